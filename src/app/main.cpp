@@ -1,0 +1,37 @@
+#include "core/paths.h"
+#include "core/tavlo_application.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
+
+    const QString home = tavlo::DataHome();
+    tavlo::EnsureFolder(home);
+    tavlo::TavloApplication app(home);
+    app.OnInfoMessage = [&app](const QString& text) {
+        QMessageBox::information(nullptr, app.ApplicationTitle, text);
+    };
+    app.ProductKind = QStringLiteral("Desktop");
+    app.Initialise();
+    if (!app.InitialiseError().isEmpty()) {
+        QMessageBox::critical(nullptr, app.ApplicationTitle, app.InitialiseError());
+    }
+    app.RunStartupUpgrade();
+
+    QMainWindow window;
+    window.setWindowTitle(app.ApplicationTitle);
+    auto* label = new QLabel(QObject::tr("Data folder: %1").arg(app.AppDir), &window);
+    label->setAlignment(Qt::AlignCenter);
+    window.setCentralWidget(label);
+    window.resize(960, 640);
+    window.show();
+    return QApplication::exec();
+}

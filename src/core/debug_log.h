@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace tavlo {
+
+// Debug output lines of the core; off unless QT_LOGGING_RULES="tavlo.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(lcTavloDebug)
+
+} // namespace tavlo

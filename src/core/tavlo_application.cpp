@@ -1,0 +1,166 @@
+#include "tavlo_application.h"
+
+#include "data_upgrader.h"
+#include "debug_log.h"
+#include "language.h"
+#include "model/system_option.h"
+#include "model/tavlo_object.h"
+#include "tavlo_error.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+
+namespace tavlo {
+
+Q_LOGGING_CATEGORY(lcTavloLog, "tavlo.log", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTavloDebug, "tavlo.debug", QtWarningMsg)
+
+namespace {
+TavloApplication* gInstance = nullptr;
+}
+
+void TTavloLogger::LogInfo(const QString& line) { qCDebug(lcTavloLog).noquote() << line; }
+
+void TTavloLogger::LogError(const QString& line) { qCDebug(lcTavloLog).noquote() << line; }
+
+TavloApplication::TavloApplication(const QString& appDir, QObject* parent)
+    : QObject(parent)
+    , AppDir(appDir)
+{
+    factory_ = std::make_unique<TPersistFactory>();
+
+    settingsStore_ = std::make_unique<TApplParams>();
+    settingsStore_->LoadOnCreate = true;
+    settingsStore_->Location = TParamLocation::Global;
+    settingsStore_->SaveTo = TSaveLocation::Inifile;
+    // Settings are saved when a screen confirms a change, never at exit.
+    settingsStore_->SaveOnExit = false;
+    settingsStore_->ProgramFolder = appDir;
+    TQelParams::RegisterValues(*settingsStore_);
+    try {
+        settings_ = std::make_unique<TQelParams>(*settingsStore_);
+    } catch (const ETavloError& e) {
+        // An unwritable data home: run with the defaults, report on Initialise.
+        initialiseError_ = e.Message();
+    }
+
+    const int languageId = SystemLanguageId();
+    SystemLanguage = languageId & 0xFF;
+    SystemSubLanguage = (languageId >> 8) & 0xFF;
+    ApplicationTitle = QStringLiteral("Tavlo Desktop");
+    gInstance = this;
+}
+
+TavloApplication::~TavloApplication()
+{
+    if (gInstance == this) {
+        gInstance = nullptr;
+    }
+}
+
+TavloApplication* TavloApplication::Instance() noexcept { return gInstance; }
+
+TPersistFactory* TavloApplication::Factory()
+{
+    if (!factory_) {
+        factory_ = std::make_unique<TPersistFactory>();
+    }
+    return factory_.get();
+}
+
+DbConnectionManager* TavloApplication::ConnectionManager()
+{
+    if (!connectionManager_) {
+        connectionManager_ = std::make_unique<DbConnectionManager>(AppDir);
+        connectionManager_->OnInfoMessage = [this](const QString& text) {
+            if (OnInfoMessage) {
+                OnInfoMessage(text);
+            }
+        };
+        connectionManager_->OnLog = [this](const QString& line) { Logger()->LogInfo(line); };
+    }
+    return connectionManager_.get();
+}
+
+TTavloLogger* TavloApplication::Logger()
+{
+    if (!logger_) {
+        logger_ = std::make_unique<TTavloLogger>();
+    }
+    return logger_.get();
+}
+
+void TavloApplication::Log(const QString& text)
+{
+    Logger()->LogInfo(QDateTime::currentDateTime().toString(QLatin1String("yyyy-MM-dd HH:mm:ss")) + text);
+}
+
+void TavloApplication::Initialise()
+{
+    Log(QStringLiteral(": Application init..."));
+    try {
+        TSqliteDMConnect* connection = ConnectionManager()->GetConnection();
+        Factory()->SetConnection(connection);
+        if (connection != nullptr) {
+            initialiseError_.clear();
+        }
+    } catch (const std::exception& e) {
+        const auto* error = dynamic_cast<const ETavloError*>(&e);
+        initialiseError_ = error != nullptr ? error->Message() : QString::fromLocal8Bit(e.what());
+        Logger()->LogError(initialiseError_);
+    }
+}
+
+bool TavloApplication::HasConnection() const
+{
+    return factory_ && factory_->Connection() != nullptr && factory_->Connection()->IsOpen();
+}
+
+void TavloApplication::RunStartupUpgrade()
+{
+    if (!HasConnection()) {
+        return;
+    }
+    TDataUpgrader(*ConnectionManager(), AppDir, true).Run();
+}
+
+void TavloApplication::RunDataUpgrade()
+{
+    TDataUpgrader upgrader(*ConnectionManager(), AppDir);
+    if (HasConnection()) {
+        upgrader.Run();
+    }
+    upgrader.DeleteScriptLibrary();
+}
+
+QString TavloApplication::NextMemberNo()
+{
+    TSqliteDMConnect* connection = ConnectionManager()->GetConnection();
+    if (connection == nullptr) {
+        throw ESQLiteException(tr("The database is not open"));
+    }
+    // Read and count up in one transaction: two programs on the same
+    // database never hand out the same number.
+    TTransactionGuard transaction(connection->Database());
+    TSystemOptionPersist persist(connection);
+    auto rows = persist.All();
+    if (!rows) {
+        return QString::number(StrToInt64(CurrentMemberNo) + 1);
+    }
+    TSystemOption& option = *rows->front();
+    const QString result = option.NEXTMEMBERNO;
+    option.NEXTMEMBERNO = QString::number(StrToInt64(result) + 1);
+    option.Modified = QDateTime::currentDateTime();
+    persist.Save(option);
+    transaction.Commit();
+    return result;
+}
+
+void TavloApplication::Shutdown()
+{
+    if (connectionManager_) {
+        connectionManager_->CloseConnection();
+    }
+}
+
+} // namespace tavlo

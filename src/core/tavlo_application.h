@@ -1,0 +1,90 @@
+#pragma once
+
+#include "appl_params.h"
+#include "db_connection_manager.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace tavlo {
+
+class TPersistFactory;
+class TTavloObject;
+
+// Where the fixed log lines go: a debug channel that is off unless enabled
+// with QT_LOGGING_RULES="tavlo.log=true".
+class TTavloLogger {
+public:
+    void LogInfo(const QString& line);
+    void LogError(const QString& line);
+};
+
+// The one application object: the state of the run and the owner of every
+// shared service, each made on first request.
+class TavloApplication : public QObject {
+    Q_OBJECT
+public:
+    // appDir: the data home, where the settings, configuration and database live.
+    explicit TavloApplication(const QString& appDir, QObject* parent = nullptr);
+    ~TavloApplication() override;
+
+    // The instance of the run, or none before it is made.
+    static TavloApplication* Instance() noexcept;
+
+    // Login state and environment.
+    QString AppDir;
+    bool LoggedIn = false;
+    QString CurrentUserId;
+    TTavloObject* CurrentUser = nullptr;
+    TTavloObject* LoginMember = nullptr;
+    QString CurrentMemberNo;
+    QString ApplicationTitle;
+    QString ProductKind;
+    int SystemLanguage = 0;
+    int SystemSubLanguage = 0;
+    QObject* MainWindow = nullptr;
+    QObject* CategoryWindow = nullptr;
+
+    // Owned services.
+    TPersistFactory* Factory();
+    DbConnectionManager* ConnectionManager();
+    TTavloLogger* Logger();
+    TApplParams* SettingsStore() noexcept { return settingsStore_.get(); }
+    TQelParams* Settings() noexcept { return settings_.get(); }
+
+    // Opens the storage; a failure is kept in InitialiseError() and the run
+    // goes on without a connection. Calling it again is harmless.
+    void Initialise();
+    const QString& InitialiseError() const noexcept { return initialiseError_; }
+    bool HasConnection() const;
+
+    // The update scripts at start (the script folder stays).
+    void RunStartupUpgrade();
+    // The update scripts after an update was installed; removes the folder.
+    void RunDataUpgrade();
+
+    // The next member number, counted in the system option row.
+    QString NextMemberNo();
+
+    // The connection stays open until the process ends.
+    void Shutdown();
+
+    // Messages the user must see; the screens show them in a message box,
+    // the command line on standard error.
+    std::function<void(const QString&)> OnInfoMessage;
+
+private:
+    void Log(const QString& text);
+
+    std::unique_ptr<TPersistFactory> factory_;
+    std::unique_ptr<TApplParams> settingsStore_;
+    std::unique_ptr<TQelParams> settings_;
+    std::unique_ptr<DbConnectionManager> connectionManager_;
+    std::unique_ptr<TTavloLogger> logger_;
+    QString initialiseError_;
+};
+
+} // namespace tavlo

@@ -1,0 +1,14 @@
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    // Never the user's real data: every test run gets its own data home.
+    QTemporaryDir home;
+    qputenv("TAVLO_HOME", home.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

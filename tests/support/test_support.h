@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/db_connection.h"
+#include "core/sqlite_database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tavlo::test {
+
+// A temporary folder and a fresh database built from the schema in it.
+class DatabaseFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    TSQLiteDatabase& Db() { return connection->Database(); }
+    // Every statement the connection runs from now on.
+    QStringList& RecordStatements();
+
+    QTemporaryDir dir;
+    std::unique_ptr<TSqliteDMConnect> connection;
+    QStringList statements;
+};
+
+// Writes a file (making its folder); the bytes as given.
+void WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);
+
+} // namespace tavlo::test
