@@ -6,8 +6,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));

@@ -34,8 +34,7 @@ struct Command {
 
 // Opens the data home as the program does: settings, configuration,
 // database (created when missing) and the update scripts.
-std::unique_ptr<TavloApplication> OpenStorage(Context& context)
-{
+std::unique_ptr<TavloApplication> OpenStorage(Context& context) {
     const QString home = DataHome();
     if (!EnsureFolder(home)) {
         context.err << "tavlo-cli: cannot create the data folder " << home << Qt::endl;
@@ -55,11 +54,11 @@ std::unique_ptr<TavloApplication> OpenStorage(Context& context)
 }
 
 // Parses a command's options; false (with the message written) on a bad one.
-bool ParseOptions(Context& context, QCommandLineParser& parser)
-{
+bool ParseOptions(Context& context, QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(context.args)) {
-        context.err << "tavlo-cli " << context.args.value(0) << ": " << parser.errorText() << Qt::endl;
+        context.err << "tavlo-cli " << context.args.value(0) << ": " << parser.errorText()
+                    << Qt::endl;
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -70,8 +69,7 @@ bool ParseOptions(Context& context, QCommandLineParser& parser)
     return true;
 }
 
-int Info(Context& context)
-{
+int Info(Context& context) {
     QCommandLineParser parser;
     if (!ParseOptions(context, parser)) {
         return kUsage;
@@ -81,8 +79,9 @@ int Info(Context& context)
         return kFailed;
     }
     DbConnectionManager* db = app->ConnectionManager();
-    const auto tables = db->OpenQuery(QStringLiteral(
-        "select count(*) as n from sqlite_master where type = 'table' and name not like 'sqlite_%'"));
+    const auto tables =
+        db->OpenQuery(QStringLiteral("select count(*) as n from sqlite_master where type = 'table' "
+                                     "and name not like 'sqlite_%'"));
     context.out << "DataHome\t" << QDir::toNativeSeparators(app->AppDir) << '\n'
                 << "ConfigFile\t" << db->Config().FileName() << '\n'
                 << "Database\t" << db->Connection()->GetConnectionString() << '\n'
@@ -91,18 +90,17 @@ int Info(Context& context)
     return kDone;
 }
 
-const std::vector<Command>& Commands()
-{
+const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"info", "Open (or create) the data home and show where everything is kept", Info},
     };
     return commands;
 }
 
-void PrintHelp(QTextStream& out)
-{
+void PrintHelp(QTextStream& out) {
     out << "Usage: tavlo-cli [--home DIR] COMMAND [OPTIONS]\n\n"
-        << "Works on the data home: $TAVLO_HOME, a portable folder, or ~/.local/share/TavloDesktop.\n\n"
+        << "Works on the data home: $TAVLO_HOME, a portable folder, or "
+           "~/.local/share/TavloDesktop.\n\n"
         << "Options:\n"
         << "  --home DIR   use DIR as the data home\n"
         << "  --help       show this help\n"
@@ -116,8 +114,7 @@ void PrintHelp(QTextStream& out)
 
 } // namespace
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
-{
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QStringList args = arguments.mid(1);
     // Options before the command name belong to the program.
     while (!args.isEmpty() && args.constFirst().startsWith(QLatin1Char('-'))) {

@@ -17,8 +17,7 @@ namespace {
 
 enum class ValueKind { Integer, Boolean, Float, Text };
 
-ValueKind KindOf(const QMetaProperty& property)
-{
+ValueKind KindOf(const QMetaProperty& property) {
     switch (property.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -37,13 +36,11 @@ ValueKind KindOf(const QMetaProperty& property)
     }
 }
 
-QString SectionOf(const TApplValue& value)
-{
+QString SectionOf(const TApplValue& value) {
     return value.Section.trimmed().isEmpty() ? QStringLiteral("General") : value.Section;
 }
 
-QString UserName()
-{
+QString UserName() {
     QString name = qEnvironmentVariable("USER");
     if (name.isEmpty()) {
         name = QDir::home().dirName();
@@ -54,33 +51,30 @@ QString UserName()
 } // namespace
 
 TApplValue& TApplParams::AddValue(const QString& propertyName, const QString& keyName,
-                                  const QString& section, const QVariant& def)
-{
+                                  const QString& section, const QVariant& def) {
     Values.push_back(TApplValue{propertyName, keyName, def, section});
     return Values.back();
 }
 
-QString TApplParams::IniFolder(bool create) const
-{
+QString TApplParams::IniFolder(bool create) const {
     if (InifileDirectory.isEmpty()) {
         return WithTrailingSlash(ProgramFolder);
     }
     const QString folder = WithTrailingSlash(InifileDirectory);
     if (create && !EnsureFolder(folder)) {
         throw ETavloError(
-            QCoreApplication::translate("TApplParams", "Cannot create the folder \"%1\"").arg(folder));
+            QCoreApplication::translate("TApplParams", "Cannot create the folder \"%1\"")
+                .arg(folder));
     }
     return folder;
 }
 
-QString TApplParams::IniFileName() const
-{
+QString TApplParams::IniFileName() const {
     const QString name = Location == TParamLocation::Global ? QStringLiteral("Global") : UserName();
     return IniFolder(false) + name + QLatin1String(".ini");
 }
 
-void TApplParams::Load()
-{
+void TApplParams::Load() {
     if (storage_ == nullptr) {
         return;
     }
@@ -104,7 +98,8 @@ void TApplParams::Load()
                 read = ini.ReadInteger(section, value.KeyName, value.Default.toLongLong());
                 break;
             case ValueKind::Boolean:
-                read = std::llabs(ini.ReadInteger(section, value.KeyName, value.Default.toInt())) == 1;
+                read =
+                    std::llabs(ini.ReadInteger(section, value.KeyName, value.Default.toInt())) == 1;
                 break;
             case ValueKind::Float:
                 read = ini.ReadFloat(section, value.KeyName, value.Default.toDouble());
@@ -116,7 +111,8 @@ void TApplParams::Load()
     }
 
     QSettings settings(QSettings::NativeFormat,
-                       Location == TParamLocation::User ? QSettings::UserScope : QSettings::SystemScope,
+                       Location == TParamLocation::User ? QSettings::UserScope
+                                                        : QSettings::SystemScope,
                        QStringLiteral("TavloDesktop"), QStringLiteral("TavloDesktop"));
     for (const TApplValue& value : Values) {
         const int index = meta->indexOfProperty(value.PropertyName.toLatin1().constData());
@@ -153,8 +149,7 @@ void TApplParams::Load()
     }
 }
 
-void TApplParams::Save()
-{
+void TApplParams::Save() {
     if (storage_ == nullptr) {
         return;
     }
@@ -189,7 +184,8 @@ void TApplParams::Save()
     }
 
     QSettings settings(QSettings::NativeFormat,
-                       Location == TParamLocation::User ? QSettings::UserScope : QSettings::SystemScope,
+                       Location == TParamLocation::User ? QSettings::UserScope
+                                                        : QSettings::SystemScope,
                        QStringLiteral("TavloDesktop"), QStringLiteral("TavloDesktop"));
     for (const TApplValue& value : Values) {
         const int index = meta->indexOfProperty(value.PropertyName.toLatin1().constData());
@@ -221,12 +217,9 @@ void TApplParams::Save()
 
 TApplValues::TApplValues(TApplParams& store, QObject* parent)
     : QObject(parent)
-    , store_(store)
-{
-}
+    , store_(store) {}
 
-TApplValues::~TApplValues()
-{
+TApplValues::~TApplValues() {
     if (store_.SaveOnExit && store_.Storage() == this) {
         try {
             store_.Save();
@@ -239,8 +232,7 @@ TApplValues::~TApplValues()
     }
 }
 
-void TApplValues::AttachToStore()
-{
+void TApplValues::AttachToStore() {
     store_.Attach(this);
     if (store_.LoadOnCreate) {
         store_.Load();
@@ -250,13 +242,11 @@ void TApplValues::AttachToStore()
 // ------------------------------------------------------------------ TQelParams
 
 TQelParams::TQelParams(TApplParams& store, QObject* parent)
-    : TApplValues(store, parent)
-{
+    : TApplValues(store, parent) {
     AttachToStore();
 }
 
-void TQelParams::RegisterValues(TApplParams& store)
-{
+void TQelParams::RegisterValues(TApplParams& store) {
     const auto add = [&store](const char* property, const char* key, const char* section,
                               const QVariant& def = {}) {
         store.AddValue(QLatin1String(property), QLatin1String(key), QLatin1String(section), def);

@@ -28,7 +28,7 @@ class TApplParams {
 public:
     bool LoadOnCreate = true;
     bool SaveOnExit = true;
-    QString InifileDirectory;  // empty: the program folder
+    QString InifileDirectory; // empty: the program folder
     QString RegistryMainKey;
     std::vector<TApplValue> Values;
     TSaveLocation SaveTo = TSaveLocation::Inifile;

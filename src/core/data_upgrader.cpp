@@ -11,21 +11,18 @@
 
 namespace tavlo {
 
-TDataUpgrader::TDataUpgrader(DbConnectionManager& connections, const QString& appDir, bool startupRun)
+TDataUpgrader::TDataUpgrader(DbConnectionManager& connections, const QString& appDir,
+                             bool startupRun)
     : connections_(connections)
     , appDir_(WithTrailingSlash(appDir))
-    , startupRun_(startupRun)
-{
-}
+    , startupRun_(startupRun) {}
 
-QString TDataUpgrader::LoadScriptLibrary() const
-{
+QString TDataUpgrader::LoadScriptLibrary() const {
     const QString folder = appDir_ + QLatin1String("DtUpdt");
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
-bool TDataUpgrader::DeleteScriptLibrary() const
-{
+bool TDataUpgrader::DeleteScriptLibrary() const {
     QDir folder(appDir_ + QLatin1String("DtUpdt"));
     if (!folder.exists()) {
         return false;
@@ -33,14 +30,14 @@ bool TDataUpgrader::DeleteScriptLibrary() const
     return folder.removeRecursively();
 }
 
-int TDataUpgrader::Run()
-{
+int TDataUpgrader::Run() {
     const QString library = LoadScriptLibrary();
     if (library.isEmpty()) {
         return 0;
     }
     for (int i = 1; i <= kScriptCount; ++i) {
-        QFile script(library + QLatin1String("/res_sql_") + QString::number(i) + QLatin1String(".sql"));
+        QFile script(library + QLatin1String("/res_sql_") + QString::number(i) +
+                     QLatin1String(".sql"));
         if (!script.open(QIODevice::ReadOnly)) {
             continue;
         }

@@ -9,8 +9,7 @@
 
 namespace tavlo {
 
-QByteArray SchemaScript()
-{
+QByteArray SchemaScript() {
     QFile file(QStringLiteral(":/tavlo/schema.sql"));
     if (!file.open(QIODevice::ReadOnly)) {
         throw ETavloError(QCoreApplication::translate("tavlo", "The database schema is missing"));
@@ -18,15 +17,14 @@ QByteArray SchemaScript()
     return file.readAll();
 }
 
-void CreateDatabaseFile(const QString& path)
-{
+void CreateDatabaseFile(const QString& path) {
     if (QFileInfo::exists(path)) {
         return;
     }
     const QString folder = QFileInfo(path).absolutePath();
     if (!EnsureFolder(folder)) {
-        throw ETavloError(QCoreApplication::translate("tavlo", "Cannot create the folder \"%1\"")
-                              .arg(folder));
+        throw ETavloError(
+            QCoreApplication::translate("tavlo", "Cannot create the folder \"%1\"").arg(folder));
     }
     const QString building = path + QLatin1String(".new");
     // Leftovers of an interrupted earlier attempt.
@@ -46,7 +44,8 @@ void CreateDatabaseFile(const QString& path)
         QFile::remove(building);
         if (!QFileInfo::exists(path)) {
             throw ETavloError(
-                QCoreApplication::translate("tavlo", "Cannot create the database \"%1\"").arg(path));
+                QCoreApplication::translate("tavlo", "Cannot create the database \"%1\"")
+                    .arg(path));
         }
     }
 }

@@ -4,8 +4,7 @@
 
 namespace tavlo {
 
-TSQLiteDatabase& TAbstractDBDMConnect::Database() const
-{
+TSQLiteDatabase& TAbstractDBDMConnect::Database() const {
     if (!database_) {
         throw ESQLiteException(
             QCoreApplication::translate("TSqliteDMConnect", "The database is not open"));
@@ -13,18 +12,20 @@ TSQLiteDatabase& TAbstractDBDMConnect::Database() const
     return *database_;
 }
 
-bool TSqliteDMConnect::BeginTransaction()
-{
+bool TSqliteDMConnect::BeginTransaction() {
     Database().BeginTransaction();
     return true;
 }
 
-void TSqliteDMConnect::Commit() { Database().Commit(); }
+void TSqliteDMConnect::Commit() {
+    Database().Commit();
+}
 
-void TSqliteDMConnect::Rollback() { Database().Rollback(); }
+void TSqliteDMConnect::Rollback() {
+    Database().Rollback();
+}
 
-void TSqliteDMConnect::Reopen()
-{
+void TSqliteDMConnect::Reopen() {
     // Open the new file first, so that a failure keeps the old connection.
     auto database = std::make_unique<TSQLiteDatabase>(connectionString_);
     database_ = std::move(database);

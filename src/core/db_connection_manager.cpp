@@ -13,30 +13,33 @@
 namespace tavlo {
 
 DbConnectionManager::DbConnectionManager(const QString& appDir)
-    : appDir_(WithTrailingSlash(appDir))
-{
+    : appDir_(WithTrailingSlash(appDir)) {
     const QString configFile = appDir_ + QLatin1String("tavlo.config");
-    if (EnsureFolder(appDir_)) {
-        TavloConfig::WriteDefault(configFile);
+    if (!EnsureFolder(appDir_)) {
+        throw ETavloError(QCoreApplication::translate("DbConnectionManager",
+                                                      "Cannot create the data folder \"%1\"")
+                              .arg(appDir_));
     }
+    TavloConfig::WriteDefault(configFile);
     config_.Load(configFile);
 }
 
-TSqliteDMConnect* DbConnectionManager::GetConnection()
-{
+TSqliteDMConnect* DbConnectionManager::GetConnection() {
     const QString dbType = config_.GetValue(QStringLiteral("DatabaseType"));
     qCDebug(lcTavloDebug).noquote() << "TavloContextMenu dbType: " + dbType;
     const QString lower = dbType.toLower();
     if (lower != QLatin1String("sqlite")) {
         if (lower != QLatin1String("mysql") && OnInfoMessage) {
             OnInfoMessage(QCoreApplication::translate(
-                "DbConnectionManager", "Database connection has error. Please check \"tavlo.config\"."));
+                "DbConnectionManager",
+                "Database connection has error. Please check \"tavlo.config\"."));
         }
         return nullptr;
     }
     const QString path = GetDatabasePath();
-    const QString line = QDateTime::currentDateTime().toString(QLatin1String("yyyy-MM-dd HH:mm:ss")) +
-                         QLatin1String(": OpenSqliteConnection ") + path + QLatin1String("successful");
+    const QString line =
+        QDateTime::currentDateTime().toString(QLatin1String("yyyy-MM-dd HH:mm:ss")) +
+        QLatin1String(": OpenSqliteConnection ") + path + QLatin1String("successful");
     if (OnLog) {
         OnLog(line);
     }
@@ -50,8 +53,7 @@ TSqliteDMConnect* DbConnectionManager::GetConnection()
     return connection_.get();
 }
 
-TSQLiteDatabase& DbConnectionManager::Db()
-{
+TSQLiteDatabase& DbConnectionManager::Db() {
     if (!connection_) {
         GetConnection();
     }
@@ -62,30 +64,33 @@ TSQLiteDatabase& DbConnectionManager::Db()
     return connection_->Database();
 }
 
-std::unique_ptr<TSQLiteTable> DbConnectionManager::OpenQuery(const QString& sql)
-{
+std::unique_ptr<TSQLiteTable> DbConnectionManager::OpenQuery(const QString& sql) {
     return Db().GetTable(sql.toUtf8());
 }
 
-void DbConnectionManager::Execute(const QString& sql) { Db().ExecSQL(sql.toUtf8()); }
+void DbConnectionManager::Execute(const QString& sql) {
+    Db().ExecSQL(sql.toUtf8());
+}
 
-void DbConnectionManager::ExecuteThroughPersister(const QString& sql) { Db().ExecSQL(sql.toUtf8()); }
+void DbConnectionManager::ExecuteThroughPersister(const QString& sql) {
+    Db().ExecSQL(sql.toUtf8());
+}
 
-qint64 DbConnectionManager::NextSeqNo(const QString& table, const QString& parent)
-{
-    QString sql = QLatin1String("select max(cast(tavloseqno as integer)) as i_seq_no from ") + table;
+qint64 DbConnectionManager::NextSeqNo(const QString& table, const QString& parent) {
+    QString sql =
+        QLatin1String("select max(cast(tavloseqno as integer)) as i_seq_no from ") + table;
     if (table.trimmed().toLower() == QLatin1String("post")) {
         sql += QLatin1String(" where (trim(parentpost) = ") + SqlQuote(parent) + QLatin1Char(')');
     }
     const auto result = OpenQuery(sql);
-    if (result->RowCount() == 0 || result->IsNull(result->GetFieldIndex(QStringLiteral("i_seq_no")))) {
+    if (result->RowCount() == 0 ||
+        result->IsNull(result->GetFieldIndex(QStringLiteral("i_seq_no")))) {
         return 1;
     }
     return result->ValueAsInteger(result->GetFieldIndex(QStringLiteral("i_seq_no"))) + 1;
 }
 
-QString DbConnectionManager::GetDatabasePath()
-{
+QString DbConnectionManager::GetDatabasePath() {
     const QString configured = config_.GetValue(QStringLiteral("Database"));
     if (!configured.isEmpty()) {
         QString path = StoredPathToNative(configured);
@@ -99,8 +104,7 @@ QString DbConnectionManager::GetDatabasePath()
     return appDir_ + QLatin1String("appdata/tavlo.s3db");
 }
 
-TSqliteDMConnect* DbConnectionManager::OpenConnection(const QString& path)
-{
+TSqliteDMConnect* DbConnectionManager::OpenConnection(const QString& path) {
     if (!connection_) {
         // Kept only once it is open, so that a failed first open is retried.
         auto connection = std::make_unique<TSqliteDMConnect>();

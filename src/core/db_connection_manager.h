@@ -14,7 +14,7 @@ namespace tavlo {
 // runs statements and queries on it.
 class DbConnectionManager {
 public:
-    // appDir: the data home, with a trailing '/'. Writes a default
+    // appDir: the data home. Raises ETavloError when it cannot be made. Writes a default
     // "tavlo.config" there when none exists, then loads it.
     explicit DbConnectionManager(const QString& appDir);
 

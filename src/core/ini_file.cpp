@@ -10,8 +10,7 @@ namespace tavlo {
 
 namespace {
 
-QString Unquoted(const QString& value)
-{
+QString Unquoted(const QString& value) {
     if (value.size() >= 2) {
         const QChar first = value.front();
         if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first) {
@@ -21,16 +20,14 @@ QString Unquoted(const QString& value)
     return value;
 }
 
-bool SameName(const QString& a, const QString& b)
-{
+bool SameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
 TIniFile::TIniFile(const QString& fileName)
-    : fileName_(fileName)
-{
+    : fileName_(fileName) {
     sections_.push_back(Section{});
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -62,7 +59,8 @@ TIniFile::TIniFile(const QString& fileName)
         }
         Line line{raw, {}, {}, false};
         const qsizetype equals = raw.indexOf(QLatin1Char('='));
-        if (equals > 0 && !trimmed.startsWith(QLatin1Char(';')) && !trimmed.startsWith(QLatin1Char('#'))) {
+        if (equals > 0 && !trimmed.startsWith(QLatin1Char(';')) &&
+            !trimmed.startsWith(QLatin1Char('#'))) {
             line.key = raw.left(equals).trimmed();
             line.value = Unquoted(raw.mid(equals + 1).trimmed());
             line.isEntry = !line.key.isEmpty();
@@ -71,8 +69,7 @@ TIniFile::TIniFile(const QString& fileName)
     }
 }
 
-const TIniFile::Line* TIniFile::Find(const QString& section, const QString& key) const
-{
+const TIniFile::Line* TIniFile::Find(const QString& section, const QString& key) const {
     for (const Section& s : sections_) {
         if (s.name.isEmpty() || !SameName(s.name, section)) {
             continue;
@@ -86,19 +83,16 @@ const TIniFile::Line* TIniFile::Find(const QString& section, const QString& key)
     return nullptr;
 }
 
-bool TIniFile::ValueExists(const QString& section, const QString& key) const
-{
+bool TIniFile::ValueExists(const QString& section, const QString& key) const {
     return Find(section, key) != nullptr;
 }
 
-QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
-{
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
     const Line* line = Find(section, key);
     return line != nullptr ? line->value : def;
 }
 
-qint64 TIniFile::ReadInteger(const QString& section, const QString& key, qint64 def) const
-{
+qint64 TIniFile::ReadInteger(const QString& section, const QString& key, qint64 def) const {
     const Line* line = Find(section, key);
     if (line == nullptr) {
         return def;
@@ -124,8 +118,7 @@ qint64 TIniFile::ReadInteger(const QString& section, const QString& key, qint64 
     return negative ? -value : value;
 }
 
-double TIniFile::ReadFloat(const QString& section, const QString& key, double def) const
-{
+double TIniFile::ReadFloat(const QString& section, const QString& key, double def) const {
     const Line* line = Find(section, key);
     if (line == nullptr) {
         return def;
@@ -135,8 +128,7 @@ double TIniFile::ReadFloat(const QString& section, const QString& key, double de
     return ok ? value : def;
 }
 
-TIniFile::Section& TIniFile::SectionFor(const QString& section)
-{
+TIniFile::Section& TIniFile::SectionFor(const QString& section) {
     for (Section& s : sections_) {
         if (!s.name.isEmpty() && SameName(s.name, section)) {
             return s;
@@ -154,8 +146,7 @@ TIniFile::Section& TIniFile::SectionFor(const QString& section)
     return sections_.back();
 }
 
-void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
-{
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     Section& s = SectionFor(section);
     for (Line& line : s.lines) {
         if (line.isEntry && SameName(line.key, key)) {
@@ -172,8 +163,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     s.lines.insert(position, Line{key + QLatin1Char('=') + value, key, value, true});
 }
 
-void TIniFile::UpdateFile() const
-{
+void TIniFile::UpdateFile() const {
     QString text;
     for (const Section& s : sections_) {
         for (const Line& line : s.lines) {

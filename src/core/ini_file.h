@@ -30,13 +30,13 @@ public:
 
 private:
     struct Line {
-        QString text;  // the raw line, for comments and blank lines
-        QString key;   // set for key=value lines
+        QString text; // the raw line, for comments and blank lines
+        QString key;  // set for key=value lines
         QString value;
         bool isEntry = false;
     };
     struct Section {
-        QString name;  // empty for the lines before the first section
+        QString name; // empty for the lines before the first section
         std::vector<Line> lines;
     };
 

@@ -6,8 +6,7 @@
 
 namespace tavlo {
 
-QString WithTrailingSlash(const QString& path)
-{
+QString WithTrailingSlash(const QString& path) {
     QString result = path;
     while (result.endsWith(QLatin1Char('/')) && result.size() > 1) {
         result.chop(1);
@@ -18,8 +17,7 @@ QString WithTrailingSlash(const QString& path)
     return result;
 }
 
-QString DataHome()
-{
+QString DataHome() {
     const QString fromEnv = qEnvironmentVariable("TAVLO_HOME");
     if (!fromEnv.isEmpty()) {
         return WithTrailingSlash(QDir(fromEnv).absolutePath());
@@ -37,20 +35,17 @@ QString DataHome()
     return WithTrailingSlash(dataRoot + QLatin1String("/TavloDesktop"));
 }
 
-bool EnsureFolder(const QString& path)
-{
+bool EnsureFolder(const QString& path) {
     return QDir().mkpath(path) && QFileInfo(path).isDir();
 }
 
-QString StoredPathToNative(const QString& stored)
-{
+QString StoredPathToNative(const QString& stored) {
     QString path = stored;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return path;
 }
 
-QString JoinPath(const QString& first, const QString& second)
-{
+QString JoinPath(const QString& first, const QString& second) {
     QString head = first;
     while (head.endsWith(QLatin1Char('/')) && head.size() > 1) {
         head.chop(1);

@@ -10,10 +10,11 @@ namespace tavlo {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TSQLiteDatabase", text); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TSQLiteDatabase", text);
+}
 
-TSQLiteTable::FieldKind KindOfDeclaredType(const char* declared)
-{
+TSQLiteTable::FieldKind KindOfDeclaredType(const char* declared) {
     using K = TSQLiteTable::FieldKind;
     if (declared == nullptr) {
         return K::None; // an expression: each value by its own storage type
@@ -31,8 +32,7 @@ TSQLiteTable::FieldKind KindOfDeclaredType(const char* declared)
     return K::Text;
 }
 
-TSQLiteTable::FieldKind KindOfStorage(int storage)
-{
+TSQLiteTable::FieldKind KindOfStorage(int storage) {
     using K = TSQLiteTable::FieldKind;
     switch (storage) {
     case SQLITE_INTEGER:
@@ -50,46 +50,74 @@ TSQLiteTable::FieldKind KindOfStorage(int storage)
 
 } // namespace
 
-QString SQLiteErrorText(int code)
-{
+QString SQLiteErrorText(int code) {
     switch (code) {
-    case 0: return QStringLiteral("Successful result");
-    case 1: return QStringLiteral("SQL error or missing database");
-    case 2: return QStringLiteral("An internal logic error in SQLite");
-    case 3: return QStringLiteral("Access permission denied");
-    case 4: return QStringLiteral("Callback routine requested an abort");
-    case 5: return QStringLiteral("The database file is locked");
-    case 6: return QStringLiteral("A table in the database is locked");
-    case 7: return QStringLiteral("A malloc() failed");
-    case 8: return QStringLiteral("Attempt to write a readonly database");
-    case 9: return QStringLiteral("Operation terminated by sqlite3_interrupt()");
-    case 10: return QStringLiteral("Some kind of disk I/O error occurred");
-    case 11: return QStringLiteral("The database disk image is malformed");
-    case 12: return QStringLiteral("(Internal Only) Table or record not found");
-    case 13: return QStringLiteral("Insertion failed because database is full");
-    case 14: return QStringLiteral("Unable to open the database file");
-    case 15: return QStringLiteral("Database lock protocol error");
-    case 16: return QStringLiteral("Database is empty");
-    case 17: return QStringLiteral("The database schema changed");
-    case 18: return QStringLiteral("Too much data for one row of a table");
-    case 19: return QStringLiteral("Abort due to contraint violation");
-    case 20: return QStringLiteral("Data type mismatch");
-    case 21: return QStringLiteral("Library used incorrectly");
-    case 22: return QStringLiteral("Uses OS features not supported on host");
-    case 23: return QStringLiteral("Authorization denied");
-    case 24: return QStringLiteral("Auxiliary database format error");
-    case 25: return QStringLiteral("2nd parameter to sqlite3_bind out of range");
-    case 26: return QStringLiteral("File opened that is not a database file");
-    case 100: return QStringLiteral("sqlite3_step() has another row ready");
-    case 101: return QStringLiteral("sqlite3_step() has finished executing");
-    default: return QStringLiteral("Unknown SQLite Error Code \"%1\"").arg(code);
+    case 0:
+        return QStringLiteral("Successful result");
+    case 1:
+        return QStringLiteral("SQL error or missing database");
+    case 2:
+        return QStringLiteral("An internal logic error in SQLite");
+    case 3:
+        return QStringLiteral("Access permission denied");
+    case 4:
+        return QStringLiteral("Callback routine requested an abort");
+    case 5:
+        return QStringLiteral("The database file is locked");
+    case 6:
+        return QStringLiteral("A table in the database is locked");
+    case 7:
+        return QStringLiteral("A malloc() failed");
+    case 8:
+        return QStringLiteral("Attempt to write a readonly database");
+    case 9:
+        return QStringLiteral("Operation terminated by sqlite3_interrupt()");
+    case 10:
+        return QStringLiteral("Some kind of disk I/O error occurred");
+    case 11:
+        return QStringLiteral("The database disk image is malformed");
+    case 12:
+        return QStringLiteral("(Internal Only) Table or record not found");
+    case 13:
+        return QStringLiteral("Insertion failed because database is full");
+    case 14:
+        return QStringLiteral("Unable to open the database file");
+    case 15:
+        return QStringLiteral("Database lock protocol error");
+    case 16:
+        return QStringLiteral("Database is empty");
+    case 17:
+        return QStringLiteral("The database schema changed");
+    case 18:
+        return QStringLiteral("Too much data for one row of a table");
+    case 19:
+        return QStringLiteral("Abort due to contraint violation");
+    case 20:
+        return QStringLiteral("Data type mismatch");
+    case 21:
+        return QStringLiteral("Library used incorrectly");
+    case 22:
+        return QStringLiteral("Uses OS features not supported on host");
+    case 23:
+        return QStringLiteral("Authorization denied");
+    case 24:
+        return QStringLiteral("Auxiliary database format error");
+    case 25:
+        return QStringLiteral("2nd parameter to sqlite3_bind out of range");
+    case 26:
+        return QStringLiteral("File opened that is not a database file");
+    case 100:
+        return QStringLiteral("sqlite3_step() has another row ready");
+    case 101:
+        return QStringLiteral("sqlite3_step() has finished executing");
+    default:
+        return QStringLiteral("Unknown SQLite Error Code \"%1\"").arg(code);
     }
 }
 
 // ---------------------------------------------------------------- TSQLiteTable
 
-bool TSQLiteTable::MoveNext()
-{
+bool TSQLiteTable::MoveNext() {
     if (AtEnd()) {
         return false;
     }
@@ -97,8 +125,7 @@ bool TSQLiteTable::MoveNext()
     return true;
 }
 
-int TSQLiteTable::GetFieldIndex(const QString& name) const
-{
+int TSQLiteTable::GetFieldIndex(const QString& name) const {
     if (rowCount_ == 0) {
         throw ESQLiteException(Tr("Field %1 Not found. Empty dataset").arg(name));
     }
@@ -109,8 +136,7 @@ int TSQLiteTable::GetFieldIndex(const QString& name) const
     return index;
 }
 
-const TSQLiteTable::Cell& TSQLiteTable::CellAt(int column) const
-{
+const TSQLiteTable::Cell& TSQLiteTable::CellAt(int column) const {
     if (AtEnd()) {
         throw ESQLiteException(Tr("Table is at End of File"));
     }
@@ -120,15 +146,15 @@ const TSQLiteTable::Cell& TSQLiteTable::CellAt(int column) const
     return cells_[static_cast<size_t>(row_) * columnCount_ + column];
 }
 
-QByteArray TSQLiteTable::CellBytes(const Cell& cell) const
-{
+QByteArray TSQLiteTable::CellBytes(const Cell& cell) const {
     return bytes_.mid(cell.number, cell.length);
 }
 
-bool TSQLiteTable::IsNull(int column) const { return CellAt(column).kind == FieldKind::None; }
+bool TSQLiteTable::IsNull(int column) const {
+    return CellAt(column).kind == FieldKind::None;
+}
 
-QString TSQLiteTable::ValueAsText(int column) const
-{
+QString TSQLiteTable::ValueAsText(int column) const {
     const Cell& cell = CellAt(column);
     switch (cell.kind) {
     case FieldKind::None:
@@ -147,8 +173,7 @@ QString TSQLiteTable::ValueAsText(int column) const
     return {};
 }
 
-qint64 TSQLiteTable::ValueAsInteger(int column) const
-{
+qint64 TSQLiteTable::ValueAsInteger(int column) const {
     const Cell& cell = CellAt(column);
     switch (cell.kind) {
     case FieldKind::None:
@@ -165,8 +190,7 @@ qint64 TSQLiteTable::ValueAsInteger(int column) const
     }
 }
 
-double TSQLiteTable::ValueAsFloat(int column) const
-{
+double TSQLiteTable::ValueAsFloat(int column) const {
     const Cell& cell = CellAt(column);
     switch (cell.kind) {
     case FieldKind::None:
@@ -183,8 +207,7 @@ double TSQLiteTable::ValueAsFloat(int column) const
     }
 }
 
-QByteArray TSQLiteTable::ValueAsBlob(int column) const
-{
+QByteArray TSQLiteTable::ValueAsBlob(int column) const {
     const Cell& cell = CellAt(column);
     if (cell.kind == FieldKind::None) {
         return {};
@@ -195,8 +218,7 @@ QByteArray TSQLiteTable::ValueAsBlob(int column) const
     return CellBytes(cell);
 }
 
-QString TSQLiteTable::ValueAsBlobText(int column) const
-{
+QString TSQLiteTable::ValueAsBlobText(int column) const {
     const Cell& cell = CellAt(column);
     if (cell.kind == FieldKind::None) {
         return {};
@@ -204,28 +226,25 @@ QString TSQLiteTable::ValueAsBlobText(int column) const
     return QString::fromUtf8(bytes_.constData() + cell.number, cell.length);
 }
 
-qint64 TSQLiteTable::MemoryUsed() const noexcept
-{
+qint64 TSQLiteTable::MemoryUsed() const noexcept {
     return static_cast<qint64>(cells_.capacity() * sizeof(Cell)) + bytes_.capacity();
 }
 
 // ------------------------------------------------------------- TSQLiteDatabase
 
 TSQLiteDatabase::TSQLiteDatabase(const QString& fileName)
-    : fileName_(fileName)
-{
+    : fileName_(fileName) {
     const QByteArray name = fileName.toUtf8();
     // Serialized mode: the publishing threads share this one connection.
-    const int rc = sqlite3_open_v2(name.constData(), &handle_,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(
+        name.constData(), &handle_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         if (handle_ != nullptr) {
             const QString reason = QString::fromUtf8(sqlite3_errmsg(handle_));
             sqlite3_close_v2(handle_);
             handle_ = nullptr;
-            throw ESQLiteException(
-                Tr("Failed to open database \"%1\" : %2").arg(fileName, reason));
+            throw ESQLiteException(Tr("Failed to open database \"%1\" : %2").arg(fileName, reason));
         }
         throw ESQLiteException(Tr("Failed to open database \"%1\" : unknown error").arg(fileName));
     }
@@ -234,8 +253,7 @@ TSQLiteDatabase::TSQLiteDatabase(const QString& fileName)
     sqlite3_busy_timeout(handle_, 5000);
 }
 
-TSQLiteDatabase::~TSQLiteDatabase()
-{
+TSQLiteDatabase::~TSQLiteDatabase() {
     if (transactionOpen_) {
         try {
             Rollback();
@@ -246,8 +264,7 @@ TSQLiteDatabase::~TSQLiteDatabase()
     sqlite3_close_v2(handle_);
 }
 
-void TSQLiteDatabase::RaiseError(const QString& message, const QByteArray& sql, int code) const
-{
+void TSQLiteDatabase::RaiseError(const QString& message, const QByteArray& sql, int code) const {
     if (code != SQLITE_OK) {
         throw ESQLiteException(QStringLiteral("%1.\rError [%2]: %3.\r\"%4\": %5")
                                    .arg(message)
@@ -258,11 +275,10 @@ void TSQLiteDatabase::RaiseError(const QString& message, const QByteArray& sql, 
     throw ESQLiteException(message);
 }
 
-sqlite3_stmt* TSQLiteDatabase::Prepare(const QByteArray& sql)
-{
+sqlite3_stmt* TSQLiteDatabase::Prepare(const QByteArray& sql) {
     sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(handle_, sql.constData(), static_cast<int>(sql.size()),
-                                      &stmt, nullptr);
+    const int rc =
+        sqlite3_prepare_v2(handle_, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         RaiseError(Tr("Error executing SQL"), sql, rc);
@@ -276,8 +292,7 @@ sqlite3_stmt* TSQLiteDatabase::Prepare(const QByteArray& sql)
     return stmt;
 }
 
-void TSQLiteDatabase::ExecSQL(const QByteArray& sql)
-{
+void TSQLiteDatabase::ExecSQL(const QByteArray& sql) {
     std::lock_guard lock(mutex_);
     sqlite3_stmt* stmt = Prepare(sql);
     const int rc = sqlite3_step(stmt);
@@ -294,8 +309,7 @@ void TSQLiteDatabase::ExecSQL(const QByteArray& sql)
     sqlite3_finalize(stmt);
 }
 
-std::unique_ptr<TSQLiteTable> TSQLiteDatabase::GetTable(const QByteArray& sql)
-{
+std::unique_ptr<TSQLiteTable> TSQLiteDatabase::GetTable(const QByteArray& sql) {
     using K = TSQLiteTable::FieldKind;
     std::lock_guard lock(mutex_);
     sqlite3_stmt* stmt = Prepare(sql);
@@ -378,8 +392,7 @@ std::unique_ptr<TSQLiteTable> TSQLiteDatabase::GetTable(const QByteArray& sql)
     return table;
 }
 
-void TSQLiteDatabase::ExecScript(const QByteArray& sql)
-{
+void TSQLiteDatabase::ExecScript(const QByteArray& sql) {
     std::lock_guard lock(mutex_);
     if (OnQuery) {
         OnQuery(QString::fromUtf8(sql));
@@ -392,8 +405,7 @@ void TSQLiteDatabase::ExecScript(const QByteArray& sql)
     }
 }
 
-void TSQLiteDatabase::BeginTransaction()
-{
+void TSQLiteDatabase::BeginTransaction() {
     std::lock_guard lock(mutex_);
     if (transactionOpen_) {
         throw ESQLiteException(Tr("Transaction already open"));
@@ -402,15 +414,13 @@ void TSQLiteDatabase::BeginTransaction()
     transactionOpen_ = true;
 }
 
-void TSQLiteDatabase::Commit()
-{
+void TSQLiteDatabase::Commit() {
     std::lock_guard lock(mutex_);
     ExecSQL("COMMIT");
     transactionOpen_ = false;
 }
 
-void TSQLiteDatabase::Rollback()
-{
+void TSQLiteDatabase::Rollback() {
     std::lock_guard lock(mutex_);
     // SQLite itself ends a transaction on some errors (a full disk, for one);
     // then there is nothing left to roll back.
@@ -420,8 +430,7 @@ void TSQLiteDatabase::Rollback()
     transactionOpen_ = false;
 }
 
-void TSQLiteDatabase::SetSynchronised(bool value)
-{
+void TSQLiteDatabase::SetSynchronised(bool value) {
     if (value == synchronised_) {
         return;
     }
@@ -429,22 +438,22 @@ void TSQLiteDatabase::SetSynchronised(bool value)
     synchronised_ = value;
 }
 
-int TSQLiteDatabase::RowsChanged() const { return sqlite3_changes(handle_); }
+int TSQLiteDatabase::RowsChanged() const {
+    return sqlite3_changes(handle_);
+}
 
 // ----------------------------------------------------------- TTransactionGuard
 
 TTransactionGuard::TTransactionGuard(TSQLiteDatabase& db)
     : db_(db)
-    , lock_(db.Mutex())
-{
+    , lock_(db.Mutex()) {
     if (!db_.IsTransactionOpen()) {
         db_.BeginTransaction();
         owns_ = true;
     }
 }
 
-TTransactionGuard::~TTransactionGuard()
-{
+TTransactionGuard::~TTransactionGuard() {
     if (owns_ && !done_) {
         try {
             db_.Rollback();
@@ -454,8 +463,7 @@ TTransactionGuard::~TTransactionGuard()
     }
 }
 
-void TTransactionGuard::Commit()
-{
+void TTransactionGuard::Commit() {
     if (owns_ && !done_) {
         db_.Commit();
     }

@@ -4,16 +4,14 @@
 
 namespace tavlo {
 
-QString FormatStoredDateTime(const QDateTime& value)
-{
+QString FormatStoredDateTime(const QDateTime& value) {
     if (!value.isValid()) {
         return {};
     }
     return value.toString(QLatin1String(kStoredDateTimeFormat));
 }
 
-QDateTime ParseStoredDateTime(const QString& text)
-{
+QDateTime ParseStoredDateTime(const QString& text) {
     const QString trimmed = text.trimmed();
     qint64 parts[6] = {0, 1, 1, 0, 0, 0};
     int found = 0;
@@ -50,8 +48,8 @@ QDateTime ParseStoredDateTime(const QString& text)
     qint64 month = parts[1] < 1 ? 1 : parts[1];
     const qint64 yearCarry = (month - 1) / 12;
     month = (month - 1) % 12 + 1;
-    QDate date = QDate(static_cast<int>(year + yearCarry), static_cast<int>(month), 1)
-                     .addDays(parts[2] - 1);
+    QDate date =
+        QDate(static_cast<int>(year + yearCarry), static_cast<int>(month), 1).addDays(parts[2] - 1);
     if (!date.isValid()) {
         return QDateTime::currentDateTime();
     }
@@ -67,14 +65,15 @@ QDateTime ParseStoredDateTime(const QString& text)
     date = date.addDays(hour / 24);
     hour %= 24;
     const QString pm = QLocale::system().pmText();
-    if ((!pm.isEmpty() && trimmed.contains(pm)) || trimmed.toUpper().contains(QLatin1String("PM"))) {
+    if ((!pm.isEmpty() && trimmed.contains(pm)) ||
+        trimmed.toUpper().contains(QLatin1String("PM"))) {
         // 12 PM stays noon; only morning hours move on.
         if (hour < 12) {
             hour += 12;
         }
     }
-    return QDateTime(date, QTime(static_cast<int>(hour), static_cast<int>(minute),
-                                 static_cast<int>(second)));
+    return QDateTime(
+        date, QTime(static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second)));
 }
 
 } // namespace tavlo

@@ -19,14 +19,17 @@ namespace {
 TavloApplication* gInstance = nullptr;
 }
 
-void TTavloLogger::LogInfo(const QString& line) { qCDebug(lcTavloLog).noquote() << line; }
+void TTavloLogger::LogInfo(const QString& line) {
+    qCDebug(lcTavloLog).noquote() << line;
+}
 
-void TTavloLogger::LogError(const QString& line) { qCDebug(lcTavloLog).noquote() << line; }
+void TTavloLogger::LogError(const QString& line) {
+    qCDebug(lcTavloLog).noquote() << line;
+}
 
 TavloApplication::TavloApplication(const QString& appDir, QObject* parent)
     : QObject(parent)
-    , AppDir(appDir)
-{
+    , AppDir(appDir) {
     factory_ = std::make_unique<TPersistFactory>();
 
     settingsStore_ = std::make_unique<TApplParams>();
@@ -51,25 +54,24 @@ TavloApplication::TavloApplication(const QString& appDir, QObject* parent)
     gInstance = this;
 }
 
-TavloApplication::~TavloApplication()
-{
+TavloApplication::~TavloApplication() {
     if (gInstance == this) {
         gInstance = nullptr;
     }
 }
 
-TavloApplication* TavloApplication::Instance() noexcept { return gInstance; }
+TavloApplication* TavloApplication::Instance() noexcept {
+    return gInstance;
+}
 
-TPersistFactory* TavloApplication::Factory()
-{
+TPersistFactory* TavloApplication::Factory() {
     if (!factory_) {
         factory_ = std::make_unique<TPersistFactory>();
     }
     return factory_.get();
 }
 
-DbConnectionManager* TavloApplication::ConnectionManager()
-{
+DbConnectionManager* TavloApplication::ConnectionManager() {
     if (!connectionManager_) {
         connectionManager_ = std::make_unique<DbConnectionManager>(AppDir);
         connectionManager_->OnInfoMessage = [this](const QString& text) {
@@ -82,21 +84,19 @@ DbConnectionManager* TavloApplication::ConnectionManager()
     return connectionManager_.get();
 }
 
-TTavloLogger* TavloApplication::Logger()
-{
+TTavloLogger* TavloApplication::Logger() {
     if (!logger_) {
         logger_ = std::make_unique<TTavloLogger>();
     }
     return logger_.get();
 }
 
-void TavloApplication::Log(const QString& text)
-{
-    Logger()->LogInfo(QDateTime::currentDateTime().toString(QLatin1String("yyyy-MM-dd HH:mm:ss")) + text);
+void TavloApplication::Log(const QString& text) {
+    Logger()->LogInfo(QDateTime::currentDateTime().toString(QLatin1String("yyyy-MM-dd HH:mm:ss")) +
+                      text);
 }
 
-void TavloApplication::Initialise()
-{
+void TavloApplication::Initialise() {
     Log(QStringLiteral(": Application init..."));
     try {
         TSqliteDMConnect* connection = ConnectionManager()->GetConnection();
@@ -111,21 +111,18 @@ void TavloApplication::Initialise()
     }
 }
 
-bool TavloApplication::HasConnection() const
-{
+bool TavloApplication::HasConnection() const {
     return factory_ && factory_->Connection() != nullptr && factory_->Connection()->IsOpen();
 }
 
-void TavloApplication::RunStartupUpgrade()
-{
+void TavloApplication::RunStartupUpgrade() {
     if (!HasConnection()) {
         return;
     }
     TDataUpgrader(*ConnectionManager(), AppDir, true).Run();
 }
 
-void TavloApplication::RunDataUpgrade()
-{
+void TavloApplication::RunDataUpgrade() {
     TDataUpgrader upgrader(*ConnectionManager(), AppDir);
     if (HasConnection()) {
         upgrader.Run();
@@ -133,8 +130,7 @@ void TavloApplication::RunDataUpgrade()
     upgrader.DeleteScriptLibrary();
 }
 
-QString TavloApplication::NextMemberNo()
-{
+QString TavloApplication::NextMemberNo() {
     TSqliteDMConnect* connection = ConnectionManager()->GetConnection();
     if (connection == nullptr) {
         throw ESQLiteException(tr("The database is not open"));
@@ -156,8 +152,7 @@ QString TavloApplication::NextMemberNo()
     return result;
 }
 
-void TavloApplication::Shutdown()
-{
+void TavloApplication::Shutdown() {
     if (connectionManager_) {
         connectionManager_->CloseConnection();
     }

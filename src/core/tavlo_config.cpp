@@ -7,8 +7,7 @@
 
 namespace tavlo {
 
-void TavloConfig::Load(const QString& fileName)
-{
+void TavloConfig::Load(const QString& fileName) {
     fileName_ = fileName;
     hasAppSettings_ = false;
     adds_.clear();
@@ -46,8 +45,7 @@ void TavloConfig::Load(const QString& fileName)
     adds_ = std::move(adds);
 }
 
-QString TavloConfig::GetValue(const QString& key) const
-{
+QString TavloConfig::GetValue(const QString& key) const {
     if (!hasAppSettings_) {
         return {};
     }
@@ -59,8 +57,7 @@ QString TavloConfig::GetValue(const QString& key) const
     return {};
 }
 
-bool TavloConfig::WriteDefault(const QString& fileName)
-{
+bool TavloConfig::WriteDefault(const QString& fileName) {
     if (QFileInfo::exists(fileName)) {
         return true;
     }

@@ -11,9 +11,7 @@ class ETavloError : public std::runtime_error {
 public:
     explicit ETavloError(const QString& message)
         : std::runtime_error(message.toStdString())
-        , message_(message)
-    {
-    }
+        , message_(message) {}
     const QString& Message() const noexcept { return message_; }
 
 private:

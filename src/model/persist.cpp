@@ -13,8 +13,7 @@ const QStringList kCommonColumns = {QStringLiteral("ECO_ID"), QStringLiteral("EC
                                     QStringLiteral("Modified")};
 }
 
-QString FormatLocalDateTime(const QDateTime& value)
-{
+QString FormatLocalDateTime(const QDateTime& value) {
     if (!value.isValid()) {
         return {};
     }
@@ -28,8 +27,7 @@ QString FormatLocalDateTime(const QDateTime& value)
 
 // ----------------------------------------------------- TAbstractCustomDataset
 
-int TAbstractCustomDataset::Index(const QString& column) const
-{
+int TAbstractCustomDataset::Index(const QString& column) const {
     const QString key = column.toUpper();
     const auto found = indexes_.constFind(key);
     if (found != indexes_.constEnd()) {
@@ -40,8 +38,7 @@ int TAbstractCustomDataset::Index(const QString& column) const
     return index;
 }
 
-QByteArray TAbstractCustomDataset::AsBlob(const QString& column) const
-{
+QByteArray TAbstractCustomDataset::AsBlob(const QString& column) const {
     try {
         const int index = Index(column);
         if (table_.ColumnKind(index) != TSQLiteTable::FieldKind::Blob) {
@@ -61,12 +58,9 @@ TAbstractDatabasePersist::TAbstractDatabasePersist(TSqliteDMConnect* connection,
     : columns_(kCommonColumns + ownColumns)
     , connection_(connection)
     , tableName_(tableName)
-    , updateColumns_(columns_.mid(4))
-{
-}
+    , updateColumns_(columns_.mid(4)) {}
 
-TSQLiteDatabase& TAbstractDatabasePersist::Db() const
-{
+TSQLiteDatabase& TAbstractDatabasePersist::Db() const {
     if (connection_ == nullptr) {
         throw ESQLiteException(
             QCoreApplication::translate("TSqlitePersist", "The database is not open"));
@@ -74,27 +68,28 @@ TSQLiteDatabase& TAbstractDatabasePersist::Db() const
     return connection_->Database();
 }
 
-QString TAbstractDatabasePersist::GetEcoType() { return GetEcoTypeOf(tableName_); }
+QString TAbstractDatabasePersist::GetEcoType() {
+    return GetEcoTypeOf(tableName_);
+}
 
-QString TAbstractDatabasePersist::GetEcoTypeOf(const QString& name)
-{
-    const auto table =
-        OpenQuery(QLatin1String(" select eco_type from eco_type where classname = ") + SqlQuote(name));
+QString TAbstractDatabasePersist::GetEcoTypeOf(const QString& name) {
+    const auto table = OpenQuery(
+        QLatin1String(" select eco_type from eco_type where classname = ") + SqlQuote(name));
     if (table->RowCount() == 0) {
         return {};
     }
     return table->ValueAsText(0);
 }
 
-void TAbstractDatabasePersist::ExecSql(const QString& sql) { Db().ExecSQL(sql.toUtf8()); }
+void TAbstractDatabasePersist::ExecSql(const QString& sql) {
+    Db().ExecSQL(sql.toUtf8());
+}
 
-std::unique_ptr<TSQLiteTable> TAbstractDatabasePersist::OpenQuery(const QString& sql)
-{
+std::unique_ptr<TSQLiteTable> TAbstractDatabasePersist::OpenQuery(const QString& sql) {
     return Db().GetTable(sql.toUtf8());
 }
 
-void TAbstractDatabasePersist::DeleteWhere(const QString& condition)
-{
+void TAbstractDatabasePersist::DeleteWhere(const QString& condition) {
     if (condition.trimmed().isEmpty()) {
         ExecSql(QLatin1String(" DELETE FROM ") + tableName_);
     } else {
@@ -103,8 +98,7 @@ void TAbstractDatabasePersist::DeleteWhere(const QString& condition)
 }
 
 std::unique_ptr<TTavloObject> TAbstractDatabasePersist::FindFirst(const QStringList& columns,
-                                                                  const QString& condition)
-{
+                                                                  const QString& condition) {
     QString sql = QLatin1String("SELECT ") + columns.join(QLatin1Char(',')) +
                   QLatin1String(" FROM ") + tableName_;
     if (!condition.trimmed().isEmpty()) {
@@ -119,8 +113,7 @@ std::unique_ptr<TTavloObject> TAbstractDatabasePersist::FindFirst(const QStringL
 
 TObjectList<TTavloObject> TAbstractDatabasePersist::SelectList(const QStringList& columns,
                                                                const QString& condition,
-                                                               const QString& order)
-{
+                                                               const QString& order) {
     QString sql = QLatin1String(" SELECT ") + columns.join(QLatin1Char(',')) +
                   QLatin1String(" FROM ") + QLatin1Char(' ') + tableName_;
     if (!condition.trimmed().isEmpty()) {
@@ -143,8 +136,7 @@ TObjectList<TTavloObject> TAbstractDatabasePersist::SelectList(const QStringList
     return list;
 }
 
-TObjectList<TTavloObject> TAbstractDatabasePersist::FindListQuiet(const QString& condition)
-{
+TObjectList<TTavloObject> TAbstractDatabasePersist::FindListQuiet(const QString& condition) {
     try {
         QString sql = QLatin1String(" SELECT ") + columns_.join(QLatin1Char(',')) +
                       QLatin1String(" FROM ") + QLatin1Char(' ') + tableName_;
@@ -167,8 +159,7 @@ TObjectList<TTavloObject> TAbstractDatabasePersist::FindListQuiet(const QString&
     }
 }
 
-void TAbstractDatabasePersist::InsertRow(const QStringList& columns, const QStringList& values)
-{
+void TAbstractDatabasePersist::InsertRow(const QStringList& columns, const QStringList& values) {
     if (columns.size() != values.size()) {
         throw ETavloError(QCoreApplication::translate("TSqlitePersist", "More than one record"));
     }
@@ -185,8 +176,7 @@ void TAbstractDatabasePersist::InsertRow(const QStringList& columns, const QStri
 }
 
 void TAbstractDatabasePersist::UpdateRows(const QStringList& columns, const QStringList& values,
-                                          const QString& condition)
-{
+                                          const QString& condition) {
     if (columns.size() != values.size()) {
         throw ETavloError(QCoreApplication::translate("TSqlitePersist", "More than one record"));
     }
@@ -205,20 +195,19 @@ void TAbstractDatabasePersist::UpdateRows(const QStringList& columns, const QStr
 
 // ------------------------------------------------------------- TSqlitePersist
 
-std::unique_ptr<TTavloObject> TSqlitePersist::FindOne(const QString& condition)
-{
+std::unique_ptr<TTavloObject> TSqlitePersist::FindOne(const QString& condition) {
     return FindFirst(Columns(), condition);
 }
 
-TObjectList<TTavloObject> TSqlitePersist::FindAll() { return SelectList(Columns(), {}, {}); }
+TObjectList<TTavloObject> TSqlitePersist::FindAll() {
+    return SelectList(Columns(), {}, {});
+}
 
-TObjectList<TTavloObject> TSqlitePersist::FindList(const QString& condition)
-{
+TObjectList<TTavloObject> TSqlitePersist::FindList(const QString& condition) {
     return SelectList(Columns(), condition, {});
 }
 
-QByteArray TSqlitePersist::ReadBlob(const QString& column, const QString& condition)
-{
+QByteArray TSqlitePersist::ReadBlob(const QString& column, const QString& condition) {
     try {
         const auto table = OpenQuery(QLatin1String(" select ") + column + QLatin1String(" from ") +
                                      TableName() + QLatin1String(" where ") + condition);
@@ -231,25 +220,21 @@ QByteArray TSqlitePersist::ReadBlob(const QString& column, const QString& condit
     }
 }
 
-std::unique_ptr<TTavloObject> TSqlitePersist::FindByUniqueID(const QString& uid)
-{
+std::unique_ptr<TTavloObject> TSqlitePersist::FindByUniqueID(const QString& uid) {
     return FindFirst(Columns(), QLatin1String("  UniqueID = ") + SqlQuote(uid));
 }
 
-std::unique_ptr<TTavloObject> TSqlitePersist::FindByEcoID(const QString& id)
-{
+std::unique_ptr<TTavloObject> TSqlitePersist::FindByEcoID(const QString& id) {
     return FindFirst(Columns(), QLatin1String(" ECO_ID = ") + SqlQuote(id));
 }
 
-bool TSqlitePersist::ExistsUniqueID(const QString& uid)
-{
+bool TSqlitePersist::ExistsUniqueID(const QString& uid) {
     const auto table = OpenQuery(QLatin1String("SELECT ECO_ID FROM ") + TableName() +
                                  QLatin1String(" WHERE  UniqueID = ") + SqlQuote(uid));
     return table->RowCount() > 0;
 }
 
-void TSqlitePersist::Insert(TTavloObject& object)
-{
+void TSqlitePersist::Insert(TTavloObject& object) {
     object.ECO_TYPE = GetEcoType();
     QStringList values = {object.ECO_ID, object.ECO_TYPE, FormatStoredDateTime(object.Created),
                           object.UniqueID, FormatStoredDateTime(object.Modified)};
@@ -257,15 +242,13 @@ void TSqlitePersist::Insert(TTavloObject& object)
     InsertRow(Columns(), values);
 }
 
-void TSqlitePersist::Update(TTavloObject& object)
-{
+void TSqlitePersist::Update(TTavloObject& object) {
     QStringList values = {FormatStoredDateTime(object.Modified)};
     values += OwnValues(object);
     UpdateRows(UpdateColumns(), values, QLatin1String(" UniqueID = ") + SqlQuote(object.UniqueID));
 }
 
-void TSqlitePersist::Save(TTavloObject& object)
-{
+void TSqlitePersist::Save(TTavloObject& object) {
     // Only whether the row exists matters; the stored record is not built.
     if (ExistsUniqueID(object.UniqueID)) {
         Update(object);
@@ -274,8 +257,7 @@ void TSqlitePersist::Save(TTavloObject& object)
     }
 }
 
-void TSqlitePersist::DeleteByEcoID(const QString& id)
-{
+void TSqlitePersist::DeleteByEcoID(const QString& id) {
     DeleteWhere(QLatin1String(" ECO_ID = ") + SqlQuote(id));
 }
 

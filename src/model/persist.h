@@ -17,22 +17,21 @@
 namespace tavlo {
 
 // An owning list of records; an empty result is no list at all (nullopt).
-template <class T>
-using TObjectList = std::optional<std::vector<std::unique_ptr<T>>>;
+template <class T> using TObjectList = std::optional<std::vector<std::unique_ptr<T>>>;
 
 // Read-only access to the current row of a query result, by column name.
 class TAbstractCustomDataset {
 public:
     explicit TAbstractCustomDataset(const TSQLiteTable& table)
-        : table_(table)
-    {
-    }
+        : table_(table) {}
 
     bool AsBoolean(const QString& column) const { return AsInteger(column) > 0; }
     double AsFloat(const QString& column) const { return table_.ValueAsFloat(Index(column)); }
     qint64 AsInteger(const QString& column) const { return table_.ValueAsInteger(Index(column)); }
     QString AsString(const QString& column) const { return table_.ValueAsText(Index(column)); }
-    QDateTime AsDateTime(const QString& column) const { return ParseStoredDateTime(AsString(column)); }
+    QDateTime AsDateTime(const QString& column) const {
+        return ParseStoredDateTime(AsString(column));
+    }
     // None when the column is NULL, not a blob, or anything fails.
     QByteArray AsBlob(const QString& column) const;
 
@@ -98,7 +97,8 @@ public:
     // Like FindList, but any failure gives none.
     TObjectList<TTavloObject> FindListQuiet(const QString& condition);
     void InsertRow(const QStringList& columns, const QStringList& values);
-    void UpdateRows(const QStringList& columns, const QStringList& values, const QString& condition);
+    void UpdateRows(const QStringList& columns, const QStringList& values,
+                    const QString& condition);
 
 protected:
     TSQLiteDatabase& Db() const;
@@ -115,8 +115,8 @@ private:
 // upsert, built from the values each table lists.
 class TSqlitePersist : public TAbstractDatabasePersist, public IPersist {
 public:
-    using TAbstractDatabasePersist::TAbstractDatabasePersist;
     using TAbstractDatabasePersist::DeleteWhere;
+    using TAbstractDatabasePersist::TAbstractDatabasePersist;
 
     std::unique_ptr<TTavloObject> FindOne(const QString& condition) override;
     TObjectList<TTavloObject> FindAll() override;
@@ -126,8 +126,7 @@ public:
     TObjectList<TTavloObject> FindList(const QString& condition) override;
     void Insert(TTavloObject& object) override;
     void DeleteByEcoID(const QString& id) override;
-    void DeleteWhere(const QString& condition) override
-    {
+    void DeleteWhere(const QString& condition) override {
         TAbstractDatabasePersist::DeleteWhere(condition);
     }
     void Save(TTavloObject& object) override;

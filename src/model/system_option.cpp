@@ -2,8 +2,7 @@
 
 namespace tavlo {
 
-std::unique_ptr<TSqlitePersist> TSystemOption::CreatePersister(TSqliteDMConnect* connection) const
-{
+std::unique_ptr<TSqlitePersist> TSystemOption::CreatePersister(TSqliteDMConnect* connection) const {
     return std::make_unique<TSystemOptionPersist>(connection);
 }
 
@@ -28,8 +27,6 @@ TSystemOptionPersist::TSystemOptionPersist(TSqliteDMConnect* connection)
                    // Read back too, so that saving the next member number does
                    // not clear a value the web site set.
                    Col<TSystemOption>::Flag("INVITEUSER", &TSystemOption::INVITEUSER),
-               })
-{
-}
+               }) {}
 
 } // namespace tavlo

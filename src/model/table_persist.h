@@ -24,8 +24,7 @@ enum class TColumnKind {
     NotMaintained,  // always written "", never read
 };
 
-template <class T>
-struct TColumn {
+template <class T> struct TColumn {
     QString name;
     TColumnKind kind = TColumnKind::Text;
     bool readBack = true; // false: written, never read back
@@ -36,48 +35,43 @@ struct TColumn {
 };
 
 // Short builders for the column tables of the persisters.
-template <class T>
-struct Col {
-    static TColumn<T> Text(const char* name, QString T::*member)
-    {
+template <class T> struct Col {
+    static TColumn<T> Text(const char* name, QString T::*member) {
         return {QLatin1String(name), TColumnKind::Text, true, member};
     }
-    static TColumn<T> Ref(const char* name, QString T::*member)
-    {
+    static TColumn<T> Ref(const char* name, QString T::*member) {
         return {QLatin1String(name), TColumnKind::Reference, true, member};
     }
-    static TColumn<T> Int(const char* name, qint64 T::*member)
-    {
+    static TColumn<T> Int(const char* name, qint64 T::*member) {
         return {QLatin1String(name), TColumnKind::Integer, true, nullptr, member};
     }
-    static TColumn<T> IntText(const char* name, qint64 T::*member)
-    {
+    static TColumn<T> IntText(const char* name, qint64 T::*member) {
         return {QLatin1String(name), TColumnKind::IntegerText, true, nullptr, member};
     }
-    static TColumn<T> Flag(const char* name, bool T::*member)
-    {
+    static TColumn<T> Flag(const char* name, bool T::*member) {
         return {QLatin1String(name), TColumnKind::Boolean, true, nullptr, nullptr, member};
     }
-    static TColumn<T> FlagOneOnly(const char* name, bool T::*member)
-    {
+    static TColumn<T> FlagOneOnly(const char* name, bool T::*member) {
         return {QLatin1String(name), TColumnKind::BooleanOneOnly, true, nullptr, nullptr, member};
     }
-    static TColumn<T> Date(const char* name, QDateTime T::*member)
-    {
-        return {QLatin1String(name), TColumnKind::DateTime, true, nullptr, nullptr, nullptr, member};
+    static TColumn<T> Date(const char* name, QDateTime T::*member) {
+        return {
+            QLatin1String(name), TColumnKind::DateTime, true, nullptr, nullptr, nullptr, member};
     }
-    static TColumn<T> LocalDate(const char* name, QDateTime T::*member)
-    {
-        return {QLatin1String(name), TColumnKind::LocalDateTime, true,
-                nullptr,             nullptr,                     nullptr, member};
+    static TColumn<T> LocalDate(const char* name, QDateTime T::*member) {
+        return {QLatin1String(name),
+                TColumnKind::LocalDateTime,
+                true,
+                nullptr,
+                nullptr,
+                nullptr,
+                member};
     }
-    static TColumn<T> NotMaintained(const char* name)
-    {
+    static TColumn<T> NotMaintained(const char* name) {
         return {QLatin1String(name), TColumnKind::NotMaintained, false};
     }
     // Any of the above, written but never read back.
-    static TColumn<T> WriteOnly(TColumn<T> column)
-    {
+    static TColumn<T> WriteOnly(TColumn<T> column) {
         column.readBack = false;
         return column;
     }
@@ -90,17 +84,14 @@ QString FormatLocalDateTime(const QDateTime& value);
 // The persister of one table, driven by its column table: SELECT, INSERT,
 // UPDATE and both conversions come from it. A table with special rules
 // derives from it and overrides AfterLoad or the IPersist operations.
-template <class T>
-class TPersist : public TSqlitePersist {
+template <class T> class TPersist : public TSqlitePersist {
 public:
-    TPersist(TSqliteDMConnect* connection, const QString& tableName, std::vector<TColumn<T>> columns)
+    TPersist(TSqliteDMConnect* connection, const QString& tableName,
+             std::vector<TColumn<T>> columns)
         : TSqlitePersist(connection, tableName, NamesOf(columns))
-        , own_(std::move(columns))
-    {
-    }
+        , own_(std::move(columns)) {}
 
-    std::unique_ptr<TTavloObject> BuildObject(const TAbstractCustomDataset& row) override
-    {
+    std::unique_ptr<TTavloObject> BuildObject(const TAbstractCustomDataset& row) override {
         auto object = std::make_unique<T>();
         object->ECO_ID = row.AsString(QStringLiteral("ECO_ID"));
         object->ECO_TYPE = row.AsString(QStringLiteral("ECO_TYPE"));
@@ -122,17 +113,14 @@ public:
     std::unique_ptr<T> ByUniqueID(const QString& uid) { return Cast(FindByUniqueID(uid)); }
     TObjectList<T> List(const QString& condition) { return CastList(FindList(condition)); }
     TObjectList<T> All() { return CastList(FindAll()); }
-    TObjectList<T> Select(const QString& condition, const QString& order)
-    {
+    TObjectList<T> Select(const QString& condition, const QString& order) {
         return CastList(SelectList(Columns(), condition, order));
     }
 
-    static std::unique_ptr<T> Cast(std::unique_ptr<TTavloObject> object)
-    {
+    static std::unique_ptr<T> Cast(std::unique_ptr<TTavloObject> object) {
         return std::unique_ptr<T>(static_cast<T*>(object.release()));
     }
-    static TObjectList<T> CastList(TObjectList<TTavloObject> list)
-    {
+    static TObjectList<T> CastList(TObjectList<TTavloObject> list) {
         if (!list) {
             return std::nullopt;
         }
@@ -146,14 +134,12 @@ public:
 
 protected:
     // Resolves what the row refers to; the default resolves nothing.
-    virtual void AfterLoad(T& object, const TAbstractCustomDataset& row)
-    {
+    virtual void AfterLoad(T& object, const TAbstractCustomDataset& row) {
         Q_UNUSED(object);
         Q_UNUSED(row);
     }
 
-    QStringList OwnValues(const TTavloObject& base) const override
-    {
+    QStringList OwnValues(const TTavloObject& base) const override {
         const T& object = static_cast<const T&>(base);
         QStringList values;
         values.reserve(static_cast<qsizetype>(own_.size()));
@@ -164,8 +150,7 @@ protected:
     }
 
 private:
-    static QStringList NamesOf(const std::vector<TColumn<T>>& columns)
-    {
+    static QStringList NamesOf(const std::vector<TColumn<T>>& columns) {
         QStringList names;
         for (const TColumn<T>& column : columns) {
             names.append(column.name);
@@ -173,8 +158,7 @@ private:
         return names;
     }
 
-    static QString Write(const T& object, const TColumn<T>& column)
-    {
+    static QString Write(const T& object, const TColumn<T>& column) {
         switch (column.kind) {
         case TColumnKind::Text:
         case TColumnKind::Reference:
@@ -195,8 +179,7 @@ private:
         return {};
     }
 
-    static void Read(T& object, const TColumn<T>& column, const TAbstractCustomDataset& row)
-    {
+    static void Read(T& object, const TColumn<T>& column, const TAbstractCustomDataset& row) {
         switch (column.kind) {
         case TColumnKind::Text:
         case TColumnKind::Reference:

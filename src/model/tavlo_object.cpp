@@ -6,8 +6,7 @@
 
 namespace tavlo {
 
-QString TGuidEx::GuidToText(const QUuid& guid, const QString& format)
-{
+QString TGuidEx::GuidToText(const QUuid& guid, const QString& format) {
     const QString braced = guid.toString(QUuid::WithBraces).toUpper();
     if (format == QLatin1String("N")) {
         return guid.toString(QUuid::Id128).toUpper();
@@ -15,21 +14,21 @@ QString TGuidEx::GuidToText(const QUuid& guid, const QString& format)
     return braced;
 }
 
-QString TGuidEx::NewId() { return GuidToText(NewGuid(), QStringLiteral("N")).toLower(); }
+QString TGuidEx::NewId() {
+    return GuidToText(NewGuid(), QStringLiteral("N")).toLower();
+}
 
 TTavloObject::TTavloObject()
     : Created(QDateTime::currentDateTime())
     , Modified(Created)
     , UniqueID()
-    , ECO_ID(TGuidEx::NewId())
-{
+    , ECO_ID(TGuidEx::NewId()) {
     UniqueID = TGuidEx::NewId();
 }
 
 TTavloObject::~TTavloObject() = default;
 
-void TTavloObject::SetFactory(TPersistFactory* factory)
-{
+void TTavloObject::SetFactory(TPersistFactory* factory) {
     factory_ = factory;
     persister_ = CreatePersister(factory != nullptr ? factory->Connection() : nullptr);
     if (persister_) {
@@ -37,15 +36,15 @@ void TTavloObject::SetFactory(TPersistFactory* factory)
     }
 }
 
-std::unique_ptr<TSqlitePersist> TTavloObject::CreatePersister(TSqliteDMConnect*) const
-{
+std::unique_ptr<TSqlitePersist> TTavloObject::CreatePersister(TSqliteDMConnect*) const {
     return nullptr;
 }
 
-IPersist* TTavloObject::Persister() const { return persister_.get(); }
+IPersist* TTavloObject::Persister() const {
+    return persister_.get();
+}
 
-IPersist& TTavloObject::AttachedPersister() const
-{
+IPersist& TTavloObject::AttachedPersister() const {
     if (!persister_) {
         throw ETavloError(QCoreApplication::translate(
             "TTavloObject", "The record is not attached to the database"));
@@ -53,12 +52,20 @@ IPersist& TTavloObject::AttachedPersister() const
     return *persister_;
 }
 
-void TTavloObject::Save() { AttachedPersister().Save(*this); }
+void TTavloObject::Save() {
+    AttachedPersister().Save(*this);
+}
 
-void TTavloObject::Insert() { AttachedPersister().Insert(*this); }
+void TTavloObject::Insert() {
+    AttachedPersister().Insert(*this);
+}
 
-void TTavloObject::Update() { AttachedPersister().Update(*this); }
+void TTavloObject::Update() {
+    AttachedPersister().Update(*this);
+}
 
-void TTavloObject::Delete() { AttachedPersister().DeleteByEcoID(ECO_ID); }
+void TTavloObject::Delete() {
+    AttachedPersister().DeleteByEcoID(ECO_ID);
+}
 
 } // namespace tavlo

@@ -27,9 +27,7 @@ class TPersistFactory {
 public:
     TPersistFactory() = default;
     explicit TPersistFactory(TSqliteDMConnect* connection)
-        : connection_(connection)
-    {
-    }
+        : connection_(connection) {}
     void SetConnection(TSqliteDMConnect* connection) noexcept { connection_ = connection; }
     TSqliteDMConnect* Connection() const noexcept { return connection_; }
 

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Never the user's real data: every test run gets its own data home.
     QTemporaryDir home;
     qputenv("TAVLO_HOME", home.path().toLocal8Bit());

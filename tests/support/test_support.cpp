@@ -8,8 +8,7 @@
 
 namespace tavlo::test {
 
-void DatabaseFixture::SetUp()
-{
+void DatabaseFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
     const QString path = Path(QStringLiteral("appdata/tavlo.s3db"));
     CreateDatabaseFile(path);
@@ -18,22 +17,19 @@ void DatabaseFixture::SetUp()
     connection->Open();
 }
 
-QStringList& DatabaseFixture::RecordStatements()
-{
+QStringList& DatabaseFixture::RecordStatements() {
     Db().OnQuery = [this](const QString& sql) { statements.append(sql); };
     return statements;
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
+void WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
 
-QByteArray ReadFile(const QString& path)
-{
+QByteArray ReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};

@@ -1,0 +1,160 @@
+#include "core/database_file.h"
+#include "core/db_connection_manager.h"
+#include "core/tavlo_config.h"
+
+#include "support/test_support.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tavlo;
+using tavlo::test::WriteFile;
+
+namespace {
+
+QByteArray Config(const QByteArray& adds) {
+    return "<?xml version=\"1.0\"?>\r\n<configuration><appSettings>" + adds +
+           "</appSettings></configuration>";
+}
+
+class ConnectionManager : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString Home() const { return dir.path() + QLatin1Char('/'); }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST(TavloConfigReader, ReadsTheSecondAttributeOfTheMatchingAdd) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tavlo.config"));
+    WriteFile(file, Config("<add key=\"DatabaseType\" value=\"Sqlite\"/>"
+                           "<add value=\"x.s3db\" key=\"Database\"/>"
+                           "<add key=\"Name\" value=\"\xE4\xB8\xAD 'q'\"/>"));
+    const TavloConfig config(file);
+    EXPECT_EQ(config.GetValue(QStringLiteral("DatabaseType")), QStringLiteral("Sqlite"));
+    // The value attribute must follow the key: otherwise the key text is read.
+    EXPECT_EQ(config.GetValue(QStringLiteral("Database")), QStringLiteral("Database"));
+    EXPECT_EQ(config.GetValue(QStringLiteral("Name")), QString::fromUtf8("\xE4\xB8\xAD 'q'"));
+    EXPECT_EQ(config.GetValue(QStringLiteral("Missing")), QString());
+}
+
+TEST(TavloConfigReader, MissingBrokenOrShapelessFilesReadEmpty) {
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.config"));
+    WriteFile(broken, "<configuration><appSettings><add key=\"DatabaseType\" value=\"Sqlite\"");
+    const QString noSettings = dir.filePath(QStringLiteral("plain.config"));
+    WriteFile(noSettings,
+              "<configuration><add key=\"DatabaseType\" value=\"Sqlite\"/></configuration>");
+    for (const QString& file :
+         {dir.filePath(QStringLiteral("absent.config")), broken, noSettings}) {
+        EXPECT_EQ(TavloConfig(file).GetValue(QStringLiteral("DatabaseType")), QString())
+            << file.toStdString();
+    }
+}
+
+TEST_F(ConnectionManager, FirstStartWritesTheConfigurationAndCreatesTheDatabase) {
+    DbConnectionManager manager(Home());
+    EXPECT_TRUE(QFileInfo::exists(Home() + QStringLiteral("tavlo.config")));
+    TSqliteDMConnect* connection = manager.GetConnection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->GetConnectionString(), Home() + QStringLiteral("appdata/tavlo.s3db"));
+    EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("appdata/tavlo.s3db.new")));
+    EXPECT_EQ(
+        manager
+            .OpenQuery(QStringLiteral("select count(*) from sqlite_master where type = 'table'"))
+            ->ValueAsInteger(0),
+        42);
+    EXPECT_EQ(manager.OpenQuery(QStringLiteral("pragma integrity_check"))->ValueAsText(0),
+              QStringLiteral("ok"));
+    // A second request keeps the one connection.
+    EXPECT_EQ(manager.GetConnection(), connection);
+}
+
+TEST_F(ConnectionManager, DatabaseTypeDecidesWhetherAndHowItOpens) {
+    struct Case {
+        const char* type;
+        bool opens;
+        bool message;
+    };
+    const Case cases[] = {{"Sqlite", true, false},
+                          {"SQLITE", true, false},
+                          {"MySql", false, false},
+                          {"MsAccess", false, true},
+                          {"", false, true}};
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        WriteFile(home.filePath(QStringLiteral("tavlo.config")),
+                  Config(QByteArray("<add key=\"DatabaseType\" value=\"") + c.type + "\"/>"));
+        DbConnectionManager manager(home.path());
+        QStringList messages;
+        manager.OnInfoMessage = [&messages](const QString& text) { messages.append(text); };
+        EXPECT_EQ(manager.GetConnection() != nullptr, c.opens) << c.type;
+        EXPECT_EQ(messages.isEmpty(), !c.message) << c.type;
+        if (c.message && !messages.isEmpty()) {
+            EXPECT_EQ(
+                messages.constFirst(),
+                QStringLiteral("Database connection has error. Please check \"tavlo.config\"."));
+        }
+    }
+}
+
+TEST_F(ConnectionManager, ConfiguredFileIsUsedOnlyWhenItExists) {
+    const QString other = dir.filePath(QStringLiteral("elsewhere/my.s3db"));
+    CreateDatabaseFile(other);
+    WriteFile(Home() + QStringLiteral("tavlo.config"),
+              Config("<add key=\"DatabaseType\" value=\"Sqlite\"/><add key=\"Database\" value=\"" +
+                     other.toUtf8() + "\"/>"));
+    EXPECT_EQ(DbConnectionManager(Home()).GetDatabasePath(), other);
+
+    // A relative path with the old backslashes is read below the data home.
+    WriteFile(Home() + QStringLiteral("tavlo.config"),
+              Config("<add key=\"DatabaseType\" value=\"Sqlite\"/>"
+                     "<add key=\"Database\" value=\"elsewhere\\my.s3db\"/>"));
+    EXPECT_EQ(DbConnectionManager(Home()).GetDatabasePath(),
+              Home() + QStringLiteral("elsewhere/my.s3db"));
+
+    WriteFile(Home() + QStringLiteral("tavlo.config"),
+              Config("<add key=\"DatabaseType\" value=\"Sqlite\"/>"
+                     "<add key=\"Database\" value=\"/no/such/file.s3db\"/>"));
+    EXPECT_EQ(DbConnectionManager(Home()).GetDatabasePath(),
+              Home() + QStringLiteral("appdata/tavlo.s3db"));
+}
+
+TEST_F(ConnectionManager, AnExistingDatabaseIsOpenedAsItIs) {
+    const QString path = Home() + QStringLiteral("appdata/tavlo.s3db");
+    {
+        QDir().mkpath(Home() + QStringLiteral("appdata"));
+        TSQLiteDatabase own(path);
+        own.ExecSQL("create table Mine (x TEXT)");
+    }
+    // An interrupted earlier creation left its temporary file behind.
+    WriteFile(path + QStringLiteral(".new"), "half");
+    DbConnectionManager manager(Home());
+    ASSERT_NE(manager.GetConnection(), nullptr);
+    EXPECT_EQ(manager.OpenQuery(QStringLiteral("select group_concat(name) from sqlite_master"))
+                  ->ValueAsText(0),
+              QStringLiteral("Mine"));
+}
+
+TEST_F(ConnectionManager, NextSeqNoCountsBelowTheParent) {
+    DbConnectionManager manager(Home());
+    ASSERT_NE(manager.GetConnection(), nullptr);
+    EXPECT_EQ(manager.NextSeqNo(QStringLiteral("post"), QStringLiteral("p1")), 1);
+    const char* rows[][2] = {{"p1", "3"}, {"p1", "10"}, {" p1 ", "4"}, {"p2", "99"}, {"p1", ""}};
+    int n = 0;
+    for (const auto& row : rows) {
+        manager.Execute(
+            QStringLiteral("insert into Post (ECO_ID, UniqueID, ParentPost, TavloSeqNo) "
+                           "values ('e%1', 'u%1', '%2', '%3')")
+                .arg(++n)
+                .arg(QLatin1String(row[0]), QLatin1String(row[1])));
+    }
+    EXPECT_EQ(manager.NextSeqNo(QStringLiteral("Post "), QStringLiteral("p1")), 11);
+    EXPECT_EQ(manager.NextSeqNo(QStringLiteral("post"), QStringLiteral("p2")), 100);
+    EXPECT_EQ(manager.NextSeqNo(QStringLiteral("post"), QStringLiteral("it's")), 1);
+}
