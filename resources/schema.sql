@@ -1,6 +1,7 @@
 -- Tavlo Desktop: creates a new, empty database.
--- The program never creates tables itself; it expects every table below and the
--- eco_type rows. Column order is the order the persisters select and insert in.
+-- Run once, in one transaction, when the configured database file does not exist;
+-- an existing database is changed only by the update scripts. Column order is the
+-- order the persisters select and insert in.
 -- Declared types matter: INTEGER and BOOLEAN columns are read as numbers, every
 -- other declared type (DATETIME, VARCHAR, TEXT) is read back as text.
 -- References hold the ECO_ID of the other row, or '' when unset (never NULL),

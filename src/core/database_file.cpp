@@ -26,8 +26,10 @@ void CreateDatabaseFile(const QString& path) {
         throw ETavloError(
             QCoreApplication::translate("tavlo", "Cannot create the folder \"%1\"").arg(folder));
     }
-    const QString building = path + QLatin1String(".new");
-    // Leftovers of an interrupted earlier attempt.
+    // A name of this process's own, so that two programs starting at once
+    // never build in the same file; the first rename wins.
+    const QString building =
+        path + QLatin1String(".new-") + QString::number(QCoreApplication::applicationPid());
     QFile::remove(building);
     QFile::remove(building + QLatin1String("-journal"));
     try {

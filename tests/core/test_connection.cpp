@@ -4,6 +4,7 @@
 
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -63,7 +64,8 @@ TEST_F(ConnectionManager, FirstStartWritesTheConfigurationAndCreatesTheDatabase)
     TSqliteDMConnect* connection = manager.GetConnection();
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(connection->GetConnectionString(), Home() + QStringLiteral("appdata/tavlo.s3db"));
-    EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("appdata/tavlo.s3db.new")));
+    EXPECT_EQ(QDir(Home() + QStringLiteral("appdata")).entryList(QDir::Files),
+              QStringList({"tavlo.s3db"}));
     EXPECT_EQ(
         manager
             .OpenQuery(QStringLiteral("select count(*) from sqlite_master where type = 'table'"))
