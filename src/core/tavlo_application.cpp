@@ -3,6 +3,7 @@
 #include "data_upgrader.h"
 #include "debug_log.h"
 #include "language.h"
+#include "managers/data_manager.h"
 #include "model/system_option.h"
 #include "model/tavlo_object.h"
 #include "tavlo_error.h"
@@ -84,6 +85,20 @@ DbConnectionManager* TavloApplication::ConnectionManager() {
     return connectionManager_.get();
 }
 
+TOleDataManager* TavloApplication::DataManager() {
+    if (!dataManager_) {
+        dataManager_ = std::make_unique<TOleDataManager>(Factory(), AppDir);
+    }
+    return dataManager_.get();
+}
+
+TFileManager* TavloApplication::FileManager() {
+    if (!fileManager_) {
+        fileManager_ = std::make_unique<TFileManager>(Factory(), DataManager());
+    }
+    return fileManager_.get();
+}
+
 TTavloLogger* TavloApplication::Logger() {
     if (!logger_) {
         logger_ = std::make_unique<TTavloLogger>();
@@ -102,6 +117,8 @@ void TavloApplication::Initialise() {
         TSqliteDMConnect* connection = ConnectionManager()->GetConnection();
         Factory()->SetConnection(connection);
         if (connection != nullptr) {
+            // The file server row points at this data home from here on.
+            DataManager()->GetDataRoot();
             initialiseError_.clear();
         }
     } catch (const std::exception& e) {

@@ -13,6 +13,8 @@ namespace tavlo {
 
 class TPersistFactory;
 class TTavloObject;
+class TOleDataManager;
+class TFileManager;
 
 // Where the fixed log lines go: a debug channel that is off unless enabled
 // with QT_LOGGING_RULES="tavlo.log=true".
@@ -52,6 +54,8 @@ public:
     TPersistFactory* Factory();
     DbConnectionManager* ConnectionManager();
     TTavloLogger* Logger();
+    TOleDataManager* DataManager();
+    TFileManager* FileManager();
     TApplParams* SettingsStore() noexcept { return settingsStore_.get(); }
     TQelParams* Settings() noexcept { return settings_.get(); }
 
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<TQelParams> settings_;
     std::unique_ptr<DbConnectionManager> connectionManager_;
     std::unique_ptr<TTavloLogger> logger_;
+    std::unique_ptr<TOleDataManager> dataManager_;
+    std::unique_ptr<TFileManager> fileManager_;
     QString initialiseError_;
 };
 
