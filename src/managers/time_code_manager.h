@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace tavlo {
+
+class TPersistFactory;
+class TMicroContent;
+class TYearCode;
+
+// Makes sure the year, month, ISO week and day codes of the item's creation
+// date exist for its owner; new rows belong to the acting user. Returns the
+// year code. Runs in the caller's transaction, or in one of its own.
+std::unique_ptr<TYearCode> AssignTimeCodes(TPersistFactory* factory, const TMicroContent& item,
+                                           const QString& actingUserId);
+
+// Registers an item among the recently used ones (at most 50 rows).
+class TLatestManager {
+public:
+    explicit TLatestManager(TPersistFactory* factory)
+        : factory_(factory) {}
+    void RecordLatestPost(const TMicroContent& item);
+
+    static constexpr int kMaxRows = 50;
+
+private:
+    TPersistFactory* factory_;
+};
+
+} // namespace tavlo
