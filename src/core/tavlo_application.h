@@ -17,7 +17,7 @@ class TOleDataManager;
 class TFileManager;
 
 // Where the fixed log lines go: a debug channel that is off unless enabled
-// with QT_LOGGING_RULES="tavlo.log=true".
+// with QT_LOGGING_RULES="tavlo.log.debug=true".
 class TTavloLogger {
 public:
     void LogInfo(const QString& line);

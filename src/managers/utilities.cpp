@@ -91,30 +91,30 @@ static_assert(std::size(kAudioExtensions) == 7);
 
 // Kept as it always was, repeated entries included.
 constexpr const char* kMediaExtensions[] = {
-    ".7z",     ".rar",   ".zip",   ".001",    ".arj",   ".bz2",   ".z",     ".lzh",   ".cab",
-    ".lzma",   ".xar",   ".hfs",   ".dmg",    ".wim",   ".iso",   ".split", ".rpm",   ".deb",
-    ".cpio",   ".tar",   ".gz",    ".aac",    ".ac3",   ".acc",   ".act",   ".aif",   ".aifc",
-    ".aiff",   ".alac",  ".amf",   ".amr",    ".amv",   ".ape",   ".as",    ".asf",   ".asx",
-    ".a52",    ".ape",   ".apl",   ".au",     ".avi",   ".avs",   ".bik",   ".bin",   ".cda",
-    ".cmf",    ".cmn",   ".cpk",   ".cue",    ".d2v",   ".dat",   ".drc",   ".dsm",   ".dsv",
-    ".dsa",    ".dss",   ".dts",   ".dtswav", ".dv",    ".dvr-ms", ".divx", ".evo",   ".far",
-    ".fla",    ".flac",  ".flc",   ".fli",    ".flic",  ".flm",   ".flv",   ".grf",   ".hdmov",
-    ".img",    ".iso",   ".ivf",   ".it",     ".itz",   ".jsv",   ".kar",   ".m1a",   ".m2a",
-    ".m2p",    ".m2t",   ".m2ts",  ".m1v",    ".m2v",   ".m3u",   ".m3u8",  ".m4a",   ".m4b",
-    ".m4p",    ".m4v",   ".mac",   ".mdz",    ".mid",   ".midi",  ".miz",   ".mjf",   ".mka",
-    ".mkv",    ".mod",   ".mov",   ".mp1",    ".mp2",   ".mp2v",  ".mp3",   ".mp3pro", ".mp4",
-    ".mp4v",   ".mp5",   ".mpa",   ".mpc",    ".mpcpl", ".mpe",   ".mpeg",  ".mpg",   ".mpga",
-    ".mp+",    ".mpp",   ".mtm",   ".mpv",    ".mpv2",  ".mpv4",  ".mqv",   ".mts",   ".nrg",
-    ".nsa",    ".nst",   ".nsv",   ".nuv",    ".ofr",   ".ofs",   ".oga",   ".ogg",   ".ogm",
-    ".ogv",    ".okt",   ".pls",   ".pmp",    ".pmp2",  ".pss",   ".ptm",   ".pva",   ".qt",
-    ".ra",     ".ram",   ".ratdvd", ".rm",    ".rmi",   ".rmj",   ".rmm",   ".rmp",   ".rms",
-    ".rmvb",   ".rmx",   ".rnx",   ".roq",    ".rp",    ".rpm",   ".rt",    ".rv",    ".realpix",
-    ".s3m",    ".s3z",   ".scm",   ".sdp",    ".smil",  ".smk",   ".smpl",  ".snd",   ".stm",
-    ".stz",    ".swa",   ".swf",   ".tp",     ".tpr",   ".ts",    ".tta",   ".ttpl",  ".ult",
-    ".umx",    ".vcd",   ".vfw",   ".vg2",    ".vid",   ".vivo",  ".vob",   ".voc",   ".vp3",
-    ".vp4",    ".vp5",   ".vp6",   ".vp7",    ".vqf",   ".wav",   ".wax",   ".wm",    ".wma",
-    ".wmp",    ".wmv",   ".wmx",   ".wpl",    ".wv",    ".wvx",   ".xm",    ".xmz",   ".xspf",
-    ".26l",    ".264",   ".3g2",   ".3gp",    ".3gpp",  ".3gp2",  ".669",
+    ".7z",   ".rar",  ".zip",    ".001",    ".arj",   ".bz2",    ".z",     ".lzh",    ".cab",
+    ".lzma", ".xar",  ".hfs",    ".dmg",    ".wim",   ".iso",    ".split", ".rpm",    ".deb",
+    ".cpio", ".tar",  ".gz",     ".aac",    ".ac3",   ".acc",    ".act",   ".aif",    ".aifc",
+    ".aiff", ".alac", ".amf",    ".amr",    ".amv",   ".ape",    ".as",    ".asf",    ".asx",
+    ".a52",  ".ape",  ".apl",    ".au",     ".avi",   ".avs",    ".bik",   ".bin",    ".cda",
+    ".cmf",  ".cmn",  ".cpk",    ".cue",    ".d2v",   ".dat",    ".drc",   ".dsm",    ".dsv",
+    ".dsa",  ".dss",  ".dts",    ".dtswav", ".dv",    ".dvr-ms", ".divx",  ".evo",    ".far",
+    ".fla",  ".flac", ".flc",    ".fli",    ".flic",  ".flm",    ".flv",   ".grf",    ".hdmov",
+    ".img",  ".iso",  ".ivf",    ".it",     ".itz",   ".jsv",    ".kar",   ".m1a",    ".m2a",
+    ".m2p",  ".m2t",  ".m2ts",   ".m1v",    ".m2v",   ".m3u",    ".m3u8",  ".m4a",    ".m4b",
+    ".m4p",  ".m4v",  ".mac",    ".mdz",    ".mid",   ".midi",   ".miz",   ".mjf",    ".mka",
+    ".mkv",  ".mod",  ".mov",    ".mp1",    ".mp2",   ".mp2v",   ".mp3",   ".mp3pro", ".mp4",
+    ".mp4v", ".mp5",  ".mpa",    ".mpc",    ".mpcpl", ".mpe",    ".mpeg",  ".mpg",    ".mpga",
+    ".mp+",  ".mpp",  ".mtm",    ".mpv",    ".mpv2",  ".mpv4",   ".mqv",   ".mts",    ".nrg",
+    ".nsa",  ".nst",  ".nsv",    ".nuv",    ".ofr",   ".ofs",    ".oga",   ".ogg",    ".ogm",
+    ".ogv",  ".okt",  ".pls",    ".pmp",    ".pmp2",  ".pss",    ".ptm",   ".pva",    ".qt",
+    ".ra",   ".ram",  ".ratdvd", ".rm",     ".rmi",   ".rmj",    ".rmm",   ".rmp",    ".rms",
+    ".rmvb", ".rmx",  ".rnx",    ".roq",    ".rp",    ".rpm",    ".rt",    ".rv",     ".realpix",
+    ".s3m",  ".s3z",  ".scm",    ".sdp",    ".smil",  ".smk",    ".smpl",  ".snd",    ".stm",
+    ".stz",  ".swa",  ".swf",    ".tp",     ".tpr",   ".ts",     ".tta",   ".ttpl",   ".ult",
+    ".umx",  ".vcd",  ".vfw",    ".vg2",    ".vid",   ".vivo",   ".vob",   ".voc",    ".vp3",
+    ".vp4",  ".vp5",  ".vp6",    ".vp7",    ".vqf",   ".wav",    ".wax",   ".wm",     ".wma",
+    ".wmp",  ".wmv",  ".wmx",    ".wpl",    ".wv",    ".wvx",    ".xm",    ".xmz",    ".xspf",
+    ".26l",  ".264",  ".3g2",    ".3gp",    ".3gpp",  ".3gp2",   ".669",
 };
 static_assert(std::size(kMediaExtensions) == 214);
 
@@ -295,8 +295,8 @@ QString BuildUrl(const QString& scheme, const QString& host, const QString& port
     QString result = theScheme + QLatin1String("://") + theHost;
     const bool http = SameText(theScheme, "http");
     const bool https = SameText(theScheme, "https");
-    const bool defaultPort = (http && port == QLatin1String("80")) ||
-                             (https && port == QLatin1String("443"));
+    const bool defaultPort =
+        (http && port == QLatin1String("80")) || (https && port == QLatin1String("443"));
     if ((http || https) && !port.isEmpty() && !defaultPort) {
         result += QLatin1Char(':') + port;
     }
@@ -325,8 +325,8 @@ QString ResolveUrl(const QString& link, const QString& base) {
     QString port;
     ParseUrl(url, scheme, host, path, query, port);
     // The base's query belongs to the base page, not to the linked resource.
-    const QString joined = WithoutTrailingSlashes(path) + QLatin1Char('/') +
-                           WithoutLeadingSlashes(link);
+    const QString joined =
+        WithoutTrailingSlashes(path) + QLatin1Char('/') + WithoutLeadingSlashes(link);
     return BuildUrl(scheme, host, port, joined, QString());
 }
 
@@ -362,8 +362,9 @@ bool CopyFileSilently(const QString& source, const QString& target, QString* err
         error->clear();
     }
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
-        return Fail(error, QCoreApplication::translate("TavloTexts", "The file \"%1\" does not exist.")
-                               .arg(source));
+        return Fail(error,
+                    QCoreApplication::translate("TavloTexts", "The file \"%1\" does not exist.")
+                        .arg(source));
     }
     if (target.isEmpty()) {
         return Fail(error, QCoreApplication::translate("TavloTexts",
@@ -377,15 +378,15 @@ bool CopyFileSilently(const QString& source, const QString& target, QString* err
     }
     const QString folder = QFileInfo(target).absolutePath();
     if (!EnsureFolder(folder)) {
-        return Fail(error, QCoreApplication::translate("TavloTexts",
-                                                       "Cannot create the folder \"%1\".")
-                               .arg(folder));
+        return Fail(error,
+                    QCoreApplication::translate("TavloTexts", "Cannot create the folder \"%1\".")
+                        .arg(folder));
     }
     QFile file(source);
     if (!file.copy(target)) {
-        return Fail(error, QCoreApplication::translate("TavloTexts",
-                                                       "Cannot copy \"%1\" to \"%2\": %3")
-                               .arg(source, target, file.errorString()));
+        return Fail(error,
+                    QCoreApplication::translate("TavloTexts", "Cannot copy \"%1\" to \"%2\": %3")
+                        .arg(source, target, file.errorString()));
     }
     return true;
 }
@@ -493,8 +494,8 @@ QString LogElapsed() {
         nanos = now - previous;
         previous = now;
     }
-    const QString text = QString::number(static_cast<double>(nanos) / 1e9, 'f', 2) +
-                         QLatin1String(" s");
+    const QString text =
+        QString::number(static_cast<double>(nanos) / 1e9, 'f', 2) + QLatin1String(" s");
     qCDebug(lcTavloDebug).noquote() << text;
     return text;
 }

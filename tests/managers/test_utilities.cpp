@@ -15,6 +15,8 @@
 #include <atomic>
 #include <limits>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tavlo {
@@ -54,11 +56,24 @@ TEST(DisplayTexts, CodesGiveTheirTextsAndAnythingElseNothing) {
 
 TEST(DisplayTexts, NodeKinds) {
     const std::pair<int, const char*> cases[] = {
-        {2, "Subject"},  {3, "Note"},   {4, "Document"},       {5, "Clip"},
-        {6, "Flash"},    {7, "Photo"},  {8, "File"},           {9, "Audio"},
-        {10, "Video"},   {16, "Activity"}, {19, "Contact Group"}, {20, "Contact"},
-        {0, ""},         {1, ""},       {11, ""},              {13, ""},
-        {255, ""},       {-1, ""},
+        {2, "Subject"},
+        {3, "Note"},
+        {4, "Document"},
+        {5, "Clip"},
+        {6, "Flash"},
+        {7, "Photo"},
+        {8, "File"},
+        {9, "Audio"},
+        {10, "Video"},
+        {16, "Activity"},
+        {19, "Contact Group"},
+        {20, "Contact"},
+        {0, ""},
+        {1, ""},
+        {11, ""},
+        {13, ""},
+        {255, ""},
+        {-1, ""},
     };
     for (const auto& [kind, text] : cases) {
         EXPECT_EQ(NodeKindText(kind), QString::fromUtf8(text)) << kind;
@@ -241,7 +256,8 @@ TEST_F(FileTest, CopyCreatesTheTargetFolder) {
     WriteFile(Path(QStringLiteral("src.txt")), "content");
     const QString target = Path(QStringLiteral("new/deeper/copy.txt"));
     QString error = QStringLiteral("stale");
-    ASSERT_TRUE(CopyFileSilently(Path(QStringLiteral("src.txt")), target, &error)) << error.toStdString();
+    ASSERT_TRUE(CopyFileSilently(Path(QStringLiteral("src.txt")), target, &error))
+        << error.toStdString();
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(ReadFile(target), QByteArray("content"));
     EXPECT_EQ(ReadFile(Path(QStringLiteral("src.txt"))), QByteArray("content"));
@@ -301,10 +317,13 @@ TEST_F(FileTest, UniqueFileNameInsertsOnesBeforeTheExtension) {
 }
 
 TEST_F(FileTest, UniqueFileNameReducesDoubledSeparators) {
-    EXPECT_EQ(UniqueFileName(dir.path() + QStringLiteral("//b.txt")), Path(QStringLiteral("b.txt")));
+    EXPECT_EQ(UniqueFileName(dir.path() + QStringLiteral("//b.txt")),
+              Path(QStringLiteral("b.txt")));
     Touch(QStringLiteral("b.txt"));
-    EXPECT_EQ(UniqueFileName(dir.path() + QStringLiteral("//b.txt")), Path(QStringLiteral("b1.txt")));
-    EXPECT_EQ(UniqueFileName(QStringLiteral("x\\\\doc\\\\\\a.txt")), QStringLiteral("x\\doc\\a.txt"));
+    EXPECT_EQ(UniqueFileName(dir.path() + QStringLiteral("//b.txt")),
+              Path(QStringLiteral("b1.txt")));
+    EXPECT_EQ(UniqueFileName(QStringLiteral("x\\\\doc\\\\\\a.txt")),
+              QStringLiteral("x\\doc\\a.txt"));
 }
 
 TEST_F(FileTest, UniqueFileNameStopsAtTheNameLimit) {
@@ -376,8 +395,9 @@ TEST(FileKinds, ClassifiersAndStorageFolder) {
 }
 
 TEST(FileKinds, StorageFolderUsesTheDateWithoutLeadingZeros) {
-    EXPECT_EQ(StorageFolderFor(QStringLiteral("clip.avi"), QStringLiteral("1002"), QDate(2012, 12, 1)),
-              QStringLiteral("\\video\\1002\\2012\\12\\"));
+    EXPECT_EQ(
+        StorageFolderFor(QStringLiteral("clip.avi"), QStringLiteral("1002"), QDate(2012, 12, 1)),
+        QStringLiteral("\\video\\1002\\2012\\12\\"));
     EXPECT_EQ(StorageFolderFor(QStringLiteral("a.txt"), QStringLiteral("7"), QDate(987, 1, 9)),
               QStringLiteral("\\doc\\7\\987\\1\\"));
     const QDate today = QDate::currentDate();
@@ -399,7 +419,8 @@ void CaptureDebug(QtMsgType type, const QMessageLogContext& context, const QStri
 TEST(LogElapsed, ReturnsSecondsAndWritesThemAsADebugLine) {
     QStringList captured;
     gCapturedDebug = &captured;
-    QLoggingCategory::setFilterRules(QStringLiteral("tavlo.debug=true"));
+    // A rule names the category, then the message type.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavlo.debug.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(CaptureDebug);
     const QString first = LogElapsed();
     const QString second = LogElapsed();
@@ -415,10 +436,10 @@ TEST(LogElapsed, ReturnsSecondsAndWritesThemAsADebugLine) {
 
 TEST(LogElapsed, CanBeCalledFromSeveralThreads) {
     std::atomic<int> malformed{0};
-    const QRegularExpression form(QStringLiteral("^[0-9]+\\.[0-9]{2} s$"));
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
+            const QRegularExpression form(QStringLiteral("^[0-9]+\\.[0-9]{2} s$"));
             for (int i = 0; i < 500; ++i) {
                 if (!form.match(LogElapsed()).hasMatch()) {
                     ++malformed;
@@ -453,10 +474,10 @@ TEST(Captions, ListsHoldTheirColumnsInOrder) {
     const QStringList transfer = TransferLogCaptions();
     const QStringList expected{
         QStringLiteral("Title"),
-        QString(QStringView(u"\u4F20\u8F93\u65F6\u95F4")),
-        QString(QStringView(u"\u4F20\u8F93\u7C7B\u578B")),
-        QString(QStringView(u"\u8D44\u6E90\u7C7B\u578B")),
-        QString(QStringView(u"\u540D\u79F0")),
+        QStringView(u"\u4F20\u8F93\u65F6\u95F4").toString(),
+        QStringView(u"\u4F20\u8F93\u7C7B\u578B").toString(),
+        QStringView(u"\u8D44\u6E90\u7C7B\u578B").toString(),
+        QStringView(u"\u540D\u79F0").toString(),
     };
     EXPECT_EQ(transfer, expected);
 }
