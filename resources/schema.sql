@@ -373,6 +373,8 @@ CREATE TABLE Tag (
 );
 CREATE UNIQUE INDEX ix_tag_uniqueid ON Tag (UniqueID);
 CREATE INDEX ix_tag_title ON Tag (Title);
+-- Tags are looked up by their lower-cased title.
+CREATE INDEX ix_tag_lower_title ON Tag (lower(Title));
 
 CREATE TABLE TagGroup (
     ECO_ID VARCHAR(32) NOT NULL PRIMARY KEY,
@@ -392,6 +394,7 @@ CREATE TABLE TagGroup (
     VideoCount INTEGER,
     BlockCount INTEGER
 );
+CREATE INDEX ix_taggroup_lower_title ON TagGroup (lower(Title));
 CREATE UNIQUE INDEX ix_taggroup_uniqueid ON TagGroup (UniqueID);
 
 CREATE TABLE PostTag (

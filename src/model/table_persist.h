@@ -133,6 +133,9 @@ public:
     }
 
 protected:
+    // The empty object a row is read into.
+    virtual std::unique_ptr<T> NewObject() const { return std::make_unique<T>(); }
+
     // Resolves what the row refers to; the default resolves nothing.
     virtual void AfterLoad(T& object, const TAbstractCustomDataset& row) {
         Q_UNUSED(object);
