@@ -124,14 +124,3 @@ BENCHMARK(BM_PlainCApiLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TSQLiteTable_GetTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

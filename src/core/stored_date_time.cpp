@@ -11,7 +11,50 @@ QString FormatStoredDateTime(const QDateTime& value) {
     return value.toString(QLatin1String(kStoredDateTimeFormat));
 }
 
+namespace {
+
+// The form every stored date-time has: read it without the general walk.
+bool ParseExactForm(const QString& text, QDateTime& result) {
+    if (text.size() != 19 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-') ||
+        text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') ||
+        text.at(16) != QLatin1Char(':')) {
+        return false;
+    }
+    int values[6];
+    const int starts[6] = {0, 5, 8, 11, 14, 17};
+    const int lengths[6] = {4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 6; ++i) {
+        int value = 0;
+        for (int j = 0; j < lengths[i]; ++j) {
+            const QChar c = text.at(starts[i] + j);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                return false;
+            }
+            value = value * 10 + (c.unicode() - '0');
+        }
+        values[i] = value;
+    }
+    const QDate date(values[0], values[1], values[2]);
+    const QTime time(values[3], values[4], values[5]);
+    if (values[0] == 0 || !date.isValid() || !time.isValid()) {
+        return false;
+    }
+    result = QDateTime(date, time);
+    return true;
+}
+
+const QString& SystemPmText() {
+    static const QString pm = QLocale::system().pmText();
+    return pm;
+}
+
+} // namespace
+
 QDateTime ParseStoredDateTime(const QString& text) {
+    QDateTime exact;
+    if (ParseExactForm(text, exact)) {
+        return exact;
+    }
     const QString trimmed = text.trimmed();
     qint64 parts[6] = {0, 1, 1, 0, 0, 0};
     int found = 0;
@@ -64,7 +107,7 @@ QDateTime ParseStoredDateTime(const QString& text) {
     minute %= 60;
     date = date.addDays(hour / 24);
     hour %= 24;
-    const QString pm = QLocale::system().pmText();
+    const QString& pm = SystemPmText();
     if ((!pm.isEmpty() && trimmed.contains(pm)) ||
         trimmed.toUpper().contains(QLatin1String("PM"))) {
         // 12 PM stays noon; only morning hours move on.

@@ -1,4 +1,5 @@
 #include "model/content_items.h"
+#include "model/repeat_item.h"
 #include "model/stored_files.h"
 
 #include "support/test_support.h"
@@ -160,4 +161,46 @@ TEST(ContentKinds, EachKindNamesItsTablesAndCounter) {
     EXPECT_STREQ(ContentKindInfo(mtFlash).counter, "FlashCount");
     EXPECT_EQ(ContentKindInfo(mtVideo).nodeKind, 10);
     EXPECT_EQ(TClip().KindInfo().type, mtClip);
+}
+
+TEST_F(ContentItems, ARepeatRuleKeepsEveryColumnAsStored) {
+    Db().ExecSQL(
+        "insert into RepeatItem (ECO_ID, ECO_TYPE, Created, UniqueID, Modified, REPEATPATTERN, "
+        "REPEATSEQUENCE,"
+        " RecurStartDate, RECUREXPIREDATE, RECUREXPIRETYPE, MONDAYRECUR, TUESDAYRECUR, "
+        "WEDNESDAYRECUR,"
+        " THURSDAYRECUR, FRIDAYRECUR, SATURDAYRECUR, SUNDAYRECUR, RECURMONTHDAY, "
+        "RECURMONTHSEQUENCE,"
+        " RECURTIMES, RECURWEEKDAY, RECURWEEKNO, RECURYEARMONTHNO, RecurPattern, Post) values"
+        " ('r1', '30', '2012-03-04 10:00:00', 'ur1', '2012-03-05 11:00:00', 'M', 2, '2012-03-04 "
+        "00:00:00',"
+        " '2012-12-31 00:00:00', 'A', 1, 0, 1, 0, 0, 0, 1, 15, 3, 10, '7', '5', 11, 'W', 'p1')");
+    TRepeatItemPersist persist(connection.get());
+    auto rule = persist.ByEcoID(QStringLiteral("r1"));
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->RepeatPattern, QStringLiteral("M"));
+    EXPECT_EQ(rule->RepeatSequence, 2);
+    EXPECT_EQ(rule->RecurExpireDate, QDateTime(QDate(2012, 12, 31), QTime(0, 0)));
+    EXPECT_TRUE(rule->MondayRecur);
+    EXPECT_TRUE(rule->WednesdayRecur);
+    EXPECT_TRUE(rule->SundayRecur);
+    EXPECT_FALSE(rule->TuesdayRecur);
+    EXPECT_EQ(rule->RecurWeekDay, QStringLiteral("7"));
+    EXPECT_EQ(rule->RecurYearMonthNo, 11);
+    EXPECT_EQ(rule->Post, QStringLiteral("p1"));
+
+    // Saved back unchanged, the row is the same.
+    const QString before =
+        Db().GetTable("select REPEATPATTERN || REPEATSEQUENCE || RecurStartDate || MONDAYRECUR ||"
+                      " TUESDAYRECUR || SUNDAYRECUR || RECURTIMES || RecurPattern || Post from "
+                      "RepeatItem")
+            ->ValueAsText(0);
+    rule->SetFactory(&factory);
+    rule->Save();
+    const QString after =
+        Db().GetTable("select REPEATPATTERN || REPEATSEQUENCE || RecurStartDate || MONDAYRECUR ||"
+                      " TUESDAYRECUR || SUNDAYRECUR || RECURTIMES || RecurPattern || Post from "
+                      "RepeatItem")
+            ->ValueAsText(0);
+    EXPECT_EQ(after, before);
 }

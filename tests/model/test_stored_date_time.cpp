@@ -17,6 +17,7 @@ TEST(StoredDateTime, ParsesTheTextsThatStoredRowsHold) {
         {"  2012/3/4T08:09 ", QDateTime(QDate(2012, 3, 4), QTime(8, 9))},
         {"2012-03-04 25:00:00", QDateTime(QDate(2012, 3, 5), QTime(1, 0))},
         {"2012-02-30", QDateTime(QDate(2012, 3, 1), QTime(0, 0))},
+        {"2012-02-30 10:00:00", QDateTime(QDate(2012, 3, 1), QTime(10, 0))},
         {"2011-14-01", QDateTime(QDate(2012, 2, 1), QTime(0, 0))},
         {"9998-12-31 23:59:59", QDateTime(QDate(9998, 12, 31), QTime(23, 59, 59))},
         {"", QDateTime()},

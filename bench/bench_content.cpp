@@ -1,0 +1,275 @@
+// Saving items and listing them, with the database on disk as users have it.
+#include "core/database_file.h"
+#include "core/db_connection.h"
+#include "managers/micro_manager.h"
+#include "managers/tag_manager.h"
+#include "managers/time_code_manager.h"
+#include "model/content_items.h"
+#include "model/time_codes.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+
+using namespace tavlo;
+
+namespace {
+
+const QString kOwner = QStringLiteral("d0c0ffee0000000000000000000000aa");
+
+struct Store {
+    QTemporaryDir dir;
+    TSqliteDMConnect connection;
+    TPersistFactory factory;
+
+    Store() {
+        const QString path = dir.filePath(QStringLiteral("tavlo.s3db"));
+        CreateDatabaseFile(path);
+        connection.SetConnectionString(path);
+        connection.Open();
+        factory.SetConnection(&connection);
+    }
+    TSQLiteDatabase& Db() { return connection.Database(); }
+};
+
+void AddNotes(Store& store, int count, const QString& categoryPrefix = QString(),
+              int categories = 0) {
+    TTransactionGuard transaction(store.Db());
+    for (int i = 0; i < count; ++i) {
+        TPost post;
+        post.Title = QStringLiteral("Note %1 about the garden").arg(i);
+        post.Content = QStringLiteral("<p>Planting list number %1, water twice a week.</p>").arg(i);
+        post.Owner = kOwner;
+        post.PostType = QStringLiteral("P");
+        post.TavloSeqNo = QString::number(i);
+        if (categories > 0) {
+            post.SubjectCategory = categoryPrefix + QString::number(i % categories);
+        }
+        TPostPersist(&store.connection).Insert(post);
+    }
+    transaction.Commit();
+}
+
+Store& NotesStore(int count) {
+    static std::map<int, std::unique_ptr<Store>> stores;
+    auto& store = stores[count];
+    if (!store) {
+        store = std::make_unique<Store>();
+        AddNotes(*store, count);
+    }
+    return *store;
+}
+
+// One save as the editors do it: fields, tags, time codes, row, latest items.
+void SaveNote(Store& store, const QString& tags, int i) {
+    TTransactionGuard transaction(store.Db());
+    TPost post;
+    post.SetFactory(&store.factory);
+    post.Title = QStringLiteral("Saved note %1").arg(i);
+    post.Content = QStringLiteral("<p>body</p>");
+    post.Owner = kOwner;
+    post.PostType = QStringLiteral("P");
+    TTagManager(&store.factory).ProcessInputTags(tags, kOwner, post);
+    AssignTimeCodes(&store.factory, post, kOwner);
+    post.Save();
+    TLatestManager(&store.factory).RecordLatestPost(post);
+    transaction.Commit();
+}
+
+void BM_SaveNoteWithThreeTags(benchmark::State& state) {
+    Store& store = NotesStore(static_cast<int>(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        SaveNote(store, QStringLiteral("garden, water, plans"), ++i);
+    }
+    state.counters["stored_notes"] = static_cast<double>(state.range(0));
+}
+
+void BM_ProcessInputTagsWith10000Tags(benchmark::State& state) {
+    static std::unique_ptr<Store> store;
+    if (!store) {
+        store = std::make_unique<Store>();
+        TTransactionGuard transaction(store->Db());
+        TPost seed;
+        seed.SetFactory(&store->factory);
+        seed.Owner = kOwner;
+        seed.Save();
+        // 10,000 distinct tags the member has used, 100 at a time.
+        for (int batch = 0; batch < 100; ++batch) {
+            QStringList tags;
+            for (int t = 0; t < 100; ++t) {
+                tags.append(QStringLiteral("tag%1").arg(batch * 100 + t));
+            }
+            TTagManager(&store->factory)
+                .ProcessInputTags(tags.join(QLatin1String(", ")), kOwner, seed);
+        }
+        transaction.Commit();
+    }
+    int i = 0;
+    for (auto _ : state) {
+        TTransactionGuard transaction(store->Db());
+        TPost post;
+        post.SetFactory(&store->factory);
+        post.Owner = kOwner;
+        TTagManager(&store->factory)
+            .ProcessInputTags(
+                QStringLiteral("tag%1, tag%2, fresh%3").arg(i % 10000).arg((i * 7) % 10000).arg(i),
+                kOwner, post);
+        ++i;
+        post.Save();
+        transaction.Commit();
+    }
+}
+
+// Steps a statement through the C API reading every column, as the yardstick.
+void PlainSelect(TSQLiteDatabase& db, const QByteArray& sql, sqlite3* handle) {
+    Q_UNUSED(db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(handle, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
+    const int columns = sqlite3_column_count(stmt);
+    std::size_t bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(stmt, c) == SQLITE_TEXT) {
+                bytes += static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+            } else {
+                benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c));
+            }
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+    sqlite3_finalize(stmt);
+}
+
+QByteArray CapturedSql(Store& store, const std::function<void()>& query) {
+    QByteArray captured;
+    store.Db().OnQuery = [&captured](const QString& sql) { captured = sql.toUtf8(); };
+    query();
+    store.Db().OnQuery = nullptr;
+    return captured;
+}
+
+void BM_GetPostNodesSearch100k(benchmark::State& state) {
+    Store& store = NotesStore(100000);
+    TMicroManager manager(&store.factory);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        auto nodes = manager.GetPostNodes(kOwner, ptNotes, QString(), QStringLiteral("number 9"),
+                                          kAllContentTypes);
+        rows = nodes ? nodes->size() : 0;
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_GetPostNodesSearch100k_PlainC(benchmark::State& state) {
+    Store& store = NotesStore(100000);
+    TMicroManager manager(&store.factory);
+    const QByteArray sql = CapturedSql(store, [&] {
+        manager.GetPostNodes(kOwner, ptNotes, QString(), QStringLiteral("number 9"),
+                             kAllContentTypes);
+    });
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(store.connection.GetConnectionString().toUtf8().constData(), &handle,
+                    SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state) {
+        PlainSelect(store.Db(), sql, handle);
+    }
+    sqlite3_close_v2(handle);
+}
+
+Store& DocumentStore() {
+    static std::unique_ptr<Store> store;
+    if (!store) {
+        store = std::make_unique<Store>();
+        TTransactionGuard transaction(store->Db());
+        // A sub-tree of 200 categories (a root, 20 children, 9 grandchildren each)
+        // and 50,000 documents, half of them inside it.
+        TSQLiteDatabase& db = store->Db();
+        db.ExecSQL("insert into SubjectCategory (ECO_ID, UniqueID, Title, Parent) values ('root', "
+                   "'uroot', 'Root', '')");
+        int n = 1;
+        for (int c = 0; c < 20; ++c) {
+            const QString child = QStringLiteral("c%1").arg(c);
+            db.ExecSQL(QStringLiteral(
+                           "insert into SubjectCategory (ECO_ID, UniqueID, Title, Parent) values "
+                           "('%1', 'u%1', 'Child %2', 'root')")
+                           .arg(child)
+                           .arg(c)
+                           .toUtf8());
+            ++n;
+            for (int g = 0; g < 9 && n < 200; ++g, ++n) {
+                db.ExecSQL(
+                    QStringLiteral(
+                        "insert into SubjectCategory (ECO_ID, UniqueID, Title, Parent) values "
+                        "('%1g%2', 'u%1g%2', 'Grandchild %2', '%1')")
+                        .arg(child)
+                        .arg(g)
+                        .toUtf8());
+            }
+        }
+        for (int i = 0; i < 50000; ++i) {
+            TDocument document;
+            document.Title = QStringLiteral("Document %1").arg(i);
+            document.Description = QStringLiteral("Scanned letter %1").arg(i);
+            document.Owner = kOwner;
+            document.DocSize = 1000 + i;
+            document.SubjectCategory = i % 2 == 0 ? QStringLiteral("c%1g%2").arg(i % 20).arg(i % 9)
+                                                  : QStringLiteral("elsewhere");
+            TDocPersist(&store->connection).Insert(document);
+        }
+        transaction.Commit();
+    }
+    return *store;
+}
+
+void BM_GetDocumentNodesSubtree200(benchmark::State& state) {
+    Store& store = DocumentStore();
+    TMicroManager manager(&store.factory);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        auto nodes = manager.GetDocumentNodes(kOwner, QString(), QStringLiteral("root"), nmCategory,
+                                              kAllContentTypes, QString());
+        rows = nodes ? nodes->size() : 0;
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_GetDocumentNodesSubtree200_PlainC(benchmark::State& state) {
+    Store& store = DocumentStore();
+    TMicroManager manager(&store.factory);
+    QByteArray sql;
+    store.Db().OnQuery = [&sql](const QString& text) {
+        if (text.contains(QLatin1String("from document doc"))) {
+            sql = text.toUtf8();
+        }
+    };
+    manager.GetDocumentNodes(kOwner, QString(), QStringLiteral("root"), nmCategory,
+                             kAllContentTypes, QString());
+    store.Db().OnQuery = nullptr;
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(store.connection.GetConnectionString().toUtf8().constData(), &handle,
+                    SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state) {
+        PlainSelect(store.Db(), sql, handle);
+    }
+    sqlite3_close_v2(handle);
+}
+
+BENCHMARK(BM_SaveNoteWithThreeTags)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+BENCHMARK(BM_ProcessInputTagsWith10000Tags)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_GetPostNodesSearch100k_PlainC)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetPostNodesSearch100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetDocumentNodesSubtree200_PlainC)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetDocumentNodesSubtree200)->Unit(benchmark::kMillisecond);
+
+} // namespace

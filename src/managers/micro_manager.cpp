@@ -1,0 +1,532 @@
+#include "micro_manager.h"
+
+#include "core/sql_text.h"
+#include "managers/category_manager.h"
+#include "managers/utilities.h"
+#include "model/content_items.h"
+
+#include <QCoreApplication>
+
+namespace tavlo {
+
+namespace {
+
+// Column positions of a result, looked up once per query.
+class Columns {
+public:
+    explicit Columns(const TSQLiteTable& table)
+        : table_(table) {}
+    int operator()(const char* name) const {
+        const int index = table_.FieldNames().indexOf(QString::fromLatin1(name).toUpper());
+        return index;
+    }
+    QString Text(int column) const { return column < 0 ? QString() : table_.ValueAsText(column); }
+    QDateTime Date(int column) const { return ParseStoredDateTime(Text(column)); }
+    qint64 Integer(int column) const { return column < 0 ? 0 : table_.ValueAsInteger(column); }
+
+private:
+    const TSQLiteTable& table_;
+};
+
+QString Where(const QStringList& conditions) {
+    return conditions.isEmpty()
+               ? QString()
+               : QLatin1String(" where ") + conditions.join(QLatin1String(" and "));
+}
+
+// "(lower(a) like p) or (lower(b) like p) or ..." for a search text.
+QString SearchCondition(const QString& search, const QStringList& columns) {
+    if (search.trimmed().isEmpty()) {
+        return {};
+    }
+    const QString pattern = SqlLikeContains(search.toLower());
+    QStringList parts;
+    for (const QString& column : columns) {
+        parts.append(QLatin1String("(lower(") + column + QLatin1String(") like ") + pattern +
+                     QLatin1Char(')'));
+    }
+    return QLatin1Char('(') + parts.join(QLatin1String(" or ")) + QLatin1Char(')');
+}
+
+std::unique_ptr<TSqlitePersist> PersistForKind(int kind, TSqliteDMConnect* connection) {
+    switch (kind) {
+    case nkDocument:
+        return CreateContentPersist(mtDoc, connection);
+    case nkFlash:
+        return CreateContentPersist(mtFlash, connection);
+    case nkPhoto:
+        return CreateContentPersist(mtPhoto, connection);
+    case nkAudio:
+        return CreateContentPersist(mtAudio, connection);
+    case nkVideo:
+        return CreateContentPersist(mtVideo, connection);
+    case nkFile:
+    case 11:
+    case 12:
+    case nkCategory:
+    case 14:
+        return nullptr;
+    default:
+        return kind > nkActivity ? nullptr : CreateContentPersist(mtPost, connection);
+    }
+}
+
+bool IsPostKind(int kind) {
+    return !(kind == nkDocument || (kind >= nkFlash && kind <= 14) || kind > nkActivity);
+}
+
+} // namespace
+
+struct TMicroManager::MediaQuery {
+    TMicroContentType type;
+    const char* table;
+    const char* alias;
+    const char* fileColumn;
+    const char* sizeColumn;
+    unsigned char kind;
+};
+
+TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char postTypeFilter,
+                                      const QString& extraCondition, const QString& search,
+                                      MicroContentTypeSet kinds) {
+    if ((kinds & mtPost) == 0) {
+        return std::nullopt;
+    }
+    LogElapsed();
+    QString sql = QStringLiteral(" select post.uniqueid, post.title, post.eco_id, post.eco_type, "
+                                 "post.created, post.modified, post.publishdate, "
+                                 " post.posttype, post.parentpost, post.priority, post.tavloseqno, "
+                                 "cat.title cat_title, cat.eco_id cat_eco_id, "
+                                 "cat.uniqueid cat_uid, post.status  from post left join "
+                                 "subjectcategory cat on post.subjectcategory = "
+                                 "cat.eco_id ");
+    QStringList conditions;
+    if (!ownerId.isEmpty()) {
+        conditions.append(QLatin1String("(post.OWNER = ") + SqlQuote(ownerId) + QLatin1Char(')'));
+    }
+    const QString searched =
+        SearchCondition(search, {QStringLiteral("post.title"), QStringLiteral("post.content"),
+                                 QStringLiteral("cat_title")});
+    if (!searched.isEmpty()) {
+        conditions.append(searched);
+    }
+    if (!extraCondition.trimmed().isEmpty()) {
+        conditions.append(QLatin1Char('(') + extraCondition + QLatin1Char(')'));
+    }
+    if (postTypeFilter == ptWorkItems) {
+        conditions.append(QStringLiteral(
+            "(posttype = 'T' or posttype = 'P' or posttype = 'C' or posttype = 'B' or "
+            "trim(posttype) = '')"));
+    } else if (postTypeFilter == ptNotes) {
+        conditions.append(QStringLiteral("(posttype = 'P' or trim(posttype) = '')"));
+    }
+    sql += Where(conditions) + QLatin1String(" order by cast(post.tavloseqno as integer) ");
+
+    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    if (rows->RowCount() == 0) {
+        LogElapsed();
+        return std::nullopt;
+    }
+    const Columns c(*rows);
+    const int uid = c("uniqueid"), title = c("title"), ecoId = c("eco_id"), ecoType = c("eco_type"),
+              created = c("created"), modified = c("modified"), published = c("publishdate"),
+              type = c("posttype"), parent = c("parentpost"), priority = c("priority"),
+              seqNo = c("tavloseqno"), catTitle = c("cat_title"), catId = c("cat_eco_id"),
+              catUid = c("cat_uid"), status = c("status");
+    std::vector<MicroContentNode> nodes;
+    nodes.reserve(rows->RowCount());
+    for (int r = 0; r < rows->RowCount(); ++r) {
+        rows->MoveTo(r);
+        MicroContentNode node;
+        const QString postType = c.Text(type).trimmed().toUpper();
+        node.Kind = postType == QLatin1String("P")   ? nkNote
+                    : postType == QLatin1String("T") ? nkActivity
+                    : postType == QLatin1String("B") ? nkSubject
+                                                     : nkOtherPost;
+        node.NodeFlag = QStringLiteral("1");
+        node.ItemFlag = 1;
+        node.UniqueId = c.Text(uid);
+        node.UniqueId2 = node.UniqueId;
+        node.Title = c.Text(title);
+        node.EcoId = c.Text(ecoId);
+        node.EcoType = c.Text(ecoType);
+        node.Created = c.Date(created);
+        node.Modified = c.Date(modified);
+        node.PublishDate = c.Date(published);
+        node.ParentId = c.Text(parent);
+        node.Priority = c.Text(priority);
+        node.SeqNo = c.Text(seqNo);
+        node.CategoryTitle = c.Text(catTitle);
+        node.CategoryId = c.Text(catId);
+        node.CategoryUid = c.Text(catUid);
+        node.Status = c.Text(status);
+        nodes.push_back(std::move(node));
+    }
+    LogElapsed();
+    return nodes;
+}
+
+void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const MediaQuery& query,
+                                const QString& ownerId, const QString& search,
+                                const QString& extraCondition, const QString& defaultOwningPost,
+                                bool setParent) {
+    const QString alias = QLatin1String(query.alias);
+    QString sql =
+        QLatin1String(" select ") + alias +
+        QLatin1String(".*, cat.title cat_title, cat.uniqueid cat_uid, isfile.uniqueid fileUId, "
+                      "isfile.fileurl, isfile.sourcepath, svr.webrootpath from ") +
+        QLatin1String(query.table) + QLatin1Char(' ') + alias +
+        QLatin1String(" left join subjectcategory cat on ") + alias +
+        QLatin1String(".subjectcategory = cat.eco_id left join tavlofile isfile on ") + alias +
+        QLatin1Char('.') + QLatin1String(query.fileColumn) +
+        QLatin1String(
+            " = isfile.eco_id left join tavloserver svr on isfile.fileserver = svr.eco_id");
+    QStringList conditions;
+    if (!ownerId.isEmpty()) {
+        conditions.append(QLatin1Char('(') + alias + QLatin1String(".OWNER = ") +
+                          SqlQuote(ownerId) + QLatin1Char(')'));
+    }
+    if (!extraCondition.isEmpty()) {
+        conditions.append(extraCondition);
+    }
+    const QString searched = SearchCondition(search, {alias + QLatin1String(".title"),
+                                                      alias + QLatin1String(".description"),
+                                                      QStringLiteral("cat_title")});
+    if (!searched.isEmpty()) {
+        conditions.append(searched);
+    }
+    sql += Where(conditions);
+
+    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    const Columns c(*rows);
+    const int uid = c("uniqueid"), title = c("title"), ecoId = c("eco_id"), ecoType = c("eco_type"),
+              created = c("created"), modified = c("modified"), published = c("publishdate"),
+              catTitle = c("cat_title"), catUid = c("cat_uid"), category = c("subjectcategory"),
+              size = c(query.sizeColumn), isLink = c("islink"), fileUid = c("fileuid"),
+              fileUrl = c("fileurl"), sourcePath = c("sourcepath"), webRoot = c("webrootpath"),
+              owningPost = c("owningpost");
+    list.reserve(list.size() + rows->RowCount());
+    for (int r = 0; r < rows->RowCount(); ++r) {
+        rows->MoveTo(r);
+        MicroContentNode node;
+        node.Kind = query.kind;
+        node.NodeFlag = QStringLiteral("1");
+        node.ItemFlag = 1;
+        node.UniqueId = c.Text(uid);
+        node.UniqueId2 = node.UniqueId;
+        node.Title = c.Text(title);
+        node.EcoId = c.Text(ecoId);
+        node.EcoType = c.Text(ecoType);
+        node.Created = c.Date(created);
+        node.Modified = c.Date(modified);
+        node.PublishDate = c.Date(published);
+        node.CategoryTitle = c.Text(catTitle);
+        node.CategoryUid = c.Text(catUid);
+        node.CategoryId = c.Text(category);
+        node.Size = c.Integer(size);
+        node.SizeText = FormatFileSize(node.Size);
+        if (isLink >= 0) {
+            node.IsLink = c.Text(isLink) != QLatin1String("0") && !c.Text(isLink).isEmpty() ? 1 : 0;
+            node.IsLinkText = node.IsLink ? QStringLiteral("true") : QStringLiteral("false");
+        }
+        node.FileUid = c.Text(fileUid);
+        node.FileUrl = c.Text(fileUrl);
+        node.SourcePath = c.Text(sourcePath);
+        node.WebRootPath = c.Text(webRoot);
+        if (setParent) {
+            const QString owning = c.Text(owningPost);
+            node.ParentId = owning.trimmed().isEmpty() ? defaultOwningPost : owning;
+        }
+        list.push_back(std::move(node));
+    }
+}
+
+namespace {
+const char* const kDocumentAlias = "doc";
+}
+
+TNodeList TMicroManager::GetDocumentNodes(const QString& ownerId, const QString& search,
+                                          const QString& categoryId, unsigned navigation,
+                                          MicroContentTypeSet kinds, const QString& tagTitle) {
+    if ((kinds & mtDoc) == 0) {
+        return std::nullopt;
+    }
+    QString extra;
+    if ((navigation & nmTag) != 0) {
+        extra = QLatin1String(" doc.eco_id in (  select document from doctags where tag in (select "
+                              "eco_id from tag "
+                              "where lower(trim(title)) = ") +
+                SqlQuote(tagTitle.trimmed().toLower()) + QLatin1String(")) ");
+    } else if ((navigation & nmCategory) != 0 && !categoryId.isEmpty()) {
+        TSubjectCategoryManager categories(factory_);
+        TCategoryFindCriteria criteria;
+        criteria.ecoId = categoryId;
+        auto category = categories.FindCategory(criteria);
+        extra = categories.BuildCategoryCondition(category.get(), nkDocument);
+    }
+    std::vector<MicroContentNode> nodes;
+    AppendMedia(nodes, {mtDoc, "document", kDocumentAlias, "diskfile", "DocSize", nkDocument},
+                ownerId, search, extra, QString(), false);
+    if (nodes.empty()) {
+        return std::nullopt;
+    }
+    return nodes;
+}
+
+TNodeList TMicroManager::GetVideoNodes(const QString& ownerId, const QString& categoryId,
+                                       unsigned navigation, MicroContentTypeSet kinds) {
+    if ((kinds & mtVideo) == 0) {
+        return std::nullopt;
+    }
+    QString extra;
+    if ((navigation & nmTag) == 0 && (navigation & nmCategory) != 0 && !categoryId.isEmpty()) {
+        TSubjectCategoryManager categories(factory_);
+        TCategoryFindCriteria criteria;
+        criteria.ecoId = categoryId;
+        auto category = categories.FindCategory(criteria);
+        extra = categories.BuildCategoryCondition(category.get(), nkVideo);
+    }
+    std::vector<MicroContentNode> nodes;
+    AppendMedia(nodes, {mtVideo, "video", "video", "tavlofile", "videoSize", nkVideo}, ownerId,
+                QString(), extra, QString(), false);
+    if (nodes.empty()) {
+        return std::nullopt;
+    }
+    for (MicroContentNode& node : nodes) {
+        node.IsLinkText.clear();
+    }
+    return nodes;
+}
+
+int TMicroManager::AppendDocumentNodes(std::vector<MicroContentNode>& list,
+                                       const QString& defaultOwningPost, const QString& search,
+                                       MicroContentTypeSet kinds, const QString& ownerId) {
+    if ((kinds & mtDoc) != 0) {
+        AppendMedia(list, {mtDoc, "document", kDocumentAlias, "diskfile", "DocSize", nkDocument},
+                    ownerId, search, QString(), defaultOwningPost, true);
+    }
+    return 1;
+}
+
+int TMicroManager::AppendAudioNodes(std::vector<MicroContentNode>& list,
+                                    const QString& defaultOwningPost, const QString& search,
+                                    MicroContentTypeSet kinds, const QString& ownerId) {
+    if ((kinds & mtAudio) != 0) {
+        AppendMedia(list, {mtAudio, "audio", "audio", "tavlofile", "AudioSize", nkAudio}, ownerId,
+                    search, QString(), defaultOwningPost, true);
+    }
+    return 1;
+}
+
+int TMicroManager::AppendFlashNodes(std::vector<MicroContentNode>& list,
+                                    const QString& defaultOwningPost, const QString& search,
+                                    MicroContentTypeSet kinds, const QString& ownerId) {
+    if ((kinds & mtFlash) != 0) {
+        AppendMedia(list, {mtFlash, "flash", "flash", "tavlofile", "flashSize", nkFlash}, ownerId,
+                    search, QString(), defaultOwningPost, true);
+    }
+    return 1;
+}
+
+int TMicroManager::AppendPhotoNodes(std::vector<MicroContentNode>& list,
+                                    const QString& defaultOwningPost, const QString& search,
+                                    MicroContentTypeSet kinds, const QString& ownerId) {
+    if ((kinds & mtPhoto) != 0) {
+        AppendMedia(list, {mtPhoto, "photo", "photo", "tavlofile", "PhotoSize", nkPhoto}, ownerId,
+                    search, QString(), defaultOwningPost, true);
+    }
+    return 1;
+}
+
+int TMicroManager::AppendVideoNodes(std::vector<MicroContentNode>& list,
+                                    const QString& defaultOwningPost, const QString& search,
+                                    MicroContentTypeSet kinds, const QString& ownerId) {
+    if ((kinds & mtVideo) != 0) {
+        AppendMedia(list, {mtVideo, "video", "video", "tavlofile", "VideoSize", nkVideo}, ownerId,
+                    search, QString(), defaultOwningPost, true);
+    }
+    return 1;
+}
+
+TObjectList<TPost> TMicroManager::LoadPosts(int, const QString& condition) {
+    TPostPersist persist(factory_->Connection());
+    auto posts = TPostPersist::CastList(persist.FindListQuiet(condition));
+    if (posts) {
+        for (auto& post : *posts) {
+            post->SetFactory(factory_);
+        }
+    }
+    return posts;
+}
+
+std::unique_ptr<TMicroContent>
+TMicroManager::FindContent(int kind, const QString& ownerId, const QString& rootFlag,
+                           const QString& parentPostId, const QString& title,
+                           const QString& uniqueId, const QString& ecoId) {
+    auto persist = PersistForKind(kind, factory_->Connection());
+    if (!persist) {
+        return nullptr;
+    }
+    TSqlCriteria criteria;
+    criteria.Equals(QStringLiteral("ECO_ID"), ecoId);
+    if (IsPostKind(kind)) {
+        if (!parentPostId.isEmpty()) {
+            criteria.Add(QLatin1String("trim(parentpost) = ") + SqlQuote(parentPostId));
+        }
+        if (!rootFlag.isEmpty()) {
+            criteria.Add(QStringLiteral("isroot = '1'"));
+        }
+    }
+    criteria.Equals(QStringLiteral("UNIQUEID"), uniqueId).Equals(QStringLiteral("OWNER"), ownerId);
+    if (!title.trimmed().isEmpty()) {
+        criteria.Add(QLatin1String("lower(trim(title)) = ") + SqlQuote(title.trimmed().toLower()));
+    }
+    auto found = persist->FindOne(criteria.Text());
+    if (!found) {
+        return nullptr;
+    }
+    std::unique_ptr<TMicroContent> item(static_cast<TMicroContent*>(found.release()));
+    item->SetFactory(factory_);
+    return item;
+}
+
+std::unique_ptr<TMicroContent> TMicroManager::FindContentById(int kind, const QString& ownerId,
+                                                              const QString& parentPostId,
+                                                              const QString& uniqueId,
+                                                              const QString& ecoId) {
+    return FindContent(kind, ownerId, QString(), parentPostId, QString(), uniqueId, ecoId);
+}
+
+void TMicroManager::DeleteContent(int kind, const MicroContentNode& node) {
+    QString table = QStringLiteral("post");
+    switch (kind) {
+    case nkDocument:
+        table = QStringLiteral("document");
+        break;
+    case nkFlash:
+        table = QStringLiteral("flash");
+        break;
+    case nkPhoto:
+        table = QStringLiteral("photo");
+        break;
+    case nkAudio:
+        table = QStringLiteral("audio");
+        break;
+    case nkVideo:
+        table = QStringLiteral("video");
+        break;
+    default:
+        break;
+    }
+    const QString condition = TSqlCriteria()
+                                  .Equals(QStringLiteral("ECO_ID"), node.EcoId.trimmed())
+                                  .Equals(QStringLiteral("uniqueid"), node.UniqueId2.trimmed())
+                                  .Text();
+    if (condition.isEmpty()) {
+        return; // a node without identity must not delete the whole table
+    }
+    TSQLiteDatabase& db = factory_->Connection()->Database();
+    TTransactionGuard transaction(db);
+    db.ExecSQL(
+        (QLatin1String(" delete from ") + table + QLatin1String(" where ") + condition).toUtf8());
+    if (!node.FileUid.trimmed().isEmpty()) {
+        db.ExecSQL(
+            (QLatin1String(" delete from tavlofile where uniqueid = ") + SqlQuote(node.FileUid))
+                .toUtf8());
+    }
+    transaction.Commit();
+}
+
+QString TMicroManager::GetContentTagText(int kind, const QString& modified, const QString& title,
+                                         const QString& linkUid, const QString& itemEcoId) {
+    const char* table = nullptr;
+    const char* column = nullptr;
+    switch (kind) {
+    case nkNote:
+        table = "posttag", column = "post";
+        break;
+    case nkDocument:
+        table = "doctags", column = "document";
+        break;
+    case nkClip:
+        table = "ClipTag", column = "clip";
+        break;
+    case nkFlash:
+        table = "flashtag", column = "flash";
+        break;
+    case nkPhoto:
+        table = "phototag", column = "photo";
+        break;
+    case nkAudio:
+        table = "audiotag", column = "audio";
+        break;
+    case nkVideo:
+        table = "videotag", column = "video";
+        break;
+    default:
+        // Activities and subjects are posts too and keep their tags there.
+        table = "posttag", column = "post";
+        break;
+    }
+    TSqlCriteria criteria;
+    criteria.Equals(QLatin1String("ptag.") + QLatin1String(column), itemEcoId)
+        .Equals(QStringLiteral("ptag.uniqueid"), linkUid)
+        .EqualsIgnoringCase(QStringLiteral("TITLE"), title);
+    if (!modified.isEmpty()) {
+        criteria.Add(QLatin1String("ptag.MODIFIED  = time(") + SqlQuote(modified) +
+                     QLatin1Char(')'));
+    }
+    QString sql = QLatin1String(" select ptag.eco_id, ptag.uniqueid, tag.title from ") +
+                  QLatin1String(table) +
+                  QLatin1String(" ptag left join tag on ptag.tag = tag.eco_id");
+    const QString where = criteria.Text();
+    if (!where.isEmpty()) {
+        sql += QLatin1String(" where") + where;
+    }
+    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    QStringList titles;
+    for (int r = 0; r < rows->RowCount(); ++r) {
+        rows->MoveTo(r);
+        titles.append(rows->ValueAsText(2));
+    }
+    return titles.join(QLatin1String(", "));
+}
+
+void TMicroManager::EnsureActivitiesRoot(const QString& memberId) {
+    if (memberId.isEmpty()) {
+        return;
+    }
+    TTransactionGuard transaction(factory_->Connection()->Database());
+    auto topLevel = LoadPosts(
+        0, QLatin1String(" (ltrim(parentpost) = '') and (posttype = 'T' or posttype = 'P' or "
+                         "posttype = 'C' or trim(posttype) = '') and (post.OWNER = ") +
+               SqlQuote(memberId) + QLatin1Char(')'));
+    std::unique_ptr<TMicroContent> found = FindContent(nkNote, memberId, QStringLiteral("1"),
+                                                       QString(), QString(), QString(), QString());
+    std::unique_ptr<TPost> root(static_cast<TPost*>(found.release()));
+    const QString title = QCoreApplication::translate("TMicroManager", "Activities");
+    if (root) {
+        root->Title = title;
+    } else {
+        root = std::make_unique<TPost>();
+        root->SetFactory(factory_);
+        root->Title = title;
+        root->Owner = memberId;
+        root->PostType = QStringLiteral("T");
+        root->isroot = QStringLiteral("1");
+    }
+    root->Modified = QDateTime::currentDateTime();
+    root->Save();
+    if (topLevel) {
+        for (auto& post : *topLevel) {
+            if (post->ECO_ID == root->ECO_ID || post->isroot == QLatin1String("1")) {
+                continue;
+            }
+            post->ParentPost = root->ECO_ID;
+            post->Save();
+        }
+    }
+    transaction.Commit();
+}
+
+} // namespace tavlo

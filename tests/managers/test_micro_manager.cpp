@@ -1,0 +1,242 @@
+#include "managers/micro_manager.h"
+#include "managers/tag_manager.h"
+#include "model/categories.h"
+#include "model/stored_files.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavlo;
+
+namespace {
+
+class Queries : public test::DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        factory.SetConnection(connection.get());
+    }
+
+    TPost& AddPost(const QString& title, const QString& type, const QString& seqNo = QString(),
+                   const QString& owner = QStringLiteral("u1")) {
+        auto post = std::make_unique<TPost>();
+        post->SetFactory(&factory);
+        post->Title = title;
+        post->PostType = type;
+        post->TavloSeqNo = seqNo;
+        post->Owner = owner;
+        post->Save();
+        posts.push_back(std::move(post));
+        return *posts.back();
+    }
+    TDocument& AddDocument(const QString& title, const QString& category = QString(),
+                           const QString& file = QString()) {
+        auto document = std::make_unique<TDocument>();
+        document->SetFactory(&factory);
+        document->Title = title;
+        document->Owner = QStringLiteral("u1");
+        document->SubjectCategory = category;
+        document->DiskFile = file;
+        document->DocSize = 2048;
+        document->Save();
+        documents.push_back(std::move(document));
+        return *documents.back();
+    }
+    static QStringList Titles(const TNodeList& nodes) {
+        QStringList titles;
+        if (nodes) {
+            for (const MicroContentNode& node : *nodes) {
+                titles.append(node.Title);
+            }
+        }
+        return titles;
+    }
+    qint64 Count(const QByteArray& sql) { return Db().GetTable(sql)->ValueAsInteger(0); }
+
+    TPersistFactory factory;
+    TMicroManager manager{&factory};
+    std::vector<std::unique_ptr<TPost>> posts;
+    std::vector<std::unique_ptr<TDocument>> documents;
+};
+
+} // namespace
+
+TEST_F(Queries, PostNodesFollowTypeFilterSearchOwnerAndSequence) {
+    AddPost(QStringLiteral("Plan"), QStringLiteral("T"), QStringLiteral("10"));
+    AddPost(QStringLiteral("Idea"), QStringLiteral("P"), QStringLiteral("2"));
+    AddPost(QStringLiteral("Blank type"), QString(), QStringLiteral("3"));
+    AddPost(QStringLiteral("Subject"), QStringLiteral("B"), QStringLiteral("1"));
+    AddPost(QStringLiteral("Other"), QStringLiteral("X"));
+    AddPost(QStringLiteral("Theirs"), QStringLiteral("P"), QString(), QStringLiteral("u2"));
+    TPost& content =
+        AddPost(QStringLiteral("100% done_it"), QStringLiteral("P"), QStringLiteral("4"));
+    content.Content = QString::fromUtf8("<p>\xE4\xB8\xAD\xE6\x96\x87 body</p>");
+    content.Save();
+
+    const auto all = manager.GetPostNodes(QStringLiteral("u1"), ptWorkItems,
+                                          QStringLiteral(" (1 = 1) "), QString(), kAllContentTypes);
+    EXPECT_EQ(Titles(all), QStringList({"Subject", "Idea", "Blank type", "100% done_it", "Plan"}));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->at(0).Kind, nkSubject);
+    EXPECT_EQ(all->at(1).Kind, nkNote);
+    EXPECT_EQ(all->at(4).Kind, nkActivity);
+    EXPECT_EQ(all->at(1).NodeFlag, QStringLiteral("1"));
+    EXPECT_EQ(all->at(1).UniqueId, all->at(1).UniqueId2);
+    EXPECT_TRUE(all->at(1).Created.isValid());
+
+    EXPECT_EQ(
+        Titles(manager.GetPostNodes(QStringLiteral("u1"), ptNotes, QString(), QString(), mtPost)),
+        QStringList({"Idea", "Blank type", "100% done_it"}));
+    const struct {
+        const char* search;
+        QStringList titles;
+    } searches[] = {{"IDEA", {"Idea"}},       {"\xE4\xB8\xAD\xE6\x96\x87", {"100% done_it"}},
+                    {"0%", {"100% done_it"}}, {"e_i", {"100% done_it"}},
+                    {"%", {"100% done_it"}},  {"x' or '1'='1", {}}};
+    for (const auto& s : searches) {
+        EXPECT_EQ(Titles(manager.GetPostNodes(QStringLiteral("u1"), ptNotes, QString(),
+                                              QString::fromUtf8(s.search), mtPost)),
+                  s.titles)
+            << s.search;
+    }
+    EXPECT_EQ(Titles(manager.GetPostNodes(QString(), ptNotes, QString(), QStringLiteral("theirs"),
+                                          mtPost)),
+              QStringList({"Theirs"}));
+
+    QStringList& seen = RecordStatements();
+    EXPECT_FALSE(manager.GetPostNodes(QStringLiteral("u1"), ptNotes, QString(), QString(), mtDoc)
+                     .has_value());
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(Queries, DocumentNodesFilterByTagOrCategorySubtreeAndCarryTheirFile) {
+    Db().ExecSQL(
+        "insert into SubjectCategory (ECO_ID, UniqueID, Title, Parent) values"
+        " ('top', 'utop', 'Top', ''), ('c1', 'uc1', 'C1', 'top'), ('c11', 'uc11', 'C11', 'c1'),"
+        " ('c2', 'uc2', 'C2', 'top'), ('other', 'uother', 'Other', '')");
+    Db().ExecSQL(
+        "insert into TavloServer (ECO_ID, UniqueID, WEBROOTPATH) values ('s1', 'us1', '/data/')");
+    Db().ExecSQL("insert into TavloFile (ECO_ID, UniqueID, FileUrl, FileServer, SourcePath) values"
+                 " ('f1', 'uf1', '\\doc\\a.txt', 's1', '/home/a.txt')");
+    AddDocument(QStringLiteral("in top"), QStringLiteral("top"), QStringLiteral("f1"));
+    AddDocument(QStringLiteral("in c11"), QStringLiteral("c11"));
+    AddDocument(QStringLiteral("in c2"), QStringLiteral("c2"));
+    AddDocument(QStringLiteral("elsewhere"), QStringLiteral("other"));
+    TTagManager tags(&factory);
+    tags.ProcessInputTags(QStringLiteral("Work"), QStringLiteral("u1"), *documents[1]);
+
+    auto sorted = [](QStringList titles) {
+        titles.sort();
+        return titles;
+    };
+    EXPECT_EQ(
+        sorted(Titles(manager.GetDocumentNodes(
+            QStringLiteral("u1"), QString(), QStringLiteral("c1"), nmCategory, mtDoc, QString()))),
+        QStringList({"in c11"}));
+    EXPECT_EQ(
+        sorted(Titles(manager.GetDocumentNodes(
+            QStringLiteral("u1"), QString(), QStringLiteral("top"), nmCategory, mtDoc, QString()))),
+        QStringList({"in c11", "in c2", "in top"}));
+    EXPECT_EQ(Titles(manager.GetDocumentNodes(QStringLiteral("u1"), QString(), QString(),
+                                              nmTag | nmCategory, mtDoc, QStringLiteral(" WORK "))),
+              QStringList({"in c11"}));
+    EXPECT_EQ(Titles(manager.GetDocumentNodes(QStringLiteral("u1"), QStringLiteral("oth"),
+                                              QString(), 0, mtDoc, QString())),
+              QStringList({"elsewhere"})); // the category title is searched too
+    EXPECT_FALSE(manager
+                     .GetDocumentNodes(QStringLiteral("u1"), QString(), QString(), nmTag, mtDoc,
+                                       QStringLiteral("All Tags"))
+                     .has_value());
+
+    const auto filed = manager.GetDocumentNodes(QStringLiteral("u1"), QStringLiteral("in top"),
+                                                QString(), 0, mtDoc, QString());
+    ASSERT_TRUE(filed && filed->size() == 1);
+    const MicroContentNode& node = filed->front();
+    EXPECT_EQ(node.Kind, nkDocument);
+    EXPECT_EQ(node.CategoryTitle, QStringLiteral("Top"));
+    EXPECT_EQ(node.Size, 2048);
+    EXPECT_EQ(node.SizeText, QStringLiteral("2.00 KB"));
+    EXPECT_EQ(node.IsLinkText, QStringLiteral("false"));
+    EXPECT_EQ(node.FileUid, QStringLiteral("uf1"));
+    EXPECT_EQ(node.FileUrl, QStringLiteral("\\doc\\a.txt"));
+    EXPECT_EQ(node.WebRootPath, QStringLiteral("/data/"));
+    EXPECT_EQ(node.SourcePath, QStringLiteral("/home/a.txt"));
+
+    std::vector<MicroContentNode> list;
+    documents[0]->OwningPost = QStringLiteral("p9");
+    documents[0]->Save();
+    EXPECT_EQ(manager.AppendDocumentNodes(list, QStringLiteral("pDefault"), QString(), mtDoc,
+                                          QStringLiteral("u1")),
+              1);
+    ASSERT_EQ(list.size(), 4u);
+    QStringList parents;
+    for (const auto& n : list) {
+        parents.append(n.ParentId);
+    }
+    parents.sort();
+    EXPECT_EQ(parents, QStringList({"p9", "pDefault", "pDefault", "pDefault"}));
+    EXPECT_EQ(manager.AppendPhotoNodes(list, QString(), QString(), mtDoc, QStringLiteral("u1")), 1);
+    EXPECT_EQ(list.size(), 4u);
+}
+
+TEST_F(Queries, SingleItemsAreFoundDeletedAndTheirTagsRead) {
+    TPost& note = AddPost(QStringLiteral(" My Note "), QStringLiteral("P"));
+    TTagManager(&factory).ProcessInputTags(QStringLiteral("a, b"), QStringLiteral("u1"), note);
+
+    auto found = manager.FindContent(nkNote, QStringLiteral("u1"), QString(), QString(),
+                                     QStringLiteral("my note"), QString(), QString());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->ECO_ID, note.ECO_ID);
+    EXPECT_TRUE(found->IsAttached());
+    EXPECT_FALSE(manager.FindContent(nkNote, QStringLiteral("u1"), QStringLiteral("1"), QString(),
+                                     QString(), QString(), QString()));
+    EXPECT_FALSE(manager.FindContent(nkFile, QString(), QString(), QString(), QString(), QString(),
+                                     note.ECO_ID));
+    EXPECT_TRUE(
+        manager.FindContentById(nkActivity, QString(), QString(), note.UniqueID, QString()));
+
+    EXPECT_EQ(manager.GetContentTagText(nkNote, QString(), QString(), QString(), note.ECO_ID),
+              QStringLiteral("a, b"));
+    EXPECT_EQ(
+        manager.GetContentTagText(nkNote, QString(), QStringLiteral("B"), QString(), note.ECO_ID),
+        QStringLiteral("b"));
+
+    Db().ExecSQL("insert into TavloFile (ECO_ID, UniqueID) values ('f1', 'uf1'), ('f2', 'uf2')");
+    TDocument& document = AddDocument(QStringLiteral("doc"), QString(), QStringLiteral("f1"));
+    MicroContentNode node;
+    node.EcoId = document.ECO_ID;
+    node.UniqueId2 = document.UniqueID;
+    manager.DeleteContent(nkDocument, node); // no file id: the file row stays
+    EXPECT_EQ(Count("select count(*) from Document"), 0);
+    EXPECT_EQ(Count("select count(*) from TavloFile"), 2);
+    node.FileUid = QStringLiteral("uf1");
+    manager.DeleteContent(nkDocument, node);
+    EXPECT_EQ(Count("select count(*) from TavloFile"), 1);
+    manager.DeleteContent(nkNote, MicroContentNode{}); // no identity: nothing goes
+    EXPECT_EQ(Count("select count(*) from Post"), 1);
+}
+
+TEST_F(Queries, TheActivitiesRootIsMadeOnceAndAdoptsTopLevelItems) {
+    TPost& task = AddPost(QStringLiteral("Task"), QStringLiteral("T"));
+    AddPost(QStringLiteral("Subject"), QStringLiteral("B"));
+    AddPost(QStringLiteral("Theirs"), QStringLiteral("T"), QString(), QStringLiteral("u2"));
+    manager.EnsureActivitiesRoot(QStringLiteral("u1"));
+    manager.EnsureActivitiesRoot(QStringLiteral("u1"));
+    EXPECT_EQ(Count("select count(*) from Post where isroot = '1'"), 1);
+    const QString root =
+        Db().GetTable("select ECO_ID from Post where isroot = '1'")->ValueAsText(0);
+    EXPECT_EQ(
+        Db().GetTable(
+                "select Title || '|' || PostType || '|' || ParentPost || '|' || Owner from Post"
+                " where isroot = '1'")
+            ->ValueAsText(0),
+        QStringLiteral("Activities|T||u1"));
+    EXPECT_EQ(Count(("select count(*) from Post where ParentPost = '" + root + "'").toUtf8()), 1);
+    EXPECT_EQ(
+        Db().GetTable(("select ParentPost from Post where ECO_ID = '" + task.ECO_ID + "'").toUtf8())
+            ->ValueAsText(0),
+        root);
+    // Subjects and other members' items are not moved.
+    EXPECT_EQ(Count("select count(*) from Post where ParentPost = '' and isroot <> '1'"), 2);
+}
