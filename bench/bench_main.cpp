@@ -1,8 +1,11 @@
+#include "core/process_setup.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    tavlo::PrepareProcess();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -1,4 +1,5 @@
 #include "core/paths.h"
+#include "core/process_setup.h"
 #include "core/tavlo_application.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 
 int main(int argc, char* argv[]) {
+    tavlo::PrepareProcess();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));

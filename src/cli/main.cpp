@@ -1,10 +1,13 @@
 #include "cli_commands.h"
 
+#include "core/process_setup.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    tavlo::PrepareProcess();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavlo-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));

@@ -350,6 +350,18 @@ std::unique_ptr<TSQLiteTable> TSQLiteDatabase::GetTable(const QByteArray& sql) {
         const int count = table->columnCount_;
         for (int c = 0; c < count; ++c) {
             TSQLiteTable::Cell cell{0, 0, K::None};
+            if (declared[c] == K::Text) {
+                // Most columns are text: NULL shows as a null pointer, so the
+                // storage type need not be asked for separately.
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                if (text != nullptr) {
+                    const int length = sqlite3_column_bytes(stmt, c);
+                    cell = {table->bytes_.size(), length, K::Text};
+                    table->bytes_.append(text, length);
+                }
+                table->cells_.push_back(cell);
+                continue;
+            }
             const int storage = sqlite3_column_type(stmt, c);
             if (storage != SQLITE_NULL) {
                 K kind = declared[c] == K::None ? KindOfStorage(storage) : declared[c];

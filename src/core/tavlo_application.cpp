@@ -3,7 +3,11 @@
 #include "data_upgrader.h"
 #include "debug_log.h"
 #include "language.h"
+#include "managers/category_manager.h"
 #include "managers/data_manager.h"
+#include "managers/micro_manager.h"
+#include "managers/tag_manager.h"
+#include "managers/time_code_manager.h"
 #include "model/system_option.h"
 #include "model/tavlo_object.h"
 #include "tavlo_error.h"
@@ -97,6 +101,34 @@ TFileManager* TavloApplication::FileManager() {
         fileManager_ = std::make_unique<TFileManager>(Factory(), DataManager());
     }
     return fileManager_.get();
+}
+
+TMicroManager* TavloApplication::MicroManager() {
+    if (!microManager_) {
+        microManager_ = std::make_unique<TMicroManager>(Factory());
+    }
+    return microManager_.get();
+}
+
+TTagManager* TavloApplication::TagManager() {
+    if (!tagManager_) {
+        tagManager_ = std::make_unique<TTagManager>(Factory());
+    }
+    return tagManager_.get();
+}
+
+TSubjectCategoryManager* TavloApplication::SubjectCategoryManager() {
+    if (!categoryManager_) {
+        categoryManager_ = std::make_unique<TSubjectCategoryManager>(Factory());
+    }
+    return categoryManager_.get();
+}
+
+TLatestManager* TavloApplication::LatestManager() {
+    if (!latestManager_) {
+        latestManager_ = std::make_unique<TLatestManager>(Factory());
+    }
+    return latestManager_.get();
 }
 
 TTavloLogger* TavloApplication::Logger() {

@@ -15,6 +15,10 @@ class TPersistFactory;
 class TTavloObject;
 class TOleDataManager;
 class TFileManager;
+class TMicroManager;
+class TTagManager;
+class TSubjectCategoryManager;
+class TLatestManager;
 
 // Where the fixed log lines go: a debug channel that is off unless enabled
 // with QT_LOGGING_RULES="tavlo.log.debug=true".
@@ -56,6 +60,10 @@ public:
     TTavloLogger* Logger();
     TOleDataManager* DataManager();
     TFileManager* FileManager();
+    TMicroManager* MicroManager();
+    TTagManager* TagManager();
+    TSubjectCategoryManager* SubjectCategoryManager();
+    TLatestManager* LatestManager();
     TApplParams* SettingsStore() noexcept { return settingsStore_.get(); }
     TQelParams* Settings() noexcept { return settings_.get(); }
 
@@ -90,6 +98,10 @@ private:
     std::unique_ptr<TTavloLogger> logger_;
     std::unique_ptr<TOleDataManager> dataManager_;
     std::unique_ptr<TFileManager> fileManager_;
+    std::unique_ptr<TMicroManager> microManager_;
+    std::unique_ptr<TTagManager> tagManager_;
+    std::unique_ptr<TSubjectCategoryManager> categoryManager_;
+    std::unique_ptr<TLatestManager> latestManager_;
     QString initialiseError_;
 };
 

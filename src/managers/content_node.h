@@ -30,6 +30,22 @@ enum TNodeKind : unsigned char {
     nkContact = 20,
 };
 
+// The fields of an address-book row (book, group or contact).
+struct TContactNodeFields {
+    QString AddressBookId;
+    QString ParentGroupId;
+    QString ContactGroupId;
+    QString GroupName;
+    QString FirstName;
+    QString LastName;
+    QString OrgName;
+    QString JobTitle;
+    QString WorkPhone;
+    QString MobilePhone;
+    QString FaxPhone;
+    QString Email;
+};
+
 // The light row record every item list and category tree keeps per node.
 struct MicroContentNode {
     unsigned char Kind = 0;
@@ -63,18 +79,8 @@ struct MicroContentNode {
     unsigned char IsLink = 0;
     QString FileUid;
     QString SourcePath;
-    QString AddressBookId;
-    QString ParentGroupId;
-    QString ContactGroupId;
-    QString GroupName;
-    QString FirstName;
-    QString LastName;
-    QString OrgName;
-    QString JobTitle;
-    QString WorkPhone;
-    QString MobilePhone;
-    QString FaxPhone;
-    QString Email;
+    // Set on address-book rows only; content rows leave it empty.
+    std::shared_ptr<TContactNodeFields> Contact;
 };
 
 // A list of nodes; an empty result is no list at all (nullopt).

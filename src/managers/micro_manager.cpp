@@ -137,7 +137,7 @@ TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char post
     nodes.reserve(rows->RowCount());
     for (int r = 0; r < rows->RowCount(); ++r) {
         rows->MoveTo(r);
-        MicroContentNode node;
+        MicroContentNode& node = nodes.emplace_back();
         const QString postType = c.Text(type).trimmed().toUpper();
         node.Kind = postType == QLatin1String("P")   ? nkNote
                     : postType == QLatin1String("T") ? nkActivity
@@ -160,7 +160,6 @@ TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char post
         node.CategoryId = c.Text(catId);
         node.CategoryUid = c.Text(catUid);
         node.Status = c.Text(status);
-        nodes.push_back(std::move(node));
     }
     LogElapsed();
     return nodes;
@@ -171,9 +170,22 @@ void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const Media
                                 const QString& extraCondition, const QString& defaultOwningPost,
                                 bool setParent) {
     const QString alias = QLatin1String(query.alias);
+    // Only the columns a node shows: the lists stay quick on large tables.
+    QStringList columns;
+    for (const char* column :
+         {"uniqueid", "title", "eco_id", "eco_type", "created", "modified", "publishdate"}) {
+        columns.append(alias + QLatin1Char('.') + QLatin1String(column));
+    }
+    columns.append(alias + QLatin1Char('.') + QLatin1String(query.sizeColumn));
+    if (query.type == mtDoc || query.type == mtAudio || query.type == mtVideo) {
+        columns.append(alias + QLatin1String(".islink"));
+    }
+    if (query.type != mtClip) {
+        columns.append(alias + QLatin1String(".owningpost"));
+    }
     QString sql =
-        QLatin1String(" select ") + alias +
-        QLatin1String(".*, cat.title cat_title, cat.uniqueid cat_uid, isfile.uniqueid fileUId, "
+        QLatin1String(" select ") + columns.join(QLatin1String(", ")) +
+        QLatin1String(", cat.title cat_title, cat.uniqueid cat_uid, isfile.uniqueid fileUId, "
                       "isfile.fileurl, isfile.sourcepath, svr.webrootpath from ") +
         QLatin1String(query.table) + QLatin1Char(' ') + alias +
         QLatin1String(" left join subjectcategory cat on ") + alias +
@@ -201,14 +213,14 @@ void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const Media
     const Columns c(*rows);
     const int uid = c("uniqueid"), title = c("title"), ecoId = c("eco_id"), ecoType = c("eco_type"),
               created = c("created"), modified = c("modified"), published = c("publishdate"),
-              catTitle = c("cat_title"), catUid = c("cat_uid"), category = c("subjectcategory"),
-              size = c(query.sizeColumn), isLink = c("islink"), fileUid = c("fileuid"),
-              fileUrl = c("fileurl"), sourcePath = c("sourcepath"), webRoot = c("webrootpath"),
+              catTitle = c("cat_title"), catUid = c("cat_uid"), size = c(query.sizeColumn),
+              isLink = c("islink"), fileUid = c("fileuid"), fileUrl = c("fileurl"),
+              sourcePath = c("sourcepath"), webRoot = c("webrootpath"),
               owningPost = c("owningpost");
     list.reserve(list.size() + rows->RowCount());
     for (int r = 0; r < rows->RowCount(); ++r) {
         rows->MoveTo(r);
-        MicroContentNode node;
+        MicroContentNode& node = list.emplace_back();
         node.Kind = query.kind;
         node.NodeFlag = QStringLiteral("1");
         node.ItemFlag = 1;
@@ -222,7 +234,6 @@ void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const Media
         node.PublishDate = c.Date(published);
         node.CategoryTitle = c.Text(catTitle);
         node.CategoryUid = c.Text(catUid);
-        node.CategoryId = c.Text(category);
         node.Size = c.Integer(size);
         node.SizeText = FormatFileSize(node.Size);
         if (isLink >= 0) {
@@ -237,7 +248,6 @@ void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const Media
             const QString owning = c.Text(owningPost);
             node.ParentId = owning.trimmed().isEmpty() ? defaultOwningPost : owning;
         }
-        list.push_back(std::move(node));
     }
 }
 

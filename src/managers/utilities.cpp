@@ -225,13 +225,17 @@ QString FormatFileSize(qint64 bytes) {
         ++whole;
         hundredths = 0;
     }
-    const QString sign =
-        negative && (whole != 0 || hundredths != 0) ? QStringLiteral("-") : QString();
-    return QStringLiteral("%1%2.%3 %4")
-        .arg(sign)
-        .arg(whole)
-        .arg(hundredths, 2, 10, QLatin1Char('0'))
-        .arg(inKilobytes ? QStringLiteral("KB") : QStringLiteral("MB"));
+    QString text;
+    text.reserve(24);
+    if (negative && (whole != 0 || hundredths != 0)) {
+        text += QLatin1Char('-');
+    }
+    text += QString::number(whole);
+    text += QLatin1Char('.');
+    text += QLatin1Char(static_cast<char>('0' + hundredths / 10));
+    text += QLatin1Char(static_cast<char>('0' + hundredths % 10));
+    text += inKilobytes ? QLatin1String(" KB") : QLatin1String(" MB");
+    return text;
 }
 
 QString ParseUrl(QString& url, QString& scheme, QString& host, QString& path, QString& query,

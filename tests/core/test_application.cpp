@@ -54,6 +54,11 @@ TEST_F(Application, InitialiseOpensTheStorageOnceAndKeepsItsServices) {
     EXPECT_EQ(app.Factory(), app.Factory());
     EXPECT_EQ(app.ConnectionManager(), app.ConnectionManager());
     EXPECT_EQ(app.Logger(), app.Logger());
+    EXPECT_EQ(app.MicroManager(), app.MicroManager());
+    EXPECT_EQ(app.TagManager(), app.TagManager());
+    EXPECT_EQ(app.SubjectCategoryManager(), app.SubjectCategoryManager());
+    EXPECT_EQ(app.LatestManager(), app.LatestManager());
+    EXPECT_EQ(app.DataManager(), app.DataManager());
     EXPECT_EQ(app.Settings()->ProxyHTTPPort, QStringLiteral("8080"));
 
     app.Initialise();

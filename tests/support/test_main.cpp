@@ -1,3 +1,5 @@
+#include "core/process_setup.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -5,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     // Never the user's real data: every test run gets its own data home.
+    tavlo::PrepareProcess();
     QTemporaryDir home;
     qputenv("TAVLO_HOME", home.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
