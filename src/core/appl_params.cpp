@@ -50,6 +50,23 @@ QString UserName() {
 
 } // namespace
 
+QString TApplParams::RegistryGroup(const TApplValue& value) const {
+    QString section = SectionOf(value);
+    if (section.startsWith(QLatin1Char('\\'))) {
+        section.remove(0, 1);
+    }
+    QString group = RegistryMainKey + QLatin1Char('\\') + section;
+    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return group;
+}
+
+std::unique_ptr<QSettings> TApplParams::NativeSettings() const {
+    return std::make_unique<QSettings>(
+        QSettings::NativeFormat,
+        Location == TParamLocation::User ? QSettings::UserScope : QSettings::SystemScope,
+        QStringLiteral("TavloDesktop"), QStringLiteral("TavloDesktop"));
+}
+
 TApplValue& TApplParams::AddValue(const QString& propertyName, const QString& keyName,
                                   const QString& section, const QVariant& def) {
     Values.push_back(TApplValue{propertyName, keyName, def, section});
@@ -110,23 +127,15 @@ void TApplParams::Load() {
         return;
     }
 
-    QSettings settings(QSettings::NativeFormat,
-                       Location == TParamLocation::User ? QSettings::UserScope
-                                                        : QSettings::SystemScope,
-                       QStringLiteral("TavloDesktop"), QStringLiteral("TavloDesktop"));
+    const auto native = NativeSettings();
+    QSettings& settings = *native;
     for (const TApplValue& value : Values) {
         const int index = meta->indexOfProperty(value.PropertyName.toLatin1().constData());
         if (index < 0) {
             continue;
         }
         const QMetaProperty property = meta->property(index);
-        QString section = SectionOf(value);
-        if (section.startsWith(QLatin1Char('\\'))) {
-            section.remove(0, 1);
-        }
-        QString key = RegistryMainKey + QLatin1Char('\\') + section;
-        key.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        settings.beginGroup(key);
+        settings.beginGroup(RegistryGroup(value));
         const bool exists = settings.contains(value.KeyName);
         const QVariant stored = settings.value(value.KeyName);
         settings.endGroup();
@@ -183,22 +192,14 @@ void TApplParams::Save() {
         return;
     }
 
-    QSettings settings(QSettings::NativeFormat,
-                       Location == TParamLocation::User ? QSettings::UserScope
-                                                        : QSettings::SystemScope,
-                       QStringLiteral("TavloDesktop"), QStringLiteral("TavloDesktop"));
+    const auto native = NativeSettings();
+    QSettings& settings = *native;
     for (const TApplValue& value : Values) {
         const int index = meta->indexOfProperty(value.PropertyName.toLatin1().constData());
         if (index < 0) {
             continue;
         }
-        QString section = SectionOf(value);
-        if (section.startsWith(QLatin1Char('\\'))) {
-            section.remove(0, 1);
-        }
-        QString key = RegistryMainKey + QLatin1Char('\\') + section;
-        key.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        settings.beginGroup(key);
+        settings.beginGroup(RegistryGroup(value));
         const QMetaProperty property = meta->property(index);
         if (KindOf(property) == ValueKind::Text) {
             settings.setValue(value.KeyName, property.read(storage_).toString());

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
+
+class QSettings;
 
 namespace tavlo {
 
@@ -51,6 +54,9 @@ public:
 
 private:
     QString IniFolder(bool create) const;
+    // The native settings group of a value: main key + "/" + section.
+    QString RegistryGroup(const TApplValue& value) const;
+    std::unique_ptr<QSettings> NativeSettings() const;
 
     TApplValues* storage_ = nullptr;
 };

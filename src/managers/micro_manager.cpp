@@ -275,8 +275,7 @@ TNodeList TMicroManager::GetDocumentNodes(const QString& ownerId, const QString&
         extra = categories.BuildCategoryCondition(category.get(), nkDocument);
     }
     std::vector<MicroContentNode> nodes;
-    AppendMedia(nodes, {mtDoc, "document", kDocumentAlias, "diskfile", "DocSize", nkDocument},
-                ownerId, search, extra, QString(), false);
+    AppendMedia(nodes, QueryOf(mtDoc), ownerId, search, extra, QString(), false);
     if (nodes.empty()) {
         return std::nullopt;
     }
@@ -297,8 +296,7 @@ TNodeList TMicroManager::GetVideoNodes(const QString& ownerId, const QString& ca
         extra = categories.BuildCategoryCondition(category.get(), nkVideo);
     }
     std::vector<MicroContentNode> nodes;
-    AppendMedia(nodes, {mtVideo, "video", "video", "tavlofile", "videoSize", nkVideo}, ownerId,
-                QString(), extra, QString(), false);
+    AppendMedia(nodes, QueryOf(mtVideo), ownerId, QString(), extra, QString(), false);
     if (nodes.empty()) {
         return std::nullopt;
     }
@@ -308,54 +306,59 @@ TNodeList TMicroManager::GetVideoNodes(const QString& ownerId, const QString& ca
     return nodes;
 }
 
+const TMicroManager::MediaQuery& TMicroManager::QueryOf(TMicroContentType type) {
+    static const MediaQuery queries[] = {
+        {mtDoc, "document", kDocumentAlias, "diskfile", "DocSize", nkDocument},
+        {mtAudio, "audio", "audio", "tavlofile", "AudioSize", nkAudio},
+        {mtFlash, "flash", "flash", "tavlofile", "flashSize", nkFlash},
+        {mtPhoto, "photo", "photo", "tavlofile", "PhotoSize", nkPhoto},
+        {mtVideo, "video", "video", "tavlofile", "VideoSize", nkVideo},
+    };
+    for (const MediaQuery& query : queries) {
+        if (query.type == type) {
+            return query;
+        }
+    }
+    return queries[0];
+}
+
+int TMicroManager::AppendKind(TMicroContentType type, std::vector<MicroContentNode>& list,
+                              const QString& defaultOwningPost, const QString& search,
+                              MicroContentTypeSet kinds, const QString& ownerId) {
+    if ((kinds & type) != 0) {
+        AppendMedia(list, QueryOf(type), ownerId, search, QString(), defaultOwningPost, true);
+    }
+    return 1;
+}
+
 int TMicroManager::AppendDocumentNodes(std::vector<MicroContentNode>& list,
                                        const QString& defaultOwningPost, const QString& search,
                                        MicroContentTypeSet kinds, const QString& ownerId) {
-    if ((kinds & mtDoc) != 0) {
-        AppendMedia(list, {mtDoc, "document", kDocumentAlias, "diskfile", "DocSize", nkDocument},
-                    ownerId, search, QString(), defaultOwningPost, true);
-    }
-    return 1;
+    return AppendKind(mtDoc, list, defaultOwningPost, search, kinds, ownerId);
 }
 
 int TMicroManager::AppendAudioNodes(std::vector<MicroContentNode>& list,
                                     const QString& defaultOwningPost, const QString& search,
                                     MicroContentTypeSet kinds, const QString& ownerId) {
-    if ((kinds & mtAudio) != 0) {
-        AppendMedia(list, {mtAudio, "audio", "audio", "tavlofile", "AudioSize", nkAudio}, ownerId,
-                    search, QString(), defaultOwningPost, true);
-    }
-    return 1;
+    return AppendKind(mtAudio, list, defaultOwningPost, search, kinds, ownerId);
 }
 
 int TMicroManager::AppendFlashNodes(std::vector<MicroContentNode>& list,
                                     const QString& defaultOwningPost, const QString& search,
                                     MicroContentTypeSet kinds, const QString& ownerId) {
-    if ((kinds & mtFlash) != 0) {
-        AppendMedia(list, {mtFlash, "flash", "flash", "tavlofile", "flashSize", nkFlash}, ownerId,
-                    search, QString(), defaultOwningPost, true);
-    }
-    return 1;
+    return AppendKind(mtFlash, list, defaultOwningPost, search, kinds, ownerId);
 }
 
 int TMicroManager::AppendPhotoNodes(std::vector<MicroContentNode>& list,
                                     const QString& defaultOwningPost, const QString& search,
                                     MicroContentTypeSet kinds, const QString& ownerId) {
-    if ((kinds & mtPhoto) != 0) {
-        AppendMedia(list, {mtPhoto, "photo", "photo", "tavlofile", "PhotoSize", nkPhoto}, ownerId,
-                    search, QString(), defaultOwningPost, true);
-    }
-    return 1;
+    return AppendKind(mtPhoto, list, defaultOwningPost, search, kinds, ownerId);
 }
 
 int TMicroManager::AppendVideoNodes(std::vector<MicroContentNode>& list,
                                     const QString& defaultOwningPost, const QString& search,
                                     MicroContentTypeSet kinds, const QString& ownerId) {
-    if ((kinds & mtVideo) != 0) {
-        AppendMedia(list, {mtVideo, "video", "video", "tavlofile", "VideoSize", nkVideo}, ownerId,
-                    search, QString(), defaultOwningPost, true);
-    }
-    return 1;
+    return AppendKind(mtVideo, list, defaultOwningPost, search, kinds, ownerId);
 }
 
 TObjectList<TPost> TMicroManager::LoadPosts(int, const QString& condition) {
@@ -483,7 +486,7 @@ QString TMicroManager::GetContentTagText(int kind, const QString& modified, cons
         .Equals(QStringLiteral("ptag.uniqueid"), linkUid)
         .EqualsIgnoringCase(QStringLiteral("TITLE"), title);
     if (!modified.isEmpty()) {
-        criteria.Add(QLatin1String("ptag.MODIFIED  = time(") + SqlQuote(modified) +
+        criteria.Add(QLatin1String("ptag.MODIFIED = datetime(") + SqlQuote(modified) +
                      QLatin1Char(')'));
     }
     QString sql = QLatin1String(" select ptag.eco_id, ptag.uniqueid, tag.title from ") +

@@ -77,6 +77,10 @@ public:
 
 private:
     struct MediaQuery;
+    static const MediaQuery& QueryOf(TMicroContentType type);
+    int AppendKind(TMicroContentType type, std::vector<MicroContentNode>& list,
+                   const QString& defaultOwningPost, const QString& search,
+                   MicroContentTypeSet kinds, const QString& ownerId);
     void AppendMedia(std::vector<MicroContentNode>& list, const MediaQuery& query,
                      const QString& ownerId, const QString& search, const QString& extraCondition,
                      const QString& defaultOwningPost, bool setParent);

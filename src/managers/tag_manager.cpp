@@ -34,67 +34,59 @@ QStringList TTagManager::SplitTagText(const QString& text) {
     return text.split(separators);
 }
 
-std::unique_ptr<TLatestUsedTag> TTagManager::FindLatestUsedTag(const QString& ownerId,
-                                                               const QString& tagId) {
-    auto found = TLatestUsedTagPersist(factory_->Connection())
-                     .Find(TSqlCriteria()
-                               .Equals(QStringLiteral("Owner"), ownerId)
-                               .Equals(QStringLiteral("tag"), tagId)
-                               .Text());
+namespace {
+
+// The first row of the persister's table matching the condition, attached.
+template <class Persist> auto FindAttached(TPersistFactory* factory, const QString& condition) {
+    auto found = Persist(factory->Connection()).Find(condition);
     if (found) {
-        found->SetFactory(factory_);
+        found->SetFactory(factory);
     }
     return found;
+}
+
+QString OwnerAndTag(const QString& ownerId, const QString& tagId) {
+    return TSqlCriteria()
+        .Equals(QStringLiteral("Owner"), ownerId)
+        .Equals(QStringLiteral("tag"), tagId)
+        .Text();
+}
+
+// Tags and tag groups are found by identity, title (any case) and time stamp.
+QString TitledCriteria(const QString& ecoId, const QString& uniqueId, const QString& modified,
+                       const QString& title) {
+    return TSqlCriteria()
+        .Equals(QStringLiteral("ECO_ID"), ecoId)
+        .Equals(QStringLiteral("UNIQUEID"), uniqueId)
+        .EqualsIgnoringCase(QStringLiteral("TITLE"), title)
+        .Add(modified.isEmpty()
+                 ? QString()
+                 : QLatin1String("MODIFIED = datetime(") + SqlQuote(modified) + QLatin1Char(')'))
+        .Text();
+}
+
+} // namespace
+
+std::unique_ptr<TLatestUsedTag> TTagManager::FindLatestUsedTag(const QString& ownerId,
+                                                               const QString& tagId) {
+    return FindAttached<TLatestUsedTagPersist>(factory_, OwnerAndTag(ownerId, tagId));
 }
 
 std::unique_ptr<TMemberTag> TTagManager::FindMemberTag(const QString& ownerId,
                                                        const QString& tagId) {
-    auto found = TMemberTagPersist(factory_->Connection())
-                     .Find(TSqlCriteria()
-                               .Equals(QStringLiteral("Owner"), ownerId)
-                               .Equals(QStringLiteral("tag"), tagId)
-                               .Text());
-    if (found) {
-        found->SetFactory(factory_);
-    }
-    return found;
+    return FindAttached<TMemberTagPersist>(factory_, OwnerAndTag(ownerId, tagId));
 }
 
 std::unique_ptr<TTag> TTagManager::FindTag(const QString& ecoId, const QString& uniqueId,
                                            const QString& modified, const QString& title) {
-    const QString condition =
-        TSqlCriteria()
-            .Equals(QStringLiteral("ECO_ID"), ecoId)
-            .Equals(QStringLiteral("UNIQUEID"), uniqueId)
-            .EqualsIgnoringCase(QStringLiteral("TITLE"), title)
-            .Add(modified.isEmpty()
-                     ? QString()
-                     : QLatin1String("MODIFIED  = time(") + SqlQuote(modified) + QLatin1Char(')'))
-            .Text();
-    auto found = TTagPersist(factory_->Connection()).Find(condition);
-    if (found) {
-        found->SetFactory(factory_);
-    }
-    return found;
+    return FindAttached<TTagPersist>(factory_, TitledCriteria(ecoId, uniqueId, modified, title));
 }
 
 std::unique_ptr<TTagGroup> TTagManager::FindTagGroup(const QString& ecoId, const QString& uniqueId,
                                                      const QString& modified,
                                                      const QString& title) {
-    const QString condition =
-        TSqlCriteria()
-            .Equals(QStringLiteral("ECO_ID"), ecoId)
-            .Equals(QStringLiteral("UNIQUEID"), uniqueId)
-            .EqualsIgnoringCase(QStringLiteral("TITLE"), title)
-            .Add(modified.isEmpty()
-                     ? QString()
-                     : QLatin1String("MODIFIED  = time(") + SqlQuote(modified) + QLatin1Char(')'))
-            .Text();
-    auto found = TTagGroupPersist(factory_->Connection()).Find(condition);
-    if (found) {
-        found->SetFactory(factory_);
-    }
-    return found;
+    return FindAttached<TTagGroupPersist>(factory_,
+                                          TitledCriteria(ecoId, uniqueId, modified, title));
 }
 
 TTagNodeList TTagManager::GetMemberTags(const QString& ownerId, const QString& filter) {

@@ -176,6 +176,12 @@ TEST_F(Tags, FindersListsAndLinkDeletion) {
     EXPECT_EQ(manager.FindTag(QString(), QString(), QString(), QStringLiteral("ALPHA"))->Title,
               QStringLiteral("alpha"));
     EXPECT_FALSE(manager.FindTag(QString(), QString(), QString(), QStringLiteral("x' or '1'='1")));
+    // A stored time stamp finds its tag (compared as a date-time, not a time of day).
+    Db().ExecSQL("update Tag set Modified = '2012-03-04 17:05:09' where Title = 'beta'");
+    auto stamped =
+        manager.FindTag(QString(), QString(), QStringLiteral("2012-03-04 17:05:09"), QString());
+    ASSERT_TRUE(stamped);
+    EXPECT_EQ(stamped->Title, QStringLiteral("beta"));
 
     auto all = manager.GetMemberTags(QStringLiteral("u1"), QString());
     ASSERT_TRUE(all.has_value());
