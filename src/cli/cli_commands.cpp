@@ -1,15 +1,28 @@
 #include "cli_commands.h"
 
+#include "addressbook/adb_manager.h"
+#include "addressbook/address_book.h"
 #include "core/paths.h"
+#include "core/stored_date_time.h"
 #include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
+#include "managers/category_manager.h"
+#include "managers/data_manager.h"
+#include "managers/item_store.h"
+#include "managers/micro_manager.h"
+#include "managers/tag_manager.h"
+#include "managers/utilities.h"
+#include "users/user_manager.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 
+#include <QSet>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tavlo::cli {
@@ -90,9 +103,639 @@ int Info(Context& context) {
     return kDone;
 }
 
+// ------------------------------------------------------------ acting members
+
+const QCommandLineOption kUserOption(QStringLiteral("user"),
+                                     QStringLiteral("The member (display name)."),
+                                     QStringLiteral("NAME"));
+const QCommandLineOption kPasswordStdin(QStringLiteral("password-stdin"),
+                                        QStringLiteral("Read the password from standard input."));
+
+void AddUserOptions(QCommandLineParser& parser) {
+    parser.addOption(kUserOption);
+    parser.addOption(kPasswordStdin);
+}
+
+// The password for a command: one line of standard input, or $TAVLO_PASSWORD.
+std::optional<QString> ReadPassword(Context& context, const QCommandLineParser& parser,
+                                    const char* variable) {
+    if (parser.isSet(kPasswordStdin)) {
+        QTextStream in(stdin);
+        return in.readLine();
+    }
+    if (qEnvironmentVariableIsSet(variable)) {
+        return qEnvironmentVariable(variable);
+    }
+    context.err << "tavlo-cli " << context.args.value(0) << ": no password given (set " << variable
+                << " or use --password-stdin)" << Qt::endl;
+    return std::nullopt;
+}
+
+// A required option's value, or the message and none.
+std::optional<QString> Required(Context& context, const QCommandLineParser& parser,
+                                const QString& option) {
+    const QString value = parser.value(option);
+    if (value.trimmed().isEmpty()) {
+        context.err << "tavlo-cli " << context.args.value(0) << ": --" << option << " is required"
+                    << Qt::endl;
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Logs the named member in as the login window does; none (with the
+// message written) for an unknown member or a wrong password.
+std::unique_ptr<TMember> LogIn(Context& context, TavloApplication& app,
+                               const QCommandLineParser& parser, const QString& name) {
+    TUserManager users(app);
+    auto member = users.FindMember(QString(), QString(), name, QString());
+    if (!member) {
+        context.err << "tavlo-cli " << context.args.value(0) << ": unknown user '" << name << "'"
+                    << Qt::endl;
+        return nullptr;
+    }
+    if (member->DisplayName != TUserManager::DemoUserName()) {
+        const auto password = ReadPassword(context, parser, "TAVLO_PASSWORD");
+        if (!password) {
+            return nullptr;
+        }
+        if (!TUserManager::CheckPassword(*member, *password)) {
+            context.err << "tavlo-cli " << context.args.value(0) << ": "
+                        << QCoreApplication::translate("TfrmLogin",
+                                                       "Password is error, please retry.")
+                        << Qt::endl;
+            return nullptr;
+        }
+    }
+    app.LoggedIn = true;
+    app.CurrentUserId = member->ECO_ID;
+    app.CurrentMemberNo = member->MemberNo;
+    app.CurrentUser = member.get();
+    app.LoginMember = member.get();
+    return member;
+}
+
+// Everything a member's command needs: options parsed, storage open, member logged in.
+struct Session {
+    std::unique_ptr<TavloApplication> app;
+    std::unique_ptr<TMember> member;
+    int failure = kDone;
+};
+
+Session OpenSession(Context& context, QCommandLineParser& parser) {
+    Session session;
+    AddUserOptions(parser);
+    if (!ParseOptions(context, parser)) {
+        session.failure = kUsage;
+        return session;
+    }
+    const auto name = Required(context, parser, QStringLiteral("user"));
+    if (!name) {
+        session.failure = kUsage;
+        return session;
+    }
+    session.app = OpenStorage(context);
+    if (!session.app) {
+        session.failure = kFailed;
+        return session;
+    }
+    session.member = LogIn(context, *session.app, parser, *name);
+    if (!session.member) {
+        session.failure = kFailed;
+    }
+    return session;
+}
+
+// The member's category of that title; none (message written) when there is none.
+std::unique_ptr<TSubjectCategory> CategoryByTitle(Context& context, TavloApplication& app,
+                                                  const QString& ownerId, const QString& title) {
+    TCategoryFindCriteria criteria;
+    criteria.ownerId = ownerId;
+    criteria.title = title;
+    auto category = app.SubjectCategoryManager()->FindCategory(criteria);
+    if (!category) {
+        context.err << "tavlo-cli " << context.args.value(0) << ": unknown category '" << title
+                    << "'" << Qt::endl;
+    }
+    return category;
+}
+
+QString DateText(const QDateTime& value) {
+    return FormatStoredDateTime(value);
+}
+
+// ------------------------------------------------------------------ commands
+
+int UserAdd(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption(
+        {QStringLiteral("name"), QStringLiteral("Display name."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("email"), QStringLiteral("E-mail."), QStringLiteral("E")});
+    parser.addOption(
+        {QStringLiteral("sex"), QStringLiteral("male or female."), QStringLiteral("S")});
+    parser.addOption(kPasswordStdin);
+    if (!ParseOptions(context, parser)) {
+        return kUsage;
+    }
+    const auto password = ReadPassword(context, parser, "TAVLO_PASSWORD");
+    if (!password) {
+        return kUsage;
+    }
+    auto app = OpenStorage(context);
+    if (!app) {
+        return kFailed;
+    }
+    TNewUserInput input{parser.value(QStringLiteral("name")), parser.value(QStringLiteral("email")),
+                        *password, *password, parser.value(QStringLiteral("sex"))};
+    TUserCheck check;
+    auto member = TUserManager(*app).CreateMember(input, &check);
+    if (!member) {
+        context.err << "tavlo-cli user add: " << check.message << Qt::endl;
+        return kFailed;
+    }
+    context.out << member->MemberNo << '\t' << member->DisplayName << '\t' << member->UniqueID
+                << '\n';
+    return kDone;
+}
+
+int UserList(Context& context) {
+    QCommandLineParser parser;
+    if (!ParseOptions(context, parser)) {
+        return kUsage;
+    }
+    auto app = OpenStorage(context);
+    if (!app) {
+        return kFailed;
+    }
+    TUserManager users(*app);
+    const auto& members = users.LoadMembers();
+    if (members) {
+        for (const auto& member : *members) {
+            context.out << member->MemberNo << '\t' << member->DisplayName << '\t' << member->Email
+                        << '\t' << member->Gender << '\t' << member->Status << '\n';
+        }
+    }
+    return kDone;
+}
+
+int UserDelete(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption(
+        {QStringLiteral("name"), QStringLiteral("Display name."), QStringLiteral("N")});
+    parser.addOption(kPasswordStdin);
+    if (!ParseOptions(context, parser)) {
+        return kUsage;
+    }
+    const auto name = Required(context, parser, QStringLiteral("name"));
+    if (!name) {
+        return kUsage;
+    }
+    auto app = OpenStorage(context);
+    if (!app) {
+        return kFailed;
+    }
+    auto member = LogIn(context, *app, parser, *name);
+    if (!member) {
+        return kFailed;
+    }
+    TUserManager(*app).DeleteMember(*member);
+    context.out << QCoreApplication::translate("TUserSetting",
+                                               "User selected has been deleted successfully.")
+                << '\n';
+    return kDone;
+}
+
+int NoteAdd(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("T")});
+    parser.addOption(
+        {QStringLiteral("content"), QStringLiteral("HTML body."), QStringLiteral("HTML")});
+    parser.addOption({QStringLiteral("tags"), QStringLiteral("Tag text."), QStringLiteral("TEXT")});
+    parser.addOption(
+        {QStringLiteral("category"), QStringLiteral("Category title."), QStringLiteral("TITLE")});
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    const auto title = Required(context, parser, QStringLiteral("title"));
+    if (!title) {
+        return kUsage;
+    }
+    TPost note;
+    note.Title = *title;
+    note.Content = parser.value(QStringLiteral("content"));
+    note.Owner = session.member->ECO_ID;
+    note.PostType = QStringLiteral("P");
+    if (parser.isSet(QStringLiteral("category"))) {
+        auto category = CategoryByTitle(context, *session.app, note.Owner,
+                                        parser.value(QStringLiteral("category")));
+        if (!category) {
+            return kFailed;
+        }
+        note.SubjectCategory = category->ECO_ID;
+    }
+    StoreNewPost(*session.app, note, parser.value(QStringLiteral("tags")), note.Owner);
+    context.out << note.UniqueID << '\n';
+    return kDone;
+}
+
+int ActivityAdd(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("T")});
+    parser.addOption(
+        {QStringLiteral("parent"), QStringLiteral("Parent item title."), QStringLiteral("TITLE")});
+    parser.addOption(
+        {QStringLiteral("start"), QStringLiteral("Start."), QStringLiteral("yyyy-MM-dd HH:mm")});
+    parser.addOption(
+        {QStringLiteral("end"), QStringLiteral("End."), QStringLiteral("yyyy-MM-dd HH:mm")});
+    parser.addOption(
+        {QStringLiteral("priority"), QStringLiteral("H, M or L."), QStringLiteral("P")});
+    parser.addOption(
+        {QStringLiteral("status"), QStringLiteral("N, I, C or O."), QStringLiteral("S")});
+    parser.addOption({QStringLiteral("tags"), QStringLiteral("Tag text."), QStringLiteral("TEXT")});
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    const auto title = Required(context, parser, QStringLiteral("title"));
+    if (!title) {
+        return kUsage;
+    }
+    TPost activity;
+    activity.Title = *title;
+    activity.Owner = session.member->ECO_ID;
+    activity.PostType = QStringLiteral("T");
+    const auto dateOf = [&](const char* option, QDateTime& target) {
+        const QString text = parser.value(QLatin1String(option)).trimmed();
+        if (text.isEmpty()) {
+            return true;
+        }
+        target = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
+        if (!target.isValid()) {
+            context.err << "tavlo-cli activity add: --" << option << " must be \"yyyy-MM-dd HH:mm\""
+                        << Qt::endl;
+            return false;
+        }
+        return true;
+    };
+    if (!dateOf("start", activity.StartDate) || !dateOf("end", activity.EndDate)) {
+        return kUsage;
+    }
+    const auto codeOf = [&](const char* option, const QStringList& allowed, QString& target) {
+        const QString code = parser.value(QLatin1String(option)).trimmed().toUpper();
+        if (!code.isEmpty() && !allowed.contains(code)) {
+            context.err << "tavlo-cli activity add: --" << option << " must be one of "
+                        << allowed.join(QLatin1String(", ")) << Qt::endl;
+            return false;
+        }
+        target = code;
+        return true;
+    };
+    if (!codeOf("priority", {QStringLiteral("H"), QStringLiteral("M"), QStringLiteral("L")},
+                activity.Priority) ||
+        !codeOf(
+            "status",
+            {QStringLiteral("N"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("O")},
+            activity.Status)) {
+        return kUsage;
+    }
+    TMicroManager* content = session.app->MicroManager();
+    content->EnsureActivitiesRoot(activity.Owner);
+    std::unique_ptr<TMicroContent> parent;
+    if (parser.isSet(QStringLiteral("parent"))) {
+        parent = content->FindContent(nkActivity, activity.Owner, QString(), QString(),
+                                      parser.value(QStringLiteral("parent")), QString(), QString());
+        if (!parent) {
+            context.err << "tavlo-cli activity add: unknown parent '"
+                        << parser.value(QStringLiteral("parent")) << "'" << Qt::endl;
+            return kFailed;
+        }
+    } else {
+        parent = content->FindContent(nkActivity, activity.Owner, QStringLiteral("1"), QString(),
+                                      QString(), QString(), QString());
+    }
+    activity.ParentPost = parent ? parent->ECO_ID : QString();
+    StoreNewPost(*session.app, activity, parser.value(QStringLiteral("tags")), activity.Owner);
+    context.out << activity.UniqueID << '\n';
+    return kDone;
+}
+
+int List(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption(
+        {QStringLiteral("search"), QStringLiteral("Search text."), QStringLiteral("S")});
+    parser.addOption(
+        {QStringLiteral("category"), QStringLiteral("Category title."), QStringLiteral("TITLE")});
+    parser.addOption({QStringLiteral("tag"), QStringLiteral("Tag title."), QStringLiteral("T")});
+    parser.addPositionalArgument(QStringLiteral("what"),
+                                 QStringLiteral("notes, activities or documents"));
+    AddUserOptions(parser);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(context.args)) {
+        context.err << "tavlo-cli list: " << parser.errorText() << Qt::endl;
+        return kUsage;
+    }
+    const QStringList what = parser.positionalArguments();
+    const QStringList kinds = {QStringLiteral("notes"), QStringLiteral("activities"),
+                               QStringLiteral("documents")};
+    if (what.size() != 1 || !kinds.contains(what.constFirst())) {
+        context.err << "tavlo-cli list: say what to list: notes, activities or documents"
+                    << Qt::endl;
+        return kUsage;
+    }
+    const auto name = Required(context, parser, QStringLiteral("user"));
+    if (!name) {
+        return kUsage;
+    }
+    auto app = OpenStorage(context);
+    if (!app) {
+        return kFailed;
+    }
+    auto member = LogIn(context, *app, parser, *name);
+    if (!member) {
+        return kFailed;
+    }
+    TMicroManager* content = app->MicroManager();
+    const QString search = parser.value(QStringLiteral("search"));
+    QString categoryId;
+    if (parser.isSet(QStringLiteral("category"))) {
+        auto category = CategoryByTitle(context, *app, member->ECO_ID,
+                                        parser.value(QStringLiteral("category")));
+        if (!category) {
+            return kFailed;
+        }
+        categoryId = category->ECO_ID;
+    }
+    const bool byTag = parser.isSet(QStringLiteral("tag"));
+    const QString tag = parser.value(QStringLiteral("tag"));
+    TNodeList nodes;
+    if (what.constFirst() == QLatin1String("documents")) {
+        const unsigned mode = byTag ? nmTag : (categoryId.isEmpty() ? 0U : unsigned(nmCategory));
+        nodes = content->GetDocumentNodes(member->ECO_ID, search, categoryId, mode,
+                                          kAllContentTypes, tag);
+        if (byTag && !categoryId.isEmpty() && nodes) {
+            // Both filters: keep the tagged documents that also lie in the category.
+            const auto inCategory = content->GetDocumentNodes(
+                member->ECO_ID, search, categoryId, nmCategory, kAllContentTypes, QString());
+            QSet<QString> keep;
+            if (inCategory) {
+                for (const auto& node : *inCategory) {
+                    keep.insert(node.EcoId);
+                }
+            }
+            std::erase_if(*nodes,
+                          [&](const MicroContentNode& node) { return !keep.contains(node.EcoId); });
+        }
+    } else {
+        const bool notes = what.constFirst() == QLatin1String("notes");
+        QStringList conditions;
+        if (!notes) {
+            conditions.append(QStringLiteral("post.posttype = 'T'"));
+        }
+        if (byTag) {
+            conditions.append(TMicroManager::TagCondition(mtPost, tag));
+        }
+        if (!categoryId.isEmpty()) {
+            conditions.append(content->CategoryCondition(nkNote, categoryId));
+        }
+        nodes = content->GetPostNodes(member->ECO_ID, notes ? ptNotes : ptWorkItems,
+                                      conditions.join(QLatin1String(" and ")), search,
+                                      kAllContentTypes);
+    }
+    if (nodes) {
+        for (const MicroContentNode& node : *nodes) {
+            const QString tags =
+                content->GetContentTagText(node.Kind == nkActivity ? nkNote : node.Kind, QString(),
+                                           QString(), QString(), node.EcoId);
+            context.out << node.UniqueId << '\t' << NodeKindText(node.Kind) << '\t' << node.Title
+                        << '\t' << node.CategoryTitle << '\t' << tags << '\t'
+                        << DateText(node.Created) << '\t' << DateText(node.Modified) << '\n';
+        }
+    }
+    return kDone;
+}
+
+int Tags(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption(
+        {QStringLiteral("filter"), QStringLiteral("Part of the title."), QStringLiteral("F")});
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    const auto tags = session.app->TagManager()->GetMemberTags(
+        session.member->ECO_ID, parser.value(QStringLiteral("filter")));
+    if (tags) {
+        for (const TagNode& tag : *tags) {
+            context.out << tag.Title << '\t' << DateText(tag.LastUsed) << '\n';
+        }
+    }
+    return kDone;
+}
+
+void PrintCategory(Context& context, TSubjectCategory& category, int depth, QSet<QString>& seen) {
+    if (seen.contains(category.ECO_ID)) {
+        return; // a tree stored with a cycle: the repeated node is left out
+    }
+    seen.insert(category.ECO_ID);
+    context.out << QString(depth * 2, QLatin1Char(' ')) << category.Title << '\n';
+    auto children = category.GetChildren();
+    if (children) {
+        for (auto& child : *children) {
+            PrintCategory(context, *child, depth + 1, seen);
+        }
+    }
+}
+
+int Categories(Context& context) {
+    QCommandLineParser parser;
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    auto root =
+        session.app->SubjectCategoryManager()->GetMemberRootCategory(session.member->ECO_ID);
+    if (root) {
+        QSet<QString> seen;
+        PrintCategory(context, *root, 0, seen);
+    }
+    return kDone;
+}
+
+int CategoryAdd(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("T")});
+    parser.addOption({QStringLiteral("parent"), QStringLiteral("Parent category title."),
+                      QStringLiteral("TITLE")});
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    const auto title = Required(context, parser, QStringLiteral("title"));
+    if (!title) {
+        return kUsage;
+    }
+    TSubjectCategoryManager* categories = session.app->SubjectCategoryManager();
+    std::unique_ptr<TSubjectCategory> parent;
+    if (parser.isSet(QStringLiteral("parent"))) {
+        parent = CategoryByTitle(context, *session.app, session.member->ECO_ID,
+                                 parser.value(QStringLiteral("parent")));
+        if (!parent) {
+            return kFailed;
+        }
+    } else {
+        parent = categories->GetMemberRootCategory(session.member->ECO_ID);
+    }
+    auto category = categories->AddCategory(session.member->ECO_ID, parent.get(), *title);
+    context.out << category->UniqueID << '\n';
+    return kDone;
+}
+
+int ContactAdd(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("first"), QStringLiteral("First name."), QStringLiteral("F")});
+    parser.addOption({QStringLiteral("last"), QStringLiteral("Last name."), QStringLiteral("L")});
+    parser.addOption({QStringLiteral("email"), QStringLiteral("E-mail."), QStringLiteral("E")});
+    parser.addOption(
+        {QStringLiteral("mobile"), QStringLiteral("Mobile phone."), QStringLiteral("M")});
+    parser.addOption(
+        {QStringLiteral("office"), QStringLiteral("Office phone."), QStringLiteral("O")});
+    parser.addOption(
+        {QStringLiteral("group"), QStringLiteral("Group title."), QStringLiteral("G")});
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    const auto first = Required(context, parser, QStringLiteral("first"));
+    if (!first) {
+        return kUsage;
+    }
+    tavlo::AdbManager* book = session.app->AdbManager();
+    const QString owner = session.member->ECO_ID;
+    QString groupId;
+    if (parser.isSet(QStringLiteral("group"))) {
+        auto group = book->FindContactGroup(owner, parser.value(QStringLiteral("group")), QString(),
+                                            QString());
+        if (!group) {
+            context.err << "tavlo-cli contact add: unknown group '"
+                        << parser.value(QStringLiteral("group")) << "'" << Qt::endl;
+            return kFailed;
+        }
+        groupId = group->ECO_ID;
+    }
+    TNewContactInput input;
+    input.firstName = *first;
+    input.lastName = parser.value(QStringLiteral("last"));
+    input.email = parser.value(QStringLiteral("email"));
+    input.mobilePhone = parser.value(QStringLiteral("mobile"));
+    input.officePhone = parser.value(QStringLiteral("office"));
+    input.groupId = groupId;
+    auto contact = book->AddContact(owner, input);
+    context.out << contact->UniqueID << '\n';
+    return kDone;
+}
+
+int Contacts(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption(
+        {QStringLiteral("group"), QStringLiteral("Group title."), QStringLiteral("G")});
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    tavlo::AdbManager* book = session.app->AdbManager();
+    const QString owner = session.member->ECO_ID;
+    QString groupId;
+    if (parser.isSet(QStringLiteral("group"))) {
+        auto group = book->FindContactGroup(owner, parser.value(QStringLiteral("group")), QString(),
+                                            QString());
+        if (!group) {
+            context.err << "tavlo-cli contacts: unknown group '"
+                        << parser.value(QStringLiteral("group")) << "'" << Qt::endl;
+            return kFailed;
+        }
+        groupId = group->ECO_ID;
+    }
+    const auto rows = book->ListContactNodes(owner, QString(), groupId);
+    if (rows) {
+        for (const RContactNode& row : *rows) {
+            context.out << row.Key << '\t' << row.FirstName << '\t' << row.LastName << '\t'
+                        << row.GroupName << '\t' << row.Email << '\t' << row.MobilePhone << '\t'
+                        << row.WorkPhone << '\n';
+        }
+    }
+    return kDone;
+}
+
+int Groups(Context& context) {
+    QCommandLineParser parser;
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    const auto rows = session.app->AdbManager()->ListGroupNodes(session.member->ECO_ID);
+    if (rows) {
+        for (const RContactNode& row : *rows) {
+            context.out << row.Key << '\t' << row.Name << '\n';
+        }
+    }
+    return kDone;
+}
+
+int Backup(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption(
+        {QStringLiteral("to"), QStringLiteral("Target folder."), QStringLiteral("DIR")});
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    const auto target = Required(context, parser, QStringLiteral("to"));
+    if (!target) {
+        return kUsage;
+    }
+    const TBackupOutcome outcome = session.app->DataManager()->Backup(
+        QDir(*target).absolutePath(), session.member->MemberNo, session.app->Settings());
+    switch (outcome.result) {
+    case TBackupResult::Copied:
+        context.out << outcome.destination << '\n';
+        return kDone;
+    case TBackupResult::DestinationMissing:
+        context.err << "tavlo-cli backup: "
+                    << QCoreApplication::translate("TDataBackup",
+                                                   "Directory for backup does not exists.")
+                    << Qt::endl;
+        return kFailed;
+    case TBackupResult::Failed:
+        break;
+    }
+    context.err << "tavlo-cli backup: the backup failed: " << outcome.error << Qt::endl;
+    return kFailed;
+}
+
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"info", "Open (or create) the data home and show where everything is kept", Info},
+        {"user add", "Create a member (--name, --email, --sex male|female; password as below)",
+         UserAdd},
+        {"user list", "List the members", UserList},
+        {"user delete", "Delete a member's row (--name; the member's password as below)",
+         UserDelete},
+        {"note add", "Add a note (--title [--content HTML] [--tags TEXT] [--category TITLE])",
+         NoteAdd},
+        {"activity add",
+         "Add an activity (--title [--parent TITLE] [--start/--end \"yyyy-MM-dd HH:mm\"] "
+         "[--priority H|M|L] [--status N|I|C|O])",
+         ActivityAdd},
+        {"list", "List notes|activities|documents [--search S] [--category TITLE] [--tag T]", List},
+        {"tags", "List the member's tags [--filter F]", Tags},
+        {"categories", "Show the member's category tree", Categories},
+        {"category add", "Add a category (--title [--parent TITLE])", CategoryAdd},
+        {"contact add",
+         "Add a contact (--first [--last] [--email] [--mobile] [--office] [--group])", ContactAdd},
+        {"contacts", "List the member's contacts [--group G]", Contacts},
+        {"groups", "List the member's contact groups", Groups},
+        {"backup", "Back up the data for the member (--to DIR)", Backup},
     };
     return commands;
 }
@@ -105,9 +748,12 @@ void PrintHelp(QTextStream& out) {
         << "  --home DIR   use DIR as the data home\n"
         << "  --help       show this help\n"
         << "  --version    show the version\n\n"
+        << "Commands acting for a member take --user NAME (the display name). The password\n"
+        << "comes from $TAVLO_PASSWORD, or from standard input with --password-stdin; the\n"
+        << "demo member needs none.\n\n"
         << "Commands:\n";
     for (const Command& command : Commands()) {
-        out << "  " << QString::fromLatin1(command.name).leftJustified(10) << ' ' << command.summary
+        out << "  " << QString::fromLatin1(command.name).leftJustified(14) << ' ' << command.summary
             << '\n';
     }
 }
@@ -149,24 +795,41 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         err << "tavlo-cli: no command given. Run 'tavlo-cli --help' for the list." << Qt::endl;
         return kUsage;
     }
-    const QString name = args.constFirst();
+    // The longest command name that the words begin with ("user add" before "user").
+    const Command* found = nullptr;
+    int words = 0;
     for (const Command& command : Commands()) {
-        if (name == QLatin1String(command.name)) {
-            Context context{args, out, err};
-            try {
-                return command.run(context);
-            } catch (const ETavloError& e) {
-                err << "tavlo-cli " << name << ": " << e.Message() << Qt::endl;
-                return kFailed;
-            } catch (const std::exception& e) {
-                err << "tavlo-cli " << name << ": " << e.what() << Qt::endl;
-                return kFailed;
-            }
+        const QStringList name = QString::fromLatin1(command.name).split(QLatin1Char(' '));
+        if (name.size() > args.size() || name.size() <= words) {
+            continue;
+        }
+        if (args.mid(0, name.size()) == name) {
+            found = &command;
+            words = static_cast<int>(name.size());
         }
     }
-    err << "tavlo-cli: unknown command '" << name << "'. Run 'tavlo-cli --help' for the list."
-        << Qt::endl;
-    return kUsage;
+    if (found == nullptr) {
+        const QString name = args.size() > 1 && !args.at(1).startsWith(QLatin1Char('-'))
+                                 ? args.at(0) + QLatin1Char(' ') + args.at(1)
+                                 : args.at(0);
+        err << "tavlo-cli: unknown command '" << name << "'. Run 'tavlo-cli --help' for the list."
+            << Qt::endl;
+        return kUsage;
+    }
+    const QString name = QString::fromLatin1(found->name);
+    // The parser sees the command name as one word, then the options.
+    QStringList commandArgs = args.mid(words);
+    commandArgs.prepend(name);
+    Context context{commandArgs, out, err};
+    try {
+        return found->run(context);
+    } catch (const ETavloError& e) {
+        err << "tavlo-cli " << name << ": " << e.Message() << Qt::endl;
+        return kFailed;
+    } catch (const std::exception& e) {
+        err << "tavlo-cli " << name << ": " << e.what() << Qt::endl;
+        return kFailed;
+    }
 }
 
 } // namespace tavlo::cli

@@ -1,5 +1,7 @@
 #include "tavlo_application.h"
 
+#include "addressbook/adb_manager.h"
+#include "blog/blog_service_manager.h"
 #include "data_upgrader.h"
 #include "debug_log.h"
 #include "language.h"
@@ -11,6 +13,7 @@
 #include "model/system_option.h"
 #include "model/tavlo_object.h"
 #include "tavlo_error.h"
+#include "users/user_manager.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -129,6 +132,31 @@ TLatestManager* TavloApplication::LatestManager() {
         latestManager_ = std::make_unique<TLatestManager>(Factory());
     }
     return latestManager_.get();
+}
+
+TUserManager* TavloApplication::UserManager() {
+    if (!userManager_) {
+        userManager_ = std::make_unique<TUserManager>(*this);
+    }
+    return userManager_.get();
+}
+
+void TavloApplication::SetUserManager(std::unique_ptr<TUserManager> manager) {
+    userManager_ = std::move(manager);
+}
+
+tavlo::AdbManager* TavloApplication::AdbManager() {
+    if (!adbManager_) {
+        adbManager_ = std::make_unique<tavlo::AdbManager>(Factory());
+    }
+    return adbManager_.get();
+}
+
+TBlogServiceManager* TavloApplication::BlogServiceManager() {
+    if (!blogServiceManager_) {
+        blogServiceManager_ = std::make_unique<TBlogServiceManager>(Factory());
+    }
+    return blogServiceManager_.get();
 }
 
 TTavloLogger* TavloApplication::Logger() {

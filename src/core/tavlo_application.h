@@ -19,6 +19,9 @@ class TMicroManager;
 class TTagManager;
 class TSubjectCategoryManager;
 class TLatestManager;
+class TUserManager;
+class AdbManager;
+class TBlogServiceManager;
 
 // Where the fixed log lines go: a debug channel that is off unless enabled
 // with QT_LOGGING_RULES="tavlo.log.debug=true".
@@ -64,6 +67,11 @@ public:
     TTagManager* TagManager();
     TSubjectCategoryManager* SubjectCategoryManager();
     TLatestManager* LatestManager();
+    TUserManager* UserManager();
+    // The login window installs the manager it made.
+    void SetUserManager(std::unique_ptr<TUserManager> manager);
+    tavlo::AdbManager* AdbManager();
+    TBlogServiceManager* BlogServiceManager();
     TApplParams* SettingsStore() noexcept { return settingsStore_.get(); }
     TQelParams* Settings() noexcept { return settings_.get(); }
 
@@ -102,6 +110,9 @@ private:
     std::unique_ptr<TTagManager> tagManager_;
     std::unique_ptr<TSubjectCategoryManager> categoryManager_;
     std::unique_ptr<TLatestManager> latestManager_;
+    std::unique_ptr<TUserManager> userManager_;
+    std::unique_ptr<tavlo::AdbManager> adbManager_;
+    std::unique_ptr<TBlogServiceManager> blogServiceManager_;
     QString initialiseError_;
 };
 

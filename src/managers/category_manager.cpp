@@ -80,6 +80,19 @@ std::unique_ptr<TSubjectCategory> TSubjectCategoryManager::CreateDefaultSubCateg
 }
 
 std::unique_ptr<TSubjectCategory>
+TSubjectCategoryManager::AddCategory(const QString& ownerId, const TSubjectCategory* parent,
+                                     const QString& title) {
+    if (title.trimmed().isEmpty()) {
+        throw ETavloError(
+            QCoreApplication::translate("TSubjectCategoryManager", "A category needs a title."));
+    }
+    auto category = NewCategory(ownerId, title.trimmed());
+    category->Parent = parent != nullptr ? parent->ECO_ID : QString();
+    category->Save();
+    return category;
+}
+
+std::unique_ptr<TSubjectCategory>
 TSubjectCategoryManager::CreateMemberCategories(const QString& ownerId) {
     TTransactionGuard transaction(Connection()->Database());
     auto root = CreateMemberRootCategory(ownerId);

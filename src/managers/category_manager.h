@@ -60,6 +60,11 @@ public:
     // The root and its three sub-categories, all or nothing; returns the root.
     std::unique_ptr<TSubjectCategory> CreateMemberCategories(const QString& ownerId);
 
+    // A new category of the member below the parent (a top-level one without),
+    // saved. Raises ETavloError for a blank title.
+    std::unique_ptr<TSubjectCategory>
+    AddCategory(const QString& ownerId, const TSubjectCategory* parent, const QString& title);
+
     // The member's root category, created when missing; none for a blank id.
     std::unique_ptr<TSubjectCategory> GetMemberRootCategory(const QString& ownerId);
 

@@ -1,5 +1,7 @@
 #include "micro_manager.h"
 
+#include "addressbook/adb_manager.h"
+#include "addressbook/address_book.h"
 #include "core/sql_text.h"
 #include "managers/category_manager.h"
 #include "managers/utilities.h"
@@ -255,6 +257,28 @@ namespace {
 const char* const kDocumentAlias = "doc";
 }
 
+QString TMicroManager::TagCondition(TMicroContentType type, const QString& title) {
+    const TContentKindInfo& info = ContentKindInfo(type);
+    const QString alias =
+        type == mtDoc ? QStringLiteral("doc") : QString::fromLatin1(info.table).toLower();
+    return QLatin1Char(' ') + alias + QLatin1String(".eco_id in (  select ") +
+           QString::fromLatin1(info.linkColumn).toLower() + QLatin1String(" from ") +
+           QString::fromLatin1(info.linkTable).toLower() +
+           QLatin1String(" where tag in (select eco_id from tag where lower(trim(title)) = ") +
+           SqlQuote(title.trimmed().toLower()) + QLatin1String(")) ");
+}
+
+QString TMicroManager::CategoryCondition(int kindCode, const QString& categoryId) {
+    if (categoryId.isEmpty()) {
+        return {};
+    }
+    TSubjectCategoryManager categories(factory_);
+    TCategoryFindCriteria criteria;
+    criteria.ecoId = categoryId;
+    auto category = categories.FindCategory(criteria);
+    return categories.BuildCategoryCondition(category.get(), kindCode);
+}
+
 TNodeList TMicroManager::GetDocumentNodes(const QString& ownerId, const QString& search,
                                           const QString& categoryId, unsigned navigation,
                                           MicroContentTypeSet kinds, const QString& tagTitle) {
@@ -263,16 +287,9 @@ TNodeList TMicroManager::GetDocumentNodes(const QString& ownerId, const QString&
     }
     QString extra;
     if ((navigation & nmTag) != 0) {
-        extra = QLatin1String(" doc.eco_id in (  select document from doctags where tag in (select "
-                              "eco_id from tag "
-                              "where lower(trim(title)) = ") +
-                SqlQuote(tagTitle.trimmed().toLower()) + QLatin1String(")) ");
-    } else if ((navigation & nmCategory) != 0 && !categoryId.isEmpty()) {
-        TSubjectCategoryManager categories(factory_);
-        TCategoryFindCriteria criteria;
-        criteria.ecoId = categoryId;
-        auto category = categories.FindCategory(criteria);
-        extra = categories.BuildCategoryCondition(category.get(), nkDocument);
+        extra = TagCondition(mtDoc, tagTitle);
+    } else if ((navigation & nmCategory) != 0) {
+        extra = CategoryCondition(nkDocument, categoryId);
     }
     std::vector<MicroContentNode> nodes;
     AppendMedia(nodes, QueryOf(mtDoc), ownerId, search, extra, QString(), false);
@@ -288,12 +305,8 @@ TNodeList TMicroManager::GetVideoNodes(const QString& ownerId, const QString& ca
         return std::nullopt;
     }
     QString extra;
-    if ((navigation & nmTag) == 0 && (navigation & nmCategory) != 0 && !categoryId.isEmpty()) {
-        TSubjectCategoryManager categories(factory_);
-        TCategoryFindCriteria criteria;
-        criteria.ecoId = categoryId;
-        auto category = categories.FindCategory(criteria);
-        extra = categories.BuildCategoryCondition(category.get(), nkVideo);
+    if ((navigation & nmTag) == 0 && (navigation & nmCategory) != 0) {
+        extra = CategoryCondition(nkVideo, categoryId);
     }
     std::vector<MicroContentNode> nodes;
     AppendMedia(nodes, QueryOf(mtVideo), ownerId, QString(), extra, QString(), false);
@@ -359,6 +372,32 @@ int TMicroManager::AppendVideoNodes(std::vector<MicroContentNode>& list,
                                     const QString& defaultOwningPost, const QString& search,
                                     MicroContentTypeSet kinds, const QString& ownerId) {
     return AppendKind(mtVideo, list, defaultOwningPost, search, kinds, ownerId);
+}
+
+void TMicroManager::AppendAddressBookNode(std::vector<MicroContentNode>& list,
+                                          const QString& ownerId, const QString& parentId,
+                                          const QString& currentUserId) {
+    AdbManager books(factory_);
+    auto book = books.GetDefaultAddressBook(ownerId, currentUserId);
+    if (!book) {
+        return;
+    }
+    // A node must name a stored book, or the tree would show one that is lost.
+    TAddressBookPersist persist(factory_->Connection());
+    if (!persist.ExistsUniqueID(book->UniqueID)) {
+        book->Save();
+    }
+    MicroContentNode& node = list.emplace_back();
+    node.Kind = nkAddressBook;
+    node.NodeFlag = QStringLiteral("10");
+    node.UniqueId = book->UniqueID;
+    node.UniqueId2 = book->UniqueID;
+    node.Title = book->BookName;
+    node.ItemFlag = 0;
+    node.EcoId = book->ECO_ID;
+    node.ParentId = parentId;
+    node.Created = book->Created;
+    node.Modified = book->Modified;
 }
 
 TObjectList<TPost> TMicroManager::LoadPosts(int, const QString& condition) {

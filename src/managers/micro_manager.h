@@ -52,6 +52,18 @@ public:
     int AppendVideoNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
                          const QString& search, MicroContentTypeSet kinds, const QString& ownerId);
 
+    // The condition that keeps the items of a kind linked to a tag of this
+    // title (trimmed, any case); the alias is the one the lists use.
+    static QString TagCondition(TMicroContentType type, const QString& title);
+    // The condition that keeps the items of a category's whole sub-tree; ""
+    // without a category.
+    QString CategoryCondition(int kindCode, const QString& categoryId);
+
+    // Appends the member's default address book as a node (Kind 18) below
+    // the given parent; a book made now because the member had none is saved.
+    void AppendAddressBookNode(std::vector<MicroContentNode>& list, const QString& ownerId,
+                               const QString& parentId, const QString& currentUserId);
+
     // Posts matching a condition, attached; none when there are none or the query fails.
     TObjectList<TPost> LoadPosts(int unused, const QString& condition);
 

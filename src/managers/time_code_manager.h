@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/time_codes.h"
+
 #include <QString>
 
 #include <memory>
@@ -8,7 +10,6 @@ namespace tavlo {
 
 class TPersistFactory;
 class TMicroContent;
-class TYearCode;
 
 // Makes sure the year, month, ISO week and day codes of the item's creation
 // date exist for its owner; new rows belong to the acting user. Returns the

@@ -92,7 +92,7 @@ public:
         , own_(std::move(columns)) {}
 
     std::unique_ptr<TTavloObject> BuildObject(const TAbstractCustomDataset& row) override {
-        auto object = std::make_unique<T>();
+        auto object = NewObject();
         object->ECO_ID = row.AsString(QStringLiteral("ECO_ID"));
         object->ECO_TYPE = row.AsString(QStringLiteral("ECO_TYPE"));
         object->UniqueID = row.AsString(QStringLiteral("UniqueID"));

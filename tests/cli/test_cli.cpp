@@ -1,3 +1,4 @@
+#include "core/sqlite_database.h"
 #include "support/test_support.h"
 
 #include <QFileInfo>
@@ -16,18 +17,29 @@ struct Result {
 };
 
 // Runs the built tavlo-cli with its own temporary data home.
-Result RunCli(const QStringList& arguments, const QString& home) {
+Result RunCli(const QStringList& arguments, const QString& home,
+              const QString& password = QString(), const QByteArray& input = QByteArray()) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVLO_HOME"), home);
+    env.remove(QStringLiteral("TAVLO_PASSWORD"));
+    if (!password.isNull()) {
+        env.insert(QStringLiteral("TAVLO_PASSWORD"), password);
+    }
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TAVLO_CLI_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(60000)) {
         process.kill();
         return {};
     }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList Lines(const QString& text) {
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -88,4 +100,167 @@ TEST(CommandLine, AnUnusableHomeFailsWithExitCodeOne) {
     const Result result = RunCli({QStringLiteral("info")}, home.filePath(QStringLiteral("file")));
     EXPECT_EQ(result.code, 1);
     EXPECT_FALSE(result.err.isEmpty());
+}
+
+TEST(CommandLine, MembersLogInByDigestOrOldPasswordAndFailClearly) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString user = QStringLiteral("--user");
+    ASSERT_EQ(
+        RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
+                QStringLiteral("Ann"), QStringLiteral("--email"), QStringLiteral("ann@example.com"),
+                QStringLiteral("--sex"), QStringLiteral("female")},
+               h, QStringLiteral("Open Sesame"))
+            .code,
+        0);
+    // The wizard's checks and messages apply.
+    const Result bad =
+        RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
+                QStringLiteral("Bob"), QStringLiteral("--email"), QStringLiteral("bob"),
+                QStringLiteral("--sex"), QStringLiteral("male")},
+               h, QStringLiteral("x"));
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("E-mail format is error, please retry.")));
+
+    // An older member row keeps its lower-cased password.
+    {
+        tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
+        db.ExecSQL("insert into Member (ECO_ID, UniqueID, DISPLAYNAME, MEMBERNO, MEMBERPWD) values"
+                   " ('old1', 'uold1', 'Old Timer', '900', 'legacy pw')");
+    }
+    const struct {
+        const char* name;
+        const char* password;
+        int code;
+        const char* message;
+    } logins[] = {
+        {"Ann", " OPEN SESAME ", 0, ""},
+        {"Ann", "open sesamE!", 1, "Password is error, please retry."},
+        {"Old Timer", "  LEGACY PW ", 0, ""},
+        {"Nobody", "x", 1, "unknown user 'Nobody'"},
+    };
+    for (const auto& login : logins) {
+        const Result result = RunCli({QStringLiteral("tags"), user, QLatin1String(login.name)}, h,
+                                     QLatin1String(login.password));
+        EXPECT_EQ(result.code, login.code) << login.name << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QLatin1String(login.message))) << result.err.toStdString();
+    }
+    // The password may come on standard input instead; without any there is a clear message.
+    EXPECT_EQ(RunCli({QStringLiteral("tags"), user, QStringLiteral("Ann"),
+                      QStringLiteral("--password-stdin")},
+                     h, QString(), "open sesame\n")
+                  .code,
+              0);
+    const Result none = RunCli({QStringLiteral("tags"), user, QStringLiteral("Ann")}, h);
+    EXPECT_NE(none.code, 0);
+    EXPECT_TRUE(none.err.contains(QStringLiteral("TAVLO_PASSWORD")));
+    const Result missing = RunCli({QStringLiteral("note"), QStringLiteral("add"), user,
+                                   QStringLiteral("Ann"), QStringLiteral("--title")},
+                                  h, QStringLiteral("open sesame"));
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Missing value after '--title'")))
+        << missing.err.toStdString();
+
+    const QStringList members =
+        Lines(RunCli({QStringLiteral("user"), QStringLiteral("list")}, h).out);
+    ASSERT_EQ(members.size(), 2);
+    EXPECT_TRUE(members[0].startsWith(QStringLiteral("1001\tAnn\tann@example.com\tF\tN")));
+}
+
+TEST(CommandLine, NotesAndActivitiesAreStoredAndListedWithTagsAndCategories) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    const auto run = [&](QStringList arguments) {
+        arguments << QStringLiteral("--user") << QStringLiteral("Ann");
+        return RunCli(arguments, h, pw);
+    };
+    ASSERT_EQ(RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
+                      QStringLiteral("Ann"), QStringLiteral("--email"), QStringLiteral("a@x.org"),
+                      QStringLiteral("--sex"), QStringLiteral("female")},
+                     h, pw)
+                  .code,
+              0);
+    ASSERT_EQ(
+        run({QStringLiteral("category"), QStringLiteral("add"), QStringLiteral("--title"),
+             QStringLiteral("Trips"), QStringLiteral("--parent"), QStringLiteral("Category A")})
+            .code,
+        0);
+    const Result note =
+        run({QStringLiteral("note"), QStringLiteral("add"), QStringLiteral("--title"),
+             QStringLiteral("It's 100% \u65C5\u884C"), QStringLiteral("--content"),
+             QStringLiteral("<p>Beach</p>"), QStringLiteral("--tags"), QStringLiteral("Sea, Sun"),
+             QStringLiteral("--category"), QStringLiteral("Trips")});
+    ASSERT_EQ(note.code, 0) << note.err.toStdString();
+    const QString noteId = note.out.trimmed();
+    ASSERT_EQ(run({QStringLiteral("note"), QStringLiteral("add"), QStringLiteral("--title"),
+                   QStringLiteral("Other")})
+                  .code,
+              0);
+    const Result activity =
+        run({QStringLiteral("activity"), QStringLiteral("add"), QStringLiteral("--title"),
+             QStringLiteral("Book hotel"), QStringLiteral("--start"),
+             QStringLiteral("2026-12-20 09:00"), QStringLiteral("--priority"), QStringLiteral("H"),
+             QStringLiteral("--status"), QStringLiteral("I")});
+    ASSERT_EQ(activity.code, 0) << activity.err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("activity"), QStringLiteral("add"), QStringLiteral("--title"),
+                   QStringLiteral("x"), QStringLiteral("--start"), QStringLiteral("tomorrow")})
+                  .code,
+              2);
+
+    const QStringList notes = Lines(run({QStringLiteral("list"), QStringLiteral("notes")}).out);
+    ASSERT_EQ(notes.size(), 2);
+    const QStringList fields = notes[0].split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 7);
+    EXPECT_EQ(fields[0], noteId);
+    EXPECT_EQ(fields[1], QStringLiteral("Note"));
+    EXPECT_EQ(fields[2], QStringLiteral("It's 100% \u65C5\u884C"));
+    EXPECT_EQ(fields[3], QStringLiteral("Trips"));
+    EXPECT_EQ(fields[4], QStringLiteral("sea, sun"));
+
+    const struct {
+        QStringList filter;
+        int rows;
+    } filters[] = {
+        {{QStringLiteral("--search"), QStringLiteral("100%")}, 1},
+        {{QStringLiteral("--search"), QStringLiteral("beach")}, 1},
+        {{QStringLiteral("--tag"), QStringLiteral("SEA")}, 1},
+        {{QStringLiteral("--category"), QStringLiteral("Category A")}, 1}, // the whole sub-tree
+        {{QStringLiteral("--category"), QStringLiteral("Category B")}, 0},
+        {{QStringLiteral("--search"), QStringLiteral("x' or '1'='1")}, 0},
+    };
+    for (const auto& f : filters) {
+        QStringList arguments = {QStringLiteral("list"), QStringLiteral("notes")};
+        arguments << f.filter;
+        EXPECT_EQ(Lines(run(arguments).out).size(), f.rows)
+            << f.filter.join(QLatin1Char(' ')).toStdString();
+    }
+    const QStringList activities =
+        Lines(run({QStringLiteral("list"), QStringLiteral("activities")}).out);
+    ASSERT_EQ(activities.size(), 2); // the root "Activities" and the new one below it
+    EXPECT_TRUE(activities[1].contains(QStringLiteral("\tBook hotel\t")));
+
+    const QStringList tags = Lines(run({QStringLiteral("tags")}).out);
+    ASSERT_EQ(tags.size(), 2);
+    EXPECT_TRUE(tags[0].startsWith(QStringLiteral("sea\t")));
+    EXPECT_EQ(Lines(run({QStringLiteral("categories")}).out),
+              QStringList(
+                  {"My categories", "  Category A", "    Trips", "  Category B", "  Category C"}));
+
+    ASSERT_EQ(run({QStringLiteral("contact"), QStringLiteral("add"), QStringLiteral("--first"),
+                   QStringLiteral("Bob"), QStringLiteral("--email"), QStringLiteral("bob@x.org"),
+                   QStringLiteral("--group"), QStringLiteral("Friends")})
+                  .code,
+              0);
+    const QStringList friends = Lines(
+        run({QStringLiteral("contacts"), QStringLiteral("--group"), QStringLiteral("Friends")})
+            .out);
+    ASSERT_EQ(friends.size(), 1);
+    EXPECT_TRUE(friends[0].contains(QStringLiteral("\tBob\t\tFriends\tbob@x.org")));
+    EXPECT_EQ(Lines(run({QStringLiteral("groups")}).out).size(), 3);
+
+    const Result backup =
+        run({QStringLiteral("backup"), QStringLiteral("--to"), h + QStringLiteral("/saved")});
+    ASSERT_EQ(backup.code, 0) << backup.err.toStdString();
+    EXPECT_TRUE(backup.out.startsWith(h + QStringLiteral("/saved/Tavlo Desktop/1001/")));
 }

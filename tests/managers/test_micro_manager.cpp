@@ -240,3 +240,22 @@ TEST_F(Queries, TheActivitiesRootIsMadeOnceAndAdoptsTopLevelItems) {
     // Subjects and other members' items are not moved.
     EXPECT_EQ(Count("select count(*) from Post where ParentPost = '' and isroot <> '1'"), 2);
 }
+
+TEST_F(Queries, TheAddressBookNodeNamesAStoredBook) {
+    std::vector<MicroContentNode> list;
+    manager.AppendAddressBookNode(list, QStringLiteral("u1"), QStringLiteral("parent"),
+                                  QStringLiteral("u1"));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Kind, nkAddressBook);
+    EXPECT_EQ(list[0].NodeFlag, QStringLiteral("10"));
+    EXPECT_EQ(list[0].ItemFlag, 0);
+    EXPECT_EQ(list[0].Title, QStringLiteral("My Address Book"));
+    EXPECT_EQ(list[0].ParentId, QStringLiteral("parent"));
+    EXPECT_EQ(
+        Count(("select count(*) from AddressBook where ECO_ID = '" + list[0].EcoId + "'").toUtf8()),
+        1);
+    // The same book again, not a second one.
+    manager.AppendAddressBookNode(list, QStringLiteral("u1"), QString(), QStringLiteral("u1"));
+    EXPECT_EQ(list[1].EcoId, list[0].EcoId);
+    EXPECT_EQ(Count("select count(*) from AddressBook"), 1);
+}

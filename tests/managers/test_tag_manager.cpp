@@ -211,3 +211,17 @@ TEST_F(Tags, FindersListsAndLinkDeletion) {
     EXPECT_EQ(posts->front()->ECO_ID, other->ECO_ID);
     EXPECT_FALSE(tag->GetDocuments().has_value());
 }
+
+TEST_F(Tags, LinksLoadAsTheKindOfTheirTable) {
+    TDocument document;
+    document.SetFactory(&factory);
+    document.Owner = QStringLiteral("u1");
+    document.Save();
+    manager.ProcessInputTags(QStringLiteral("scan"), QStringLiteral("u1"), document);
+    auto links = TTagLinkPersist(connection.get(), mtDoc).All();
+    ASSERT_TRUE(links.has_value());
+    EXPECT_EQ(links->front()->ContentType(), mtDoc);
+    EXPECT_EQ(links->front()->Item, document.ECO_ID);
+    ASSERT_TRUE(links->front()->TagObject);
+    EXPECT_EQ(links->front()->TagObject->Title, QStringLiteral("scan"));
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "address_book.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tavlo {
+
+class TPersistFactory;
+
+// One row of the group tree or the contact list.
+struct RContactNode {
+    QString NodeType; // "1" group, "2" contact ("0", the book, is made by the tree)
+    QString Key;      // UniqueID
+    QString Name;     // group title; empty on contact rows
+    int KindCode = 0; // 1 group, 2 contact
+    QString EcoId;
+    QString EcoType;
+    QString LoadKey;        // UniqueID, to load the record
+    QString ParentKey;      // group: ECO_ID of the parent group, else of the book
+    QString BookKey;        // ECO_ID of the book
+    QString ParentGroupKey; // group: ECO_ID of the parent group; contact: of its group
+    QString Reserved;
+    QString GroupName; // contact: title of its group
+    QString FirstName;
+    QString LastName;
+    QString OrgName;
+    QString JobTitle;
+    QDateTime Created; // null when the stored text is no date
+    QDateTime Modified;
+    QString WorkPhone; // numbers of the phones of type "W", "M", "F"
+    QString MobilePhone;
+    QString FaxPhone;
+    QString Email; // address of the e-mail of type "1"
+};
+
+// What a new contact is made of when it is added in one step.
+struct TNewContactInput {
+    QString firstName;
+    QString lastName;
+    QString email;
+    QString mobilePhone;
+    QString officePhone;
+    QString groupId; // ECO_ID of the group; empty for none
+};
+
+// An empty result is no list at all (nullopt).
+using TContactNodeList = std::optional<std::vector<RContactNode>>;
+
+// The address book queries: default books, single books, groups and
+// contacts, the rows of the Contacts module, and single-row deletes. Keeps
+// no state; members are passed by their ECO_ID.
+class AdbManager {
+public:
+    explicit AdbManager(TPersistFactory* factory)
+        : factory_(factory) {}
+
+    // A new, unsaved default book "My Address Book" of the member, attached.
+    std::unique_ptr<TAddressBook> CreateDefaultAddressBook(const QString& ownerId);
+    // The member's default book, attached; without one, a new unsaved
+    // default book of currentUserId (the logged-in member).
+    std::unique_ptr<TAddressBook> GetDefaultAddressBook(const QString& ownerId,
+                                                        const QString& currentUserId);
+
+    // The first record matching every non-blank argument, attached; none when
+    // nothing matches or every argument is blank.
+    std::unique_ptr<TAddressBook> FindAddressBook(const QString& ownerId, const QString& bookName,
+                                                  const QString& ecoId, const QString& uniqueId);
+    std::unique_ptr<TContactGroup> FindContactGroup(const QString& ownerId, const QString& title,
+                                                    const QString& ecoId, const QString& uniqueId);
+    // With its e-mails, IM numbers, phones and addresses.
+    std::unique_ptr<TContact> FindContact(const QString& ownerId, const QString& ecoId,
+                                          const QString& uniqueId);
+
+    // Contact rows, one per combination of the contact's "W", "M" and "F"
+    // phones and "1" e-mails; an empty argument selects any value.
+    TContactNodeList ListContactNodes(const QString& ownerId, const QString& addressBookId,
+                                      const QString& groupId);
+    // Group rows of the member, or of every member when ownerId is empty.
+    TContactNodeList ListGroupNodes(const QString& ownerId);
+
+    // Adds a contact to the member's default book (made when missing), with
+    // its e-mail in the first slot and its office and mobile phones, and
+    // counts it in the book and the group; all in one transaction.
+    std::unique_ptr<TContact> AddContact(const QString& ownerId, const TNewContactInput& input);
+
+    // Delete the one row named by the row's EcoId and LoadKey; its parts,
+    // or a group's contacts, stay. Failures are ignored; a row without id
+    // and key deletes nothing. Return 0.
+    int DeleteContact(const RContactNode& node);
+    int DeleteContactGroup(const RContactNode& node);
+
+private:
+    int DeleteRow(const QString& table, const RContactNode& node);
+
+    TPersistFactory* factory_;
+};
+
+} // namespace tavlo

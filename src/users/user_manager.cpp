@@ -1,0 +1,224 @@
+#include "user_manager.h"
+
+#include "addressbook/adb_manager.h"
+#include "addressbook/address_book.h"
+#include "blog/blog_service_manager.h"
+#include "core/paths.h"
+#include "core/sql_text.h"
+#include "core/tavlo_application.h"
+#include "managers/category_manager.h"
+#include "managers/data_manager.h"
+#include "managers/micro_manager.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+
+namespace tavlo {
+
+namespace {
+
+// Trims characters up to the blank, as stored passwords always were.
+QString TrimControl(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 32) {
+        ++start;
+    }
+    while (end > start && text.at(end - 1).unicode() <= 32) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+// Only A to Z are lowered; every other character keeps its case.
+QString LowerAscii(const QString& text) {
+    QString result = text;
+    for (QChar& c : result) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            c = QChar(c.unicode() + 32);
+        }
+    }
+    return result;
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TUserManager", text);
+}
+
+} // namespace
+
+QString TUserManager::PasswordDigest(const QString& password) {
+    const QString text = LowerAscii(TrimControl(password));
+    // Stored digests cover the first n bytes of the UTF-16LE text, where n is
+    // its number of code units: half of the text. Kept exactly as it was.
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    bytes.truncate(text.size());
+    return QString::fromLatin1(
+               QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper())
+        .left(30);
+}
+
+bool TUserManager::CheckPassword(const TMember& member, const QString& typed) {
+    return member.MemberPwd == PasswordDigest(typed) ||
+           member.MemberPwd == LowerAscii(TrimControl(typed));
+}
+
+QString TUserManager::DemoUserName() {
+    return Tr("Demo User");
+}
+
+const TObjectList<TMember>& TUserManager::LoadMembers() {
+    members_ = TMemberPersist(app_.Factory()->Connection()).All();
+    if (members_) {
+        for (auto& member : *members_) {
+            member->SetFactory(app_.Factory());
+        }
+    }
+    return members_;
+}
+
+std::unique_ptr<TMember> TUserManager::FindMember(const QString& ecoId, const QString& uniqueId,
+                                                  const QString& displayName,
+                                                  const QString& email) {
+    const QString condition = TSqlCriteria()
+                                  .Equals(QStringLiteral("ECO_ID"), ecoId)
+                                  .Equals(QStringLiteral("UNIQUEID"), uniqueId)
+                                  .Equals(QStringLiteral("displayName"), displayName)
+                                  .Equals(QStringLiteral("email"), email)
+                                  .Text();
+    auto member = TMemberPersist(app_.Factory()->Connection()).Find(condition);
+    if (member) {
+        member->SetFactory(app_.Factory());
+    }
+    return member;
+}
+
+std::unique_ptr<TMember> TUserManager::FindMemberById(const QString& ecoId) {
+    return FindMember(ecoId, QString(), QString(), QString());
+}
+
+bool TUserManager::DeleteMember(TMember& member) {
+    if (!member.IsAttached()) {
+        member.SetFactory(app_.Factory());
+    }
+    member.Delete();
+    return true;
+}
+
+void TUserManager::EnsureAllActivitiesRoots() {
+    LoadMembers();
+    if (!members_) {
+        return;
+    }
+    for (const auto& member : *members_) {
+        app_.MicroManager()->EnsureActivitiesRoot(member->ECO_ID);
+    }
+}
+
+TUserCheck TUserManager::CheckNewUser(const TNewUserInput& input) {
+    const QString email = input.email.trimmed();
+    if (input.name.trimmed().isEmpty()) {
+        return {Tr("Please input user name."), TUserField::Name};
+    }
+    if (email.isEmpty()) {
+        return {Tr("Please input your E-mail."), TUserField::Email};
+    }
+    if (!email.contains(QLatin1Char('@'))) {
+        return {Tr("E-mail format is error, please retry."), TUserField::Email};
+    }
+    if (input.password.trimmed().isEmpty()) {
+        return {Tr("Please input your password."), TUserField::Password};
+    }
+    if (input.password.trimmed() != input.confirmation.trimmed()) {
+        return {Tr("two passwords must be the same."), TUserField::Password};
+    }
+    const QString sex = input.sex.trimmed().toLower();
+    if (sex != QLatin1String("male") && sex != QLatin1String("female")) {
+        return {Tr("Please select sex."), TUserField::Sex};
+    }
+    return {};
+}
+
+} // namespace tavlo
+
+namespace tavlo {
+
+int TUserManager::InitializeMember(TMember& member) {
+    // The folder first: a failure to make it does not stop the rest.
+    EnsureFolder(JoinPath(StoredPathToNative(app_.DataManager()->GetDataRoot()), member.MemberNo));
+
+    TTransactionGuard transaction(app_.Factory()->Connection()->Database());
+    if (!member.IsAttached()) {
+        member.SetFactory(app_.Factory());
+    }
+    auto book = app_.AdbManager()->CreateDefaultAddressBook(member.ECO_ID);
+
+    TContact self;
+    self.SetFactory(app_.Factory());
+    self.Owner = member.ECO_ID;
+    self.AddressBook = book->ECO_ID;
+    self.FirstName = member.DisplayName;
+    self.Save();
+
+    member.SelfContact = self.ECO_ID;
+    member.Save();
+    book->ContactCount = 1;
+
+    TContactEmail email;
+    email.SetFactory(app_.Factory());
+    email.Contact = self.ECO_ID;
+    email.Address = member.Email;
+    email.DisplayAs = member.DisplayName;
+    email.DisplayOrder = 1;
+    email.EmailType = QStringLiteral("W");
+    email.IsDisplay = true;
+    email.IsPrimary = true;
+    email.Save();
+
+    for (const char* title : {"Classmates", "Friends", "Family"}) {
+        TContactGroup group;
+        group.SetFactory(app_.Factory());
+        group.AddressBook = book->ECO_ID;
+        group.Owner = member.ECO_ID;
+        group.Title = QCoreApplication::translate("TUserManager", title);
+        group.Save();
+    }
+    book->GroupCount = 3;
+    book->Save();
+
+    app_.SubjectCategoryManager()->CreateMemberCategories(member.ECO_ID);
+    app_.BlogServiceManager()->CreateDefaultAccount(member.ECO_ID);
+    transaction.Commit();
+    return 0;
+}
+
+std::unique_ptr<TMember> TUserManager::CreateMember(const TNewUserInput& input, TUserCheck* check) {
+    const TUserCheck result = CheckNewUser(input);
+    if (check != nullptr) {
+        *check = result;
+    }
+    if (!result.Ok()) {
+        return nullptr;
+    }
+    TTransactionGuard transaction(app_.Factory()->Connection()->Database());
+    auto member = std::make_unique<TMember>();
+    member->SetFactory(app_.Factory());
+    member->MemberNo = app_.NextMemberNo();
+    member->DisplayName = input.name;
+    member->Email = input.email.trimmed();
+    member->MemberPwd = PasswordDigest(input.password);
+    member->Status = QStringLiteral("N");
+    member->Gender = input.sex.trimmed().toLower() == QLatin1String("male") ? QStringLiteral("M")
+                                                                            : QStringLiteral("F");
+    member->Save();
+    InitializeMember(*member);
+    transaction.Commit();
+    return member;
+}
+
+} // namespace tavlo

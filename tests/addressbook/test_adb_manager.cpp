@@ -1,0 +1,274 @@
+#include "addressbook/adb_manager.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace tavlo;
+
+namespace {
+
+// A quote and Chinese characters in one text: "O'Brien 朋友".
+const QString kQuotedChinese = QString::fromUtf8("O'Brien \xE6\x9C\x8B\xE5\x8F\x8B");
+
+class Adb : public test::DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        factory.SetConnection(connection.get());
+        // Member m1: book b1 with groups top > sub; member m2: book b2 with group g2.
+        Db().ExecSQL("insert into AddressBook (ECO_ID, UniqueID, BookName, Owner, IsDefault)"
+                     " values ('b1', 'ub1', 'Mine', 'm1', 1), ('b2', 'ub2', 'Theirs', 'm2', 0)");
+        Group("top", "m1", "b1", "", kQuotedChinese);
+        Group("sub", "m1", "b1", "top", QStringLiteral("Sub"));
+        Group("g2", "m2", "b2", "", QStringLiteral("Other"));
+    }
+
+    void Group(const char* id, const char* owner, const char* book, const char* parent,
+               const QString& title) {
+        Db().ExecSQL(QStringLiteral("insert into ContactGroup (ECO_ID, UniqueID, Owner,"
+                                    " AddressBook, ParentGroup, Title, Created, Modified) values"
+                                    " ('%1', 'u%1', '%2', '%3', '%4', %5, '2012-01-02 03:04:05',"
+                                    " 'not a date')")
+                         .arg(QLatin1String(id), QLatin1String(owner), QLatin1String(book),
+                              QLatin1String(parent), SqlQuote(title))
+                         .toUtf8());
+    }
+    TContact& Contact(const QString& firstName, const QString& owner, const QString& book,
+                      const QString& group) {
+        auto contact = std::make_unique<TContact>();
+        contact->SetFactory(&factory);
+        contact->FirstName = firstName;
+        contact->Owner = owner;
+        contact->AddressBook = book;
+        contact->ContactGroup = group;
+        contact->Save();
+        contacts.push_back(std::move(contact));
+        return *contacts.back();
+    }
+    void Phone(const TContact& contact, const char* type, const char* number) {
+        TContactPhone phone;
+        phone.SetFactory(&factory);
+        phone.Contact = contact.ECO_ID;
+        phone.PhoneType = QLatin1String(type);
+        phone.PhoneNumber = QLatin1String(number);
+        phone.Save();
+    }
+    void Email(const TContact& contact, const char* type, const char* address) {
+        TContactEmail email;
+        email.SetFactory(&factory);
+        email.Contact = contact.ECO_ID;
+        email.EmailType = QLatin1String(type);
+        email.Address = QLatin1String(address);
+        email.Save();
+    }
+    static QStringList Names(const TContactNodeList& nodes) {
+        QStringList names;
+        if (nodes) {
+            for (const RContactNode& node : *nodes) {
+                names.append(node.NodeType == QLatin1String("1") ? node.Name : node.FirstName);
+            }
+        }
+        names.sort();
+        return names;
+    }
+    qint64 Count(const char* sql) { return Db().GetTable(sql)->ValueAsInteger(0); }
+
+    TPersistFactory factory;
+    AdbManager manager{&factory};
+    std::vector<std::unique_ptr<TContact>> contacts;
+};
+
+} // namespace
+
+TEST_F(Adb, WithoutADefaultBookAnUnsavedOneOfTheLoggedInMemberIsMade) {
+    auto found = manager.GetDefaultAddressBook(QStringLiteral("m1"), QStringLiteral("m9"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->ECO_ID, QStringLiteral("b1"));
+    EXPECT_TRUE(found->IsAttached());
+
+    // m2 has a book, but no default one.
+    auto made = manager.GetDefaultAddressBook(QStringLiteral("m2"), QStringLiteral("m9"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->BookName, QStringLiteral("My Address Book"));
+    EXPECT_EQ(made->Owner, QStringLiteral("m9"));
+    EXPECT_TRUE(made->IsDefault);
+    EXPECT_TRUE(made->IsAttached());
+    EXPECT_EQ(Count("select count(*) from AddressBook"), 2);
+
+    made->Save();
+    EXPECT_EQ(manager.GetDefaultAddressBook(QStringLiteral("m9"), QString())->UniqueID,
+              made->UniqueID);
+}
+
+TEST_F(Adb, FindersMatchEveryGivenValueAndNothingWhenNoneIsGiven) {
+    const struct {
+        const char* owner;
+        const char* title;
+        const char* ecoId;
+        const char* uniqueId;
+        const char* found; // ECO_ID, "" for none
+    } cases[] = {
+        {"m1", "", "sub", "", "sub"},     {"m2", "", "sub", "", ""},
+        {"m1", "", "g2", "", ""},         {"", "", " sub ", "", "sub"},
+        {"m1", "Sub", "", "usub", "sub"}, {"m1", "Sub", "", "utop", ""},
+        {"m1", "sub", "", "", ""},        {"", "", "", "", ""},
+        {" ", " ", " ", " ", ""},
+    };
+    for (const auto& c : cases) {
+        const auto group =
+            manager.FindContactGroup(QLatin1String(c.owner), QLatin1String(c.title),
+                                     QLatin1String(c.ecoId), QLatin1String(c.uniqueId));
+        EXPECT_EQ(group ? group->ECO_ID : QString(), QLatin1String(c.found))
+            << c.owner << "/" << c.title << "/" << c.ecoId << "/" << c.uniqueId;
+        EXPECT_TRUE(!group || group->IsAttached());
+    }
+
+    auto byTitle = manager.FindContactGroup(QString(), kQuotedChinese, QString(), QString());
+    ASSERT_TRUE(byTitle);
+    EXPECT_EQ(byTitle->ECO_ID, QStringLiteral("top"));
+
+    Db().ExecSQL(
+        ("update AddressBook set BookName = " + SqlQuote(kQuotedChinese) + " where ECO_ID = 'b2'")
+            .toUtf8());
+    auto book = manager.FindAddressBook(QStringLiteral("m2"), kQuotedChinese, QString(), QString());
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->ECO_ID, QStringLiteral("b2"));
+    EXPECT_FALSE(
+        manager.FindAddressBook(QStringLiteral("m1"), kQuotedChinese, QString(), QString()));
+    EXPECT_FALSE(
+        manager.FindAddressBook(QStringLiteral("x' or '1'='1"), QString(), QString(), QString()));
+}
+
+TEST_F(Adb, AFoundContactComesWithItsPartsAttached) {
+    TContact& ann =
+        Contact(kQuotedChinese, QStringLiteral("m1"), QStringLiteral("b1"), QStringLiteral("top"));
+    Phone(ann, "W", "555");
+    Email(ann, "1", "ann@example.org");
+
+    auto found = manager.FindContact(QStringLiteral("m1"), QString(), ann.UniqueID);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->FirstName, kQuotedChinese);
+    ASSERT_EQ(found->Phones.size(), 1u);
+    ASSERT_EQ(found->Emails.size(), 1u);
+    EXPECT_TRUE(found->Phones[0]->IsAttached());
+    EXPECT_EQ(found->Emails[0]->Contact, ann.ECO_ID);
+    EXPECT_FALSE(manager.FindContact(QStringLiteral("m2"), ann.ECO_ID, QString()));
+
+    found->Phones[0]->PhoneNumber = QStringLiteral("556");
+    found->SaveWithParts();
+    EXPECT_EQ(Db().GetTable("select PhoneNumber from ContactPhone")->ValueAsText(0),
+              QStringLiteral("556"));
+}
+
+TEST_F(Adb, ContactRowsCarryTheirGroupPhonesAndFirstEmail) {
+    TContact& ann = Contact(QStringLiteral("Ann"), QStringLiteral("m1"), QStringLiteral("b1"),
+                            QStringLiteral("sub"));
+    Phone(ann, "W", "111");
+    Phone(ann, "M", "222");
+    Phone(ann, "F", "333");
+    Phone(ann, "H", "444");
+    Email(ann, "2", "second@example.org");
+    Email(ann, "1", "first@example.org");
+    Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"), QString());
+    Contact(QStringLiteral("Cy"), QStringLiteral("m2"), QStringLiteral("b2"), QStringLiteral("g2"));
+
+    const auto all = manager.ListContactNodes(QString(), QString(), QString());
+    EXPECT_EQ(Names(all), QStringList({"Ann", "Bob", "Cy"}));
+    ASSERT_TRUE(all);
+    const auto row = std::find_if(all->begin(), all->end(),
+                                  [](const RContactNode& n) { return n.FirstName == "Ann"; });
+    EXPECT_EQ(row->NodeType, QStringLiteral("2"));
+    EXPECT_EQ(row->KindCode, 2);
+    EXPECT_EQ(row->Key, ann.UniqueID);
+    EXPECT_EQ(row->LoadKey, ann.UniqueID);
+    EXPECT_EQ(row->EcoId, ann.ECO_ID);
+    EXPECT_EQ(row->EcoType, QStringLiteral("37"));
+    EXPECT_EQ(row->GroupName, QStringLiteral("Sub"));
+    EXPECT_EQ(row->WorkPhone, QStringLiteral("111"));
+    EXPECT_EQ(row->MobilePhone, QStringLiteral("222"));
+    EXPECT_EQ(row->FaxPhone, QStringLiteral("333"));
+    EXPECT_EQ(row->Email, QStringLiteral("first@example.org"));
+    EXPECT_EQ(FormatStoredDateTime(row->Created), FormatStoredDateTime(ann.Created));
+
+    const struct {
+        const char* owner;
+        const char* book;
+        const char* group;
+        QStringList names;
+    } filters[] = {
+        {"m1", "", "", {"Ann", "Bob"}}, {"", "b2", "", {"Cy"}},       {"", "", "sub", {"Ann"}},
+        {"m1", "b2", "", {}},           {"x' or '1'='1", "", "", {}},
+    };
+    for (const auto& f : filters) {
+        const auto nodes = manager.ListContactNodes(QLatin1String(f.owner), QLatin1String(f.book),
+                                                    QLatin1String(f.group));
+        EXPECT_EQ(Names(nodes), f.names) << f.owner << "/" << f.book << "/" << f.group;
+        EXPECT_EQ(nodes.has_value(), !f.names.isEmpty());
+    }
+
+    // A second office phone makes a second row.
+    Phone(ann, "W", "112");
+    EXPECT_EQ(Names(manager.ListContactNodes(QString(), QString(), QStringLiteral("sub"))),
+              QStringList({"Ann", "Ann"}));
+}
+
+TEST_F(Adb, GroupRowsHangBelowTheirParentGroupOrTheirBook) {
+    const auto nodes = manager.ListGroupNodes(QStringLiteral("m1"));
+    EXPECT_EQ(Names(nodes), QStringList({kQuotedChinese, "Sub"}));
+    ASSERT_TRUE(nodes);
+    for (const RContactNode& node : *nodes) {
+        EXPECT_EQ(node.NodeType, QStringLiteral("1"));
+        EXPECT_EQ(node.KindCode, 1);
+        EXPECT_EQ(node.LoadKey, QLatin1Char('u') + node.EcoId);
+        EXPECT_EQ(node.BookKey, QStringLiteral("b1"));
+        EXPECT_EQ(node.ParentKey, node.EcoId == QLatin1String("sub") ? QStringLiteral("top")
+                                                                     : QStringLiteral("b1"));
+        EXPECT_EQ(node.Created, QDateTime(QDate(2012, 1, 2), QTime(3, 4, 5)));
+        EXPECT_FALSE(node.Modified.isValid());
+    }
+    EXPECT_EQ(Names(manager.ListGroupNodes(QString())).size(), 3);
+    EXPECT_FALSE(manager.ListGroupNodes(QStringLiteral("m9")));
+}
+
+TEST_F(Adb, DeletesRemoveTheOneRowOnly) {
+    TContact& ann = Contact(QStringLiteral("Ann"), QStringLiteral("m1"), QStringLiteral("b1"),
+                            QStringLiteral("sub"));
+    Phone(ann, "W", "111");
+    Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"),
+            QStringLiteral("sub"));
+    const auto rows = manager.ListContactNodes(QString(), QString(), QString());
+    ASSERT_TRUE(rows);
+    const RContactNode annRow = *std::find_if(
+        rows->begin(), rows->end(), [](const RContactNode& n) { return n.FirstName == "Ann"; });
+
+    // Neither id nor key, or an id and key of different rows: nothing goes.
+    RContactNode blank = annRow;
+    blank.EcoId = QStringLiteral(" ");
+    blank.LoadKey.clear();
+    RContactNode mixed = annRow;
+    mixed.LoadKey = contacts[1]->UniqueID;
+    for (const RContactNode* node : {&blank, &mixed}) {
+        EXPECT_EQ(manager.DeleteContact(*node), 0);
+        EXPECT_EQ(Count("select count(*) from Contact"), 2);
+    }
+
+    EXPECT_EQ(manager.DeleteContact(annRow), 0);
+    EXPECT_EQ(Count("select count(*) from Contact"), 1);
+    EXPECT_EQ(Count("select count(*) from ContactPhone"), 1);
+
+    RContactNode keyOnly;
+    keyOnly.LoadKey = QStringLiteral("usub");
+    EXPECT_EQ(manager.DeleteContactGroup(keyOnly), 0);
+    EXPECT_EQ(Count("select count(*) from ContactGroup where ECO_ID = 'sub'"), 0);
+    EXPECT_EQ(Count("select count(*) from ContactGroup"), 2);
+    EXPECT_EQ(Count("select count(*) from Contact where CONTACTGROUP = 'sub'"), 1);
+
+    // A failing delete is ignored.
+    Db().ExecSQL("drop table ContactGroup");
+    RContactNode idOnly;
+    idOnly.EcoId = QStringLiteral("top");
+    EXPECT_EQ(manager.DeleteContactGroup(idOnly), 0);
+}
