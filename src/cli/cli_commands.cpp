@@ -182,14 +182,10 @@ struct Session {
     int failure = kDone;
 };
 
-Session OpenSession(Context& context, QCommandLineParser& parser) {
+// Opens the storage and logs in the member named by the option.
+Session LogInAs(Context& context, const QCommandLineParser& parser, const QString& option) {
     Session session;
-    AddUserOptions(parser);
-    if (!ParseOptions(context, parser)) {
-        session.failure = kUsage;
-        return session;
-    }
-    const auto name = Required(context, parser, QStringLiteral("user"));
+    const auto name = Required(context, parser, option);
     if (!name) {
         session.failure = kUsage;
         return session;
@@ -204,6 +200,16 @@ Session OpenSession(Context& context, QCommandLineParser& parser) {
         session.failure = kFailed;
     }
     return session;
+}
+
+Session OpenSession(Context& context, QCommandLineParser& parser) {
+    AddUserOptions(parser);
+    if (!ParseOptions(context, parser)) {
+        Session session;
+        session.failure = kUsage;
+        return session;
+    }
+    return LogInAs(context, parser, QStringLiteral("user"));
 }
 
 // The member's category of that title; none (message written) when there is none.
@@ -286,19 +292,11 @@ int UserDelete(Context& context) {
     if (!ParseOptions(context, parser)) {
         return kUsage;
     }
-    const auto name = Required(context, parser, QStringLiteral("name"));
-    if (!name) {
-        return kUsage;
+    Session session = LogInAs(context, parser, QStringLiteral("name"));
+    if (session.failure != kDone) {
+        return session.failure;
     }
-    auto app = OpenStorage(context);
-    if (!app) {
-        return kFailed;
-    }
-    auto member = LogIn(context, *app, parser, *name);
-    if (!member) {
-        return kFailed;
-    }
-    TUserManager(*app).DeleteMember(*member);
+    TUserManager(*session.app).DeleteMember(*session.member);
     context.out << QCoreApplication::translate("TUserSetting",
                                                "User selected has been deleted successfully.")
                 << '\n';
@@ -443,18 +441,12 @@ int List(Context& context) {
                     << Qt::endl;
         return kUsage;
     }
-    const auto name = Required(context, parser, QStringLiteral("user"));
-    if (!name) {
-        return kUsage;
+    Session session = LogInAs(context, parser, QStringLiteral("user"));
+    if (session.failure != kDone) {
+        return session.failure;
     }
-    auto app = OpenStorage(context);
-    if (!app) {
-        return kFailed;
-    }
-    auto member = LogIn(context, *app, parser, *name);
-    if (!member) {
-        return kFailed;
-    }
+    TavloApplication* app = session.app.get();
+    TMember* member = session.member.get();
     TMicroManager* content = app->MicroManager();
     const QString search = parser.value(QStringLiteral("search"));
     QString categoryId;
