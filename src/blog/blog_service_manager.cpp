@@ -1,4 +1,6 @@
 #include "blog_service_manager.h"
+#include "core/sqlite_database.h"
+#include "core/tavlo_error.h"
 
 #include "core/sql_text.h"
 #include "core/tavlo_error.h"
@@ -154,6 +156,61 @@ QString TBlogServiceManager::HostOfLink(const QString& blogLink) {
         return {};
     }
     return host;
+}
+
+QString TBlogServiceManager::CheckAccountInput(const AccountInput& input) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("TfrmBlogAcctWizard", text);
+    };
+    if (input.blogUrl.trimmed().isEmpty()) {
+        return tr("Please input blog URL.");
+    }
+    if (QStringLiteral("http://").contains(input.blogUrl)) {
+        return tr("Please input correct hyperlink URL.");
+    }
+    if (input.userName.trimmed().isEmpty()) {
+        return tr("Please input user id for blog API.");
+    }
+    if (input.password.trimmed().isEmpty()) {
+        return tr("Please input your password for blog API.");
+    }
+    if (input.serviceTypeId.isEmpty()) {
+        return tr("Please input blog account type.");
+    }
+    if (input.apiUrl.trimmed().isEmpty()) {
+        return tr("Please input endpoint for blog API");
+    }
+    if (input.accountName.trimmed().isEmpty()) {
+        return tr("Please input blog title.");
+    }
+    return {};
+}
+
+std::unique_ptr<TBlogServiceAccount> TBlogServiceManager::AddAccount(const QString& memberId,
+                                                                     AccountInput input) {
+    // As the address field does when it is left: a bare address becomes an http one.
+    if (!input.blogUrl.trimmed().isEmpty() && !input.blogUrl.contains(QLatin1String("http://")) &&
+        !input.blogUrl.contains(QLatin1String("https://"))) {
+        input.blogUrl = QLatin1String("http://") + input.blogUrl;
+    }
+    const QString problem = CheckAccountInput(input);
+    if (!problem.isEmpty()) {
+        throw ETavloError(problem);
+    }
+    TTransactionGuard transaction(factory_->Connection()->Database());
+    auto account = std::make_unique<TBlogServiceAccount>();
+    account->SetFactory(factory_);
+    account->BlogLink = input.blogUrl.trimmed();
+    account->AccountName = input.accountName.trimmed();
+    account->ApiUrl = input.apiUrl.trimmed();
+    account->UserName = input.userName.trimmed();
+    account->UserPassword = input.password.trimmed();
+    account->BlogServiceType = input.serviceTypeId;
+    FindOrCreateHost(*account);
+    account->Member = memberId;
+    account->Save();
+    transaction.Commit();
+    return account;
 }
 
 } // namespace tavlo

@@ -50,6 +50,22 @@ public:
     // Every service type, in table order.
     TObjectList<TBlogServiceType> GetServiceTypes();
 
+    // What the account wizard asks for.
+    struct AccountInput {
+        QString blogUrl;
+        QString userName;
+        QString password;
+        QString serviceTypeId; // ECO_ID of the chosen type; empty when none was chosen
+        QString apiUrl;
+        QString accountName;
+    };
+    // The wizard's checks in order; the first failure's message, or "".
+    static QString CheckAccountInput(const AccountInput& input);
+    // The wizard's Finish: a new account of the member with the trimmed
+    // values, its type, its host found or made; all in one transaction.
+    // Raises ETavloError with the check's message when the input fails one.
+    std::unique_ptr<TBlogServiceAccount> AddAccount(const QString& memberId, AccountInput input);
+
     // The template account's user name: screens refuse to delete accounts
     // with it. "" when the template is missing.
     QString DemoUserName();

@@ -2,7 +2,12 @@
 
 #include "addressbook/adb_manager.h"
 #include "addressbook/address_book.h"
+#include "blog/blog_discovery.h"
+#include "blog/blog_service.h"
+#include "blog/blog_service_manager.h"
+#include "blog/publish_thread.h"
 #include "core/paths.h"
+#include "core/sql_text.h"
 #include "core/stored_date_time.h"
 #include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
@@ -18,6 +23,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <QEventLoop>
+#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -118,8 +125,8 @@ void AddUserOptions(QCommandLineParser& parser) {
 
 // The password for a command: one line of standard input, or $TAVLO_PASSWORD.
 std::optional<QString> ReadPassword(Context& context, const QCommandLineParser& parser,
-                                    const char* variable) {
-    if (parser.isSet(kPasswordStdin)) {
+                                    const char* variable, bool stdinTaken = false) {
+    if (parser.isSet(kPasswordStdin) && !stdinTaken) {
         QTextStream in(stdin);
         return in.readLine();
     }
@@ -146,7 +153,8 @@ std::optional<QString> Required(Context& context, const QCommandLineParser& pars
 // Logs the named member in as the login window does; none (with the
 // message written) for an unknown member or a wrong password.
 std::unique_ptr<TMember> LogIn(Context& context, TavloApplication& app,
-                               const QCommandLineParser& parser, const QString& name) {
+                               const QCommandLineParser& parser, const QString& name,
+                               bool stdinTaken = false) {
     TUserManager users(app);
     auto member = users.FindMember(QString(), QString(), name, QString());
     if (!member) {
@@ -155,7 +163,7 @@ std::unique_ptr<TMember> LogIn(Context& context, TavloApplication& app,
         return nullptr;
     }
     if (member->DisplayName != TUserManager::DemoUserName()) {
-        const auto password = ReadPassword(context, parser, "TAVLO_PASSWORD");
+        const auto password = ReadPassword(context, parser, "TAVLO_PASSWORD", stdinTaken);
         if (!password) {
             return nullptr;
         }
@@ -183,7 +191,8 @@ struct Session {
 };
 
 // Opens the storage and logs in the member named by the option.
-Session LogInAs(Context& context, const QCommandLineParser& parser, const QString& option) {
+Session LogInAs(Context& context, const QCommandLineParser& parser, const QString& option,
+                bool stdinTaken = false) {
     Session session;
     const auto name = Required(context, parser, option);
     if (!name) {
@@ -195,7 +204,7 @@ Session LogInAs(Context& context, const QCommandLineParser& parser, const QStrin
         session.failure = kFailed;
         return session;
     }
-    session.member = LogIn(context, *session.app, parser, *name);
+    session.member = LogIn(context, *session.app, parser, *name, stdinTaken);
     if (!session.member) {
         session.failure = kFailed;
     }
@@ -497,8 +506,8 @@ int List(Context& context) {
     if (nodes) {
         for (const MicroContentNode& node : *nodes) {
             const QString tags =
-                content->GetContentTagText(node.Kind == nkActivity ? nkNote : node.Kind, QString(),
-                                           QString(), QString(), node.EcoId);
+                content->GetContentTagText(node.Kind == nkActivity ? int(nkNote) : int(node.Kind),
+                                           QString(), QString(), QString(), node.EcoId);
             context.out << node.UniqueId << '\t' << NodeKindText(node.Kind) << '\t' << node.Title
                         << '\t' << node.CategoryTitle << '\t' << tags << '\t'
                         << DateText(node.Created) << '\t' << DateText(node.Modified) << '\n';
@@ -705,6 +714,244 @@ int Backup(Context& context) {
     return kFailed;
 }
 
+// -------------------------------------------------------------------- blogs
+
+int BlogDiscover(Context& context) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("The blog's home address."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(context.args)) {
+        context.err << "tavlo-cli blog discover: " << parser.errorText() << Qt::endl;
+        return kUsage;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        context.err << "tavlo-cli blog discover: give the blog's home address" << Qt::endl;
+        return kUsage;
+    }
+    const QString url = parser.positionalArguments().constFirst();
+    TBlogDiscovery discovery;
+    if (!discovery.Discover(url, true)) {
+        context.err << "tavlo-cli blog discover: nothing could be read from " << url << Qt::endl;
+        return kFailed;
+    }
+    const TBlogDiscoveryInfo info = discovery.Detect();
+    context.out << "Title\t" << info.Title << '\n'
+                << "HomeUrl\t" << info.HomeUrl << '\n'
+                << "ClientType\t" << info.ClientType << '\n'
+                << "ApiLink\t" << info.ApiLink << '\n'
+                << "EngineName\t" << info.EngineName << '\n'
+                << "FavIconUrl\t" << info.FavIconUrl << '\n'
+                << "UserId\t" << info.UserId << '\n';
+    return kDone;
+}
+
+int BlogAccounts(Context& context) {
+    QCommandLineParser parser;
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    const auto accounts = session.app->BlogServiceManager()->GetAccounts(session.member->ECO_ID);
+    if (accounts) {
+        for (const auto& account : *accounts) {
+            context.out << account->AccountName << '\t' << account->BlogLink << '\t'
+                        << account->ApiUrl << '\t' << account->UserName << '\t'
+                        << (account->ServiceType ? account->ServiceType->Title : QString()) << '\n';
+        }
+    }
+    return kDone;
+}
+
+int BlogAccountAdd(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("url"), QStringLiteral("Blog address."), QStringLiteral("U")});
+    parser.addOption(
+        {QStringLiteral("name"), QStringLiteral("Account name."), QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("login"), QStringLiteral("Login at the blog."), QStringLiteral("L")});
+    parser.addOption(
+        {QStringLiteral("type"), QStringLiteral("Service type title."), QStringLiteral("TITLE")});
+    parser.addOption(
+        {QStringLiteral("api"), QStringLiteral("XML-RPC endpoint."), QStringLiteral("URL")});
+    AddUserOptions(parser);
+    if (!ParseOptions(context, parser)) {
+        return kUsage;
+    }
+    // With --password-stdin standard input carries the blog's password.
+    const auto blogPassword = ReadPassword(context, parser, "TAVLO_BLOG_PASSWORD");
+    if (!blogPassword) {
+        return kUsage;
+    }
+    Session session =
+        LogInAs(context, parser, QStringLiteral("user"), parser.isSet(kPasswordStdin));
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    TBlogServiceManager* blogs = session.app->BlogServiceManager();
+    TBlogServiceManager::AccountInput input;
+    input.blogUrl = parser.value(QStringLiteral("url"));
+    input.userName = parser.value(QStringLiteral("login"));
+    input.password = *blogPassword;
+    input.accountName = parser.value(QStringLiteral("name"));
+    input.apiUrl = parser.value(QStringLiteral("api"));
+    const QString typeTitle = parser.value(QStringLiteral("type")).trimmed();
+    if (auto types = blogs->GetServiceTypes()) {
+        for (const auto& type : *types) {
+            if (type->Title.compare(typeTitle, Qt::CaseInsensitive) == 0) {
+                input.serviceTypeId = type->ECO_ID;
+                if (input.apiUrl.trimmed().isEmpty()) {
+                    input.apiUrl = type->ApiURL;
+                }
+            }
+        }
+    }
+    const QString problem = TBlogServiceManager::CheckAccountInput(input);
+    if (!problem.isEmpty()) {
+        context.err << "tavlo-cli blog account add: " << problem << Qt::endl;
+        return kFailed;
+    }
+    auto account = blogs->AddAccount(session.member->ECO_ID, input);
+    context.out << account->UniqueID << '\n';
+    return kDone;
+}
+
+int BlogAccountDelete(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption(
+        {QStringLiteral("name"), QStringLiteral("Account name."), QStringLiteral("N")});
+    Session session = OpenSession(context, parser);
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    const auto name = Required(context, parser, QStringLiteral("name"));
+    if (!name) {
+        return kUsage;
+    }
+    TBlogServiceManager* blogs = session.app->BlogServiceManager();
+    auto account = blogs->FindAccountByName(session.member->ECO_ID, *name);
+    if (!account) {
+        context.err << "tavlo-cli blog account delete: unknown account '" << *name << "'"
+                    << Qt::endl;
+        return kFailed;
+    }
+    if (blogs->IsDemoAccount(*account)) {
+        context.err << "tavlo-cli blog account delete: "
+                    << QCoreApplication::translate("TframeBlogAccts",
+                                                   "can not delete demo account.")
+                    << Qt::endl;
+        return kFailed;
+    }
+    account->Delete();
+    return kDone;
+}
+
+int Publish(Context& context) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("id"), QStringLiteral("UniqueID of the item."),
+                      QStringLiteral("UNIQUEID")});
+    parser.addOption(
+        {QStringLiteral("account"), QStringLiteral("Account name."), QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("category"), QStringLiteral("Host category UniqueID."),
+                      QStringLiteral("UID")});
+    parser.addPositionalArgument(
+        QStringLiteral("kind"),
+        QStringLiteral("note, document, photo, audio, video, flash, clip or contact"));
+    AddUserOptions(parser);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(context.args)) {
+        context.err << "tavlo-cli publish: " << parser.errorText() << Qt::endl;
+        return kUsage;
+    }
+    const QHash<QString, int> kinds = {
+        {QStringLiteral("note"), nkNote},   {QStringLiteral("document"), nkDocument},
+        {QStringLiteral("photo"), nkPhoto}, {QStringLiteral("audio"), nkAudio},
+        {QStringLiteral("video"), nkVideo}, {QStringLiteral("flash"), nkFlash},
+        {QStringLiteral("clip"), nkClip},   {QStringLiteral("contact"), nkContact}};
+    const QStringList what = parser.positionalArguments();
+    if (what.size() != 1 || !kinds.contains(what.constFirst())) {
+        context.err
+            << "tavlo-cli publish: say what to publish: note, document, photo, audio, video, "
+               "flash, clip or contact"
+            << Qt::endl;
+        return kUsage;
+    }
+    const auto id = Required(context, parser, QStringLiteral("id"));
+    const auto accountName =
+        id ? Required(context, parser, QStringLiteral("account")) : std::nullopt;
+    if (!id || !accountName) {
+        return kUsage;
+    }
+    Session session = LogInAs(context, parser, QStringLiteral("user"));
+    if (session.failure != kDone) {
+        return session.failure;
+    }
+    TavloApplication& app = *session.app;
+    const QString owner = session.member->ECO_ID;
+    auto account = app.BlogServiceManager()->FindAccountByName(owner, *accountName);
+    if (!account) {
+        context.err << "tavlo-cli publish: unknown account '" << *accountName << "'" << Qt::endl;
+        return kFailed;
+    }
+    std::unique_ptr<TSubjectCategory> hostCategory;
+    if (parser.isSet(QStringLiteral("category"))) {
+        TCategoryFindCriteria criteria;
+        criteria.uniqueId = parser.value(QStringLiteral("category"));
+        hostCategory = app.SubjectCategoryManager()->FindCategory(criteria);
+        if (!hostCategory) {
+            context.err << "tavlo-cli publish: unknown category '"
+                        << parser.value(QStringLiteral("category")) << "'" << Qt::endl;
+            return kFailed;
+        }
+    }
+    TTransferLogWriter writer(app);
+    std::unique_ptr<TBlogPublishThread> thread;
+    std::unique_ptr<TMicroContent> item;
+    std::unique_ptr<TContact> contact;
+    const int kind = kinds.value(what.constFirst());
+    if (kind == nkContact) {
+        contact = app.AdbManager()->FindContact(owner, QString(), *id);
+        if (contact) {
+            thread = std::make_unique<TContactPublishThread>(app, writer, *contact, *account);
+        }
+    } else {
+        item = app.MicroManager()->FindContentById(kind, owner, QString(), *id, QString());
+        // Clips are kept in their own table.
+        if (kind == nkClip && item == nullptr) {
+            auto clip = TClipPersist(app.Factory()->Connection())
+                            .Find(TSqlCriteria()
+                                      .Equals(QStringLiteral("UniqueID"), *id)
+                                      .Equals(QStringLiteral("Owner"), owner)
+                                      .Text());
+            if (clip) {
+                clip->SetFactory(app.Factory());
+                item = std::move(clip);
+            }
+        }
+        if (item && (kind != nkClip || item->ContentType() == mtClip)) {
+            thread = CreatePublishThread(app, writer, *item, *account, hostCategory.get());
+        }
+    }
+    if (!thread) {
+        context.err << "tavlo-cli publish: no " << what.constFirst() << " with the id " << *id
+                    << Qt::endl;
+        return kFailed;
+    }
+    QObject::connect(thread.get(), &TBlogPublishThread::ProgressChanged,
+                     [&context](int percent, const QString& text) {
+                         context.out << "progress\t" << percent << '\t' << text << Qt::endl;
+                     });
+    QObject::connect(thread.get(), &TBlogPublishThread::LogLine,
+                     [&context](bool error, const QString& line) {
+                         context.out << (error ? "error\t" : "info\t") << line << Qt::endl;
+                     });
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    return thread->Succeeded() ? kDone : kFailed;
+}
+
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"info", "Open (or create) the data home and show where everything is kept", Info},
@@ -728,6 +975,19 @@ const std::vector<Command>& Commands() {
         {"contacts", "List the member's contacts [--group G]", Contacts},
         {"groups", "List the member's contact groups", Groups},
         {"backup", "Back up the data for the member (--to DIR)", Backup},
+        {"blog discover", "Read a blog's home page and RSD: engine, client type, endpoint (URL)",
+         BlogDiscover},
+        {"blog accounts", "List the member's blog accounts", BlogAccounts},
+        {"blog account add",
+         "Add a blog account (--url --name --login --type TITLE [--api URL]; the blog's password "
+         "from $TAVLO_BLOG_PASSWORD or --password-stdin)",
+         BlogAccountAdd},
+        {"blog account delete", "Delete a blog account (--name; never the demo account)",
+         BlogAccountDelete},
+        {"publish",
+         "Publish note|document|photo|audio|video|flash|clip|contact (--id UNIQUEID --account NAME "
+         "[--category UID])",
+         Publish},
     };
     return commands;
 }

@@ -1,9 +1,11 @@
+#include "blog/rpc_peer.h"
 #include "core/sqlite_database.h"
 #include "support/test_support.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -263,4 +265,133 @@ TEST(CommandLine, NotesAndActivitiesAreStoredAndListedWithTagsAndCategories) {
         run({QStringLiteral("backup"), QStringLiteral("--to"), h + QStringLiteral("/saved")});
     ASSERT_EQ(backup.code, 0) << backup.err.toStdString();
     EXPECT_TRUE(backup.out.startsWith(h + QStringLiteral("/saved/Tavlo Desktop/1001/")));
+}
+
+TEST(CommandLine, BlogAccountsAndPublishingANoteToALocalPeer) {
+    tavlo::test::RpcPeer peer;
+    ASSERT_GT(peer.port, 0) << "the Python peer did not start: " << peer.error.toStdString();
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    const auto run = [&](QStringList arguments, const QString& blogPassword = QString()) {
+        arguments << QStringLiteral("--user") << QStringLiteral("Ann");
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVLO_HOME"), h);
+        env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
+        env.remove(QStringLiteral("TAVLO_BLOG_PASSWORD"));
+        if (!blogPassword.isEmpty()) {
+            env.insert(QStringLiteral("TAVLO_BLOG_PASSWORD"), blogPassword);
+        }
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TAVLO_CLI_PATH), arguments);
+        process.closeWriteChannel();
+        Result result;
+        if (process.waitForFinished(60000)) {
+            result = {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                      QString::fromUtf8(process.readAllStandardError())};
+        } else {
+            process.kill();
+        }
+        return result;
+    };
+    ASSERT_EQ(RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
+                      QStringLiteral("Ann"), QStringLiteral("--email"), QStringLiteral("a@x.org"),
+                      QStringLiteral("--sex"), QStringLiteral("female")},
+                     h, pw)
+                  .code,
+              0);
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(peer.port);
+    const QStringList add = {QStringLiteral("blog"),
+                             QStringLiteral("account"),
+                             QStringLiteral("add"),
+                             QStringLiteral("--url"),
+                             base + QStringLiteral("/"),
+                             QStringLiteral("--name"),
+                             QStringLiteral("Local"),
+                             QStringLiteral("--login"),
+                             QStringLiteral("ann"),
+                             QStringLiteral("--type"),
+                             QStringLiteral("MetaWeblog API"),
+                             QStringLiteral("--api"),
+                             base + QStringLiteral("/str/xmlrpc.php")};
+    const Result noPassword = run(add);
+    EXPECT_NE(noPassword.code, 0);
+    EXPECT_TRUE(noPassword.err.contains(QStringLiteral("TAVLO_BLOG_PASSWORD")));
+    ASSERT_EQ(run(add, QStringLiteral("blogpw")).code, 0);
+    const QStringList accounts =
+        Lines(run({QStringLiteral("blog"), QStringLiteral("accounts")}).out);
+    ASSERT_EQ(accounts.size(), 2); // the one every member starts with, and ours
+    EXPECT_TRUE(accounts[1].startsWith(QStringLiteral("Local\t") + base));
+
+    // The account every member starts with is the demo account: it stays.
+    const QString demo = accounts[0].section(QLatin1Char('\t'), 0, 0);
+    const Result refused = run({QStringLiteral("blog"), QStringLiteral("account"),
+                                QStringLiteral("delete"), QStringLiteral("--name"), demo});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("can not delete demo account.")));
+
+    const QString note =
+        run({QStringLiteral("note"), QStringLiteral("add"), QStringLiteral("--title"),
+             QStringLiteral("Hello"), QStringLiteral("--tags"), QStringLiteral("a, b")})
+            .out.trimmed();
+    ASSERT_FALSE(note.isEmpty());
+    const Result published =
+        run({QStringLiteral("publish"), QStringLiteral("note"), QStringLiteral("--id"), note,
+             QStringLiteral("--account"), QStringLiteral("Local")});
+    ASSERT_EQ(published.code, 0) << published.err.toStdString() << published.out.toStdString();
+    EXPECT_TRUE(published.out.contains(QStringLiteral("progress\t100\tFinished publishing.")));
+    const QByteArray body = peer.Last(".body");
+    EXPECT_TRUE(body.startsWith("<?xml version=\"1.0\"?>\r\n<methodCall>"));
+    EXPECT_TRUE(body.contains("<name>mt_keywords</name><value><string>a, b</string></value>"))
+        << body.toStdString();
+    tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
+    EXPECT_EQ(
+        db.GetTable(("select count(*) from TransferLog where ContentId = '" + note + "'").toUtf8())
+            ->ValueAsInteger(0),
+        1);
+
+    // A refusing blog makes the command fail.
+    const Result unknown =
+        run({QStringLiteral("publish"), QStringLiteral("note"), QStringLiteral("--id"),
+             QStringLiteral("nope"), QStringLiteral("--account"), QStringLiteral("Local")});
+    EXPECT_EQ(unknown.code, 1);
+}
+
+TEST(CommandLine, BlogDiscoverPrintsWhatTheRsdNames) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    ASSERT_FALSE(python.isEmpty());
+    QTemporaryDir site;
+    QProcess server;
+    server.start(python, {QStringLiteral(TAVLO_FIXTURES "/discovery/serve.py"), site.path()});
+    ASSERT_TRUE(server.waitForReadyRead(15000));
+    const int port = server.readLine().trimmed().toInt();
+    ASSERT_GT(port, 0);
+    const QByteArray base = "http://127.0.0.1:" + QByteArray::number(port);
+    for (const char* name : {"index.html", "rsd.xml"}) {
+        QByteArray text = tavlo::test::ReadFile(
+            QStringLiteral(TAVLO_FIXTURES "/discovery/metaweblog/") + QLatin1String(name));
+        text.replace("{{BASE}}", base);
+        tavlo::test::WriteFile(site.filePath(QStringLiteral("metaweblog/") + QLatin1String(name)),
+                               text);
+    }
+    QTemporaryDir home;
+    const Result found = RunCli({QStringLiteral("blog"), QStringLiteral("discover"),
+                                 QString::fromLatin1(base + "/metaweblog/")},
+                                home.path());
+    server.closeWriteChannel();
+    server.waitForFinished(5000);
+    ASSERT_EQ(found.code, 0) << found.err.toStdString();
+    const QStringList lines = Lines(found.out);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("Title\tAcme Notes"));
+    EXPECT_EQ(lines[2], QStringLiteral("ClientType\tmetaweblog"));
+    EXPECT_EQ(lines[3], QStringLiteral("ApiLink\t") + QString::fromLatin1(base) +
+                            QStringLiteral("/metaweblog/api/metaweblog?a=1&b=2"));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("EngineName\t")));
+
+    const Result nowhere = RunCli(
+        {QStringLiteral("blog"), QStringLiteral("discover"), QStringLiteral("http://127.0.0.1:1/")},
+        home.path());
+    EXPECT_EQ(nowhere.code, 1);
 }

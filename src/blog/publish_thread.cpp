@@ -1,0 +1,425 @@
+#include "publish_thread.h"
+
+#include "addressbook/address_book.h"
+#include "blog/blog_service.h"
+#include "blog/xmlrpc_client.h"
+#include "core/paths.h"
+#include "core/sql_text.h"
+#include "core/tavlo_application.h"
+#include "managers/data_manager.h"
+#include "model/categories.h"
+#include "model/content_items.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+namespace tavlo {
+
+namespace {
+
+// A blog address without a scheme is host and path.
+QUrl AsUrl(const QString& address) {
+    const QString trimmed = address.trimmed();
+    if (trimmed.contains(QLatin1String("://"))) {
+        return QUrl(trimmed);
+    }
+    return QUrl(QLatin1String("http://") + trimmed);
+}
+
+QString PathAndQuery(const QUrl& url) {
+    QString result = url.path(QUrl::FullyEncoded);
+    if (url.hasQuery()) {
+        result += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
+    }
+    return result.isEmpty() ? QStringLiteral("/") : result;
+}
+
+std::unique_ptr<TTavloFile> LoadFile(TavloApplication& app, const QString& id) {
+    if (id.isEmpty()) {
+        return nullptr;
+    }
+    return TTavloFilePersist(app.Factory()->Connection()).ByEcoID(id);
+}
+
+} // namespace
+
+TPublishEndpoint PostEndpoint(const TBlogServiceAccount& account) {
+    TPublishEndpoint result;
+    const QUrl blog = AsUrl(account.BlogLink);
+    result.host = blog.host();
+    result.port = blog.port(80);
+    const QString api = account.ApiUrl.trimmed();
+    result.endpoint = api.contains(QLatin1String("://")) ? PathAndQuery(QUrl(api)) : api;
+    return result;
+}
+
+TPublishEndpoint ItemEndpoint(const TBlogServiceAccount& account) {
+    TPublishEndpoint result;
+    const QString api = account.ApiUrl.trimmed();
+    if (api.contains(QLatin1String("://"))) {
+        // A full API address names host, port and path itself.
+        const QUrl url(api);
+        result.host = url.host();
+        result.port = url.port(80);
+        result.endpoint = PathAndQuery(url);
+        return result;
+    }
+    const QUrl blog = AsUrl(account.BlogLink);
+    result.host = blog.host();
+    result.port = account.BlogLink.contains(QLatin1String("://")) ? blog.port(80) : 80;
+    result.endpoint = api;
+    return result;
+}
+
+// ------------------------------------------------------- TTransferLogWriter
+
+bool TTransferLogWriter::Write(const QString& kind, const QString& contentId,
+                               const QString& accountId, const QString& memberId) {
+    if (QThread::currentThread() == thread()) {
+        return WriteHere(kind, contentId, accountId, memberId);
+    }
+    bool written = false;
+    QMetaObject::invokeMethod(this, "WriteHere", Qt::BlockingQueuedConnection,
+                              Q_RETURN_ARG(bool, written), Q_ARG(QString, kind),
+                              Q_ARG(QString, contentId), Q_ARG(QString, accountId),
+                              Q_ARG(QString, memberId));
+    return written;
+}
+
+bool TTransferLogWriter::WriteHere(const QString& kind, const QString& contentId,
+                                   const QString& accountId, const QString& memberId) {
+    try {
+        TSqliteDMConnect* connection = app_.Factory()->Connection();
+        TTransactionGuard transaction(connection->Database());
+        auto type =
+            TResourceTypePersist(connection).Find(QLatin1String(" TypeCode = ") + SqlQuote(kind));
+        TTransferLog row;
+        row.SetFactory(app_.Factory());
+        row.ContentId = contentId;
+        row.TransferType = QStringLiteral("U");
+        row.ResourceType = type ? type->ECO_ID : QString();
+        row.BlogServiceAccount = accountId;
+        row.Member = memberId;
+        row.Save();
+        transaction.Commit();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ------------------------------------------------------- TBlogPublishThread
+
+TBlogPublishThread::TBlogPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+                                       const TBlogServiceAccount& account, const QString& kind,
+                                       const QString& contentId, bool isPost)
+    : endpoint_(isPost ? PostEndpoint(account) : ItemEndpoint(account))
+    , kind_(kind)
+    , contentId_(contentId)
+    , accountId_(account.ECO_ID)
+    , memberId_(app.CurrentUserId)
+    , writer_(writer) {}
+
+TBlogPublishThread::~TBlogPublishThread() {
+    wait();
+}
+
+QString TBlogPublishThread::Now() {
+    return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+void TBlogPublishThread::SetProgress(int percent, const QString& text) {
+    progress_ = percent;
+    status_ = text;
+    Q_EMIT ProgressChanged(percent, text);
+}
+
+void TBlogPublishThread::Info(const QString& line) {
+    Q_EMIT LogLine(false, line);
+}
+
+void TBlogPublishThread::Error(const QString& line) {
+    Q_EMIT LogLine(true, line);
+}
+
+XmlRpcResult TBlogPublishThread::Call(const XmlRpcCall& call) {
+    XmlRpcClient client(endpoint_.host, endpoint_.port, endpoint_.endpoint);
+    client.SetTimeout(timeout_);
+    return client.Call(call);
+}
+
+void TBlogPublishThread::WriteTransferLog() {
+    if (!writer_.Write(kind_, contentId_, accountId_, memberId_)) {
+        Error(Now() + QLatin1String(" error to write the transfer log"));
+    }
+}
+
+void TBlogPublishThread::run() {
+    try {
+        Publish();
+    } catch (const std::exception& e) {
+        // A transport failure ends the run: reported, nothing written.
+        const auto* error = dynamic_cast<const ETavloError*>(&e);
+        Error(Now() + QLatin1Char(' ') +
+              (error != nullptr ? error->Message() : QString::fromLocal8Bit(e.what())));
+    }
+}
+
+// ----------------------------------------------------------------- posts
+
+TPostPublishThread::TPostPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+                                       TPost& post, const TBlogServiceAccount& account,
+                                       const TSubjectCategory* hostCategory)
+    : TBlogPublishThread(app, writer, account, QStringLiteral("post"), post.UniqueID, true) {
+    title_ = post.Title;
+    post.GetTagsText();
+    const XmlRpcValue postStruct = PostStruct(
+        post, post.GetCategoryTitle(), hostCategory != nullptr ? hostCategory->Title : QString(),
+        QDateTime::currentDateTime());
+    call_ = NewPostCall(post, account, postStruct);
+}
+
+void TPostPublishThread::Publish() {
+    SetProgress(10, QString());
+    SetProgress(30, QStringLiteral("Starting to post..."));
+    Info(QStringLiteral("starting to post"));
+    Info(QStringLiteral("host:") + endpoint_.host + QStringLiteral(" port:") +
+         QString::number(endpoint_.port) + QStringLiteral(" endpoint:") + endpoint_.endpoint);
+    const XmlRpcResult result = Call(call_);
+    if (result.IsError()) {
+        Error(QStringLiteral("metaWeblog.newPost"));
+        Error(QStringLiteral("RpcFunction.ErrorXML: ") + result.responseText);
+        Error(QStringLiteral("RpcResult.ErrorCode: ") + QString::number(result.errorCode) +
+              QStringLiteral("  RpcResult.ErrorMsg: ") + result.errorMessage);
+    } else {
+        succeeded_ = true;
+    }
+    SetProgress(90, QStringLiteral("Starting to post..."));
+    WriteTransferLog();
+    SetProgress(100, QStringLiteral("Finished publishing."));
+}
+
+// ------------------------------------------------- documents and media kinds
+
+TMediaPublishThread::TMediaPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+                                         TMicroContent& item, const TBlogServiceAccount& account)
+    : TBlogPublishThread(app, writer, account, QLatin1String(item.KindInfo().kindWord),
+                         item.UniqueID, false) {
+    title_ = item.Title;
+    call_ = NewItemCall(item, account, ItemStruct(item, QDateTime::currentDateTime()));
+    fileCall_ = NewFileObjectCall(item.UniqueID, account, XmlRpcValue::Struct());
+    QString fileId;
+    if (const auto* document = dynamic_cast<const TDocument*>(&item)) {
+        fileId = document->DiskFile;
+    } else if (const auto* media = dynamic_cast<const TMediaContent*>(&item)) {
+        fileId = media->TavloFile;
+    }
+    file_ = LoadFile(app, fileId);
+    filesFolder_ = app.FileManager()->GetFilesFolder();
+}
+
+bool TMediaPublishThread::UploadInline(const QString& startText) {
+    if (!startText.isEmpty()) {
+        Info(Now() + startText + title_);
+    }
+    if (!file_) {
+        throw ETavloError(QStringLiteral("The item has no stored file."));
+    }
+    XmlRpcCall call = fileCall_;
+    call.params.last() = FileStruct(*file_, filesFolder_);
+    const XmlRpcResult result = Call(call);
+    if (result.IsError()) {
+        Error(Now() + QStringLiteral(" error to upload file:") + title_);
+        Error(Now() + QStringLiteral(" error msg:") + result.errorMessage);
+        return false;
+    }
+    Info(Now() + QStringLiteral(" success to upload file:") + title_);
+    return true;
+}
+
+void TMediaPublishThread::Publish() {
+    const XmlRpcResult result = Call(call_);
+    if (result.IsError()) {
+        return; // nothing is uploaded and nothing logged as sent
+    }
+    succeeded_ = true;
+    if (result.value.IsString()) {
+        QString start;
+        if (kind_ == QLatin1String("doc")) {
+            start = QStringLiteral(" Start to upload document file:");
+        } else if (kind_ == QLatin1String("photo")) {
+            start = QStringLiteral(" Start to upload photo file:");
+        }
+        UploadInline(start);
+    }
+    WriteTransferLog();
+}
+
+// --------------------------------------------------------------------- clips
+
+TClipPublishThread::TClipPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+                                       TMicroContent& item, const TBlogServiceAccount& account)
+    : TBlogPublishThread(app, writer, account, QStringLiteral("clip"), item.UniqueID, false) {
+    title_ = item.Title;
+    call_ = NewItemCall(item, account, ItemStruct(item, QDateTime::currentDateTime()));
+}
+
+void TClipPublishThread::Publish() {
+    succeeded_ = !Call(call_).IsError();
+    WriteTransferLog();
+}
+
+// --------------------------------------------------------------------- flash
+
+TFlashPublishThread::TFlashPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+                                         TMicroContent& item, const TBlogServiceAccount& account)
+    : TMediaPublishThread(app, writer, item, account)
+    , login_(account.UserName)
+    , password_(account.UserPassword) {
+    if (const auto* flash = dynamic_cast<const TFlash*>(&item)) {
+        size_ = flash->Size;
+        thumb_ = LoadFile(app, flash->ThumbFile);
+    }
+    thumbCall_ = NewThumbImageCall(item.UniqueID, account, XmlRpcValue::Struct());
+}
+
+void TFlashPublishThread::UploadByForm() {
+    Info(Now() + QStringLiteral(" Start to upload large flash file:") + title_);
+    try {
+        if (!file_) {
+            throw ETavloError(QStringLiteral("The item has no stored file."));
+        }
+        QFile content(JoinPath(filesFolder_, StoredPathToNative(file_->FileUrl)));
+        if (!content.open(QIODevice::ReadOnly)) {
+            throw ETavloError(QStringLiteral("Cannot read ") + content.fileName());
+        }
+        QUrl url;
+        url.setScheme(QStringLiteral("http"));
+        url.setHost(endpoint_.host);
+        if (endpoint_.port != 80) {
+            url.setPort(endpoint_.port);
+        }
+        url.setPath(QStringLiteral("/uploadMicroFile.aspx"));
+        url.setQuery(QStringLiteral("NeatUpload_PostBackID=") +
+                     QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+
+        QHttpMultiPart form(QHttpMultiPart::FormDataType);
+        const auto field = [&form](const char* name, const QString& value) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral("form-data; name=\"%1\"").arg(QLatin1String(name)));
+            part.setBody(value.toUtf8());
+            form.append(part);
+        };
+        field("h_login", login_);
+        field("h_password", password_);
+        field("h_res_type", QStringLiteral("flash"));
+        field("h_res_uid", contentId_);
+        field("btnSaveDb", QString::fromUtf8("\xE4\xB8\x8A\xE4\xBC\xA0"));
+        QHttpPart file;
+        file.setHeader(QNetworkRequest::ContentTypeHeader,
+                       QStringLiteral("application/octet-stream"));
+        file.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"NeatUpload_InputFile1\"; filename=\"%1\"")
+                           .arg(file_->FileName));
+        file.setBodyDevice(&content);
+        form.append(file);
+
+        QNetworkAccessManager manager;
+        manager.setProxy(QNetworkProxy::NoProxy);
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkReply* reply = manager.post(request, &form);
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        deadline.start(120000);
+        loop.exec();
+        const QString failure =
+            reply->error() != QNetworkReply::NoError ? reply->errorString() : QString();
+        reply->deleteLater();
+        if (!failure.isEmpty()) {
+            throw ETavloError(failure);
+        }
+    } catch (const ETavloError& e) {
+        Error(Now() + QStringLiteral(" error to upload large file:") + title_);
+        Error(Now() + QStringLiteral(" error msg:") + e.Message());
+        return;
+    }
+    Info(Now() + QStringLiteral(" success to upload large file:") + title_);
+}
+
+void TFlashPublishThread::Publish() {
+    try {
+        const XmlRpcResult result = Call(call_);
+        succeeded_ = !result.IsError();
+        if (!result.IsError() && result.value.IsString()) {
+            // Exactly 3 MiB still goes inline; anything larger by the form.
+            if (size_ > kInlineLimit) {
+                UploadByForm();
+            } else {
+                UploadInline(QStringLiteral(" Start to upload flash file:"));
+            }
+            if (thumb_) {
+                XmlRpcCall call = thumbCall_;
+                call.params.last() = FileStruct(*thumb_, filesFolder_);
+                Call(call);
+            }
+        }
+        WriteTransferLog();
+    } catch (const ETavloError& e) {
+        Error(Now() + QLatin1Char(' ') + e.Message());
+    }
+}
+
+// ------------------------------------------------------------------ contacts
+
+TContactPublishThread::TContactPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+                                             TContact& contact, const TBlogServiceAccount& account)
+    : TBlogPublishThread(app, writer, account, QStringLiteral("contact"), contact.UniqueID, false) {
+    title_ = contact.FirstName;
+    call_ = UploadContactCall(contact, account, ContactStruct(contact));
+}
+
+void TContactPublishThread::Publish() {
+    if (!Call(call_).IsError()) {
+        succeeded_ = true;
+        WriteTransferLog();
+    }
+}
+
+std::unique_ptr<TBlogPublishThread>
+CreatePublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
+                    const TBlogServiceAccount& account, const TSubjectCategory* hostCategory) {
+    switch (item.ContentType()) {
+    case mtPost:
+        return std::make_unique<TPostPublishThread>(app, writer, static_cast<TPost&>(item), account,
+                                                    hostCategory);
+    case mtDoc:
+        return std::make_unique<TDocPublishThread>(app, writer, item, account);
+    case mtPhoto:
+        return std::make_unique<TPhotoPublishThread>(app, writer, item, account);
+    case mtAudio:
+        return std::make_unique<TAudioPublishThread>(app, writer, item, account);
+    case mtVideo:
+        return std::make_unique<TVideoPublishThread>(app, writer, item, account);
+    case mtClip:
+        return std::make_unique<TClipPublishThread>(app, writer, item, account);
+    case mtFlash:
+        return std::make_unique<TFlashPublishThread>(app, writer, item, account);
+    }
+    return nullptr;
+}
+
+} // namespace tavlo

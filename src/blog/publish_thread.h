@@ -1,0 +1,216 @@
+#pragma once
+
+#include "blog/xmlrpc.h"
+#include "model/stored_files.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <memory>
+#include <optional>
+
+namespace tavlo {
+
+class TavloApplication;
+class TBlogServiceAccount;
+class TContact;
+class TMicroContent;
+class TPost;
+class TSubjectCategory;
+
+// Where the calls of one account go.
+struct TPublishEndpoint {
+    QString host;
+    int port = 80;
+    QString endpoint;
+};
+
+// Posts: host and port of the blog address, endpoint = path and query of the
+// API address (or the API address itself when it is a bare path).
+TPublishEndpoint PostEndpoint(const TBlogServiceAccount& account);
+// Other kinds: the blog address is host and path without a scheme, the port
+// 80, the endpoint the API address as stored; an address that carries a
+// scheme is read as the full URL it is.
+TPublishEndpoint ItemEndpoint(const TBlogServiceAccount& account);
+
+// Writes the transfer-log rows of the publishing threads on the thread this
+// object lives on (the main thread), so that a worker's write never lands
+// in the middle of a transaction of the screens.
+class TTransferLogWriter : public QObject {
+    Q_OBJECT
+public:
+    explicit TTransferLogWriter(TavloApplication& app, QObject* parent = nullptr)
+        : QObject(parent)
+        , app_(app) {}
+
+    // From any thread; returns once the row is stored (or the write failed).
+    bool Write(const QString& kind, const QString& contentId, const QString& accountId,
+               const QString& memberId);
+
+private:
+    Q_INVOKABLE bool WriteHere(const QString& kind, const QString& contentId,
+                               const QString& accountId, const QString& memberId);
+
+    TavloApplication& app_;
+};
+
+// One publishing run: one item to one account, on a thread of its own.
+// Everything the run needs from the database is read when it is made (on
+// the main thread); the thread only talks to the blog and hands its
+// transfer-log row to the writer.
+class TBlogPublishThread : public QThread {
+    Q_OBJECT
+public:
+    ~TBlogPublishThread() override;
+
+    // The kind word of the transfer log: "post", "doc", "clip", ...
+    const QString& Kind() const noexcept { return kind_; }
+    // True when the blog accepted the item (the first call gave no error).
+    bool Succeeded() const noexcept { return succeeded_; }
+    int LastProgress() const noexcept { return progress_; }
+    const QString& LastStatus() const noexcept { return status_; }
+    // Answers sooner than this many milliseconds count as a transport failure.
+    void SetTimeout(int milliseconds) { timeout_ = milliseconds; }
+
+Q_SIGNALS:
+    void ProgressChanged(int percent, const QString& text);
+    void LogLine(bool isError, const QString& line);
+
+protected:
+    TBlogPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+                       const TBlogServiceAccount& account, const QString& kind,
+                       const QString& contentId, bool isPost);
+
+    void run() override;
+    virtual void Publish() = 0;
+
+    void SetProgress(int percent, const QString& text);
+    void Info(const QString& line);
+    void Error(const QString& line);
+    XmlRpcResult Call(const XmlRpcCall& call);
+    void WriteTransferLog();
+    static QString Now();
+
+    TPublishEndpoint endpoint_;
+    QString kind_;
+    QString contentId_;
+    QString accountId_;
+    QString memberId_;
+    QString title_;
+    bool succeeded_ = false;
+
+private:
+    TTransferLogWriter& writer_;
+    int progress_ = 0;
+    QString status_;
+    int timeout_ = 60000;
+};
+
+class TPostPublishThread : public TBlogPublishThread {
+    Q_OBJECT
+public:
+    TPostPublishThread(TavloApplication& app, TTransferLogWriter& writer, TPost& post,
+                       const TBlogServiceAccount& account, const TSubjectCategory* hostCategory);
+
+protected:
+    void Publish() override;
+
+private:
+    XmlRpcCall call_;
+};
+
+// Documents, photos, audio and video: the item, then its file inline.
+class TMediaPublishThread : public TBlogPublishThread {
+    Q_OBJECT
+public:
+    TMediaPublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
+                        const TBlogServiceAccount& account);
+
+protected:
+    void Publish() override;
+    // Sends the stored file with "metaWeblog.newFileObject"; false on an error answer.
+    bool UploadInline(const QString& startText);
+
+    XmlRpcCall call_;
+    // The file call is made ahead with an empty file struct; the thread reads
+    // the file and puts its struct in.
+    XmlRpcCall fileCall_;
+    std::unique_ptr<TTavloFile> file_;
+    QString filesFolder_;
+};
+
+class TDocPublishThread : public TMediaPublishThread {
+    Q_OBJECT
+public:
+    using TMediaPublishThread::TMediaPublishThread;
+};
+class TPhotoPublishThread : public TMediaPublishThread {
+    Q_OBJECT
+public:
+    using TMediaPublishThread::TMediaPublishThread;
+};
+class TAudioPublishThread : public TMediaPublishThread {
+    Q_OBJECT
+public:
+    using TMediaPublishThread::TMediaPublishThread;
+};
+class TVideoPublishThread : public TMediaPublishThread {
+    Q_OBJECT
+public:
+    using TMediaPublishThread::TMediaPublishThread;
+};
+
+class TClipPublishThread : public TBlogPublishThread {
+    Q_OBJECT
+public:
+    TClipPublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
+                       const TBlogServiceAccount& account);
+
+protected:
+    void Publish() override;
+
+private:
+    XmlRpcCall call_;
+};
+
+class TFlashPublishThread : public TMediaPublishThread {
+    Q_OBJECT
+public:
+    TFlashPublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
+                        const TBlogServiceAccount& account);
+
+    static constexpr qint64 kInlineLimit = 3 * 1048576;
+
+protected:
+    void Publish() override;
+
+private:
+    void UploadByForm();
+
+    qint64 size_ = 0;
+    XmlRpcCall thumbCall_;
+    std::unique_ptr<TTavloFile> thumb_;
+    QString login_;
+    QString password_;
+};
+
+class TContactPublishThread : public TBlogPublishThread {
+    Q_OBJECT
+public:
+    TContactPublishThread(TavloApplication& app, TTransferLogWriter& writer, TContact& contact,
+                          const TBlogServiceAccount& account);
+
+protected:
+    void Publish() override;
+
+private:
+    XmlRpcCall call_;
+};
+
+// The run for any content item, by its kind.
+std::unique_ptr<TBlogPublishThread>
+CreatePublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
+                    const TBlogServiceAccount& account, const TSubjectCategory* hostCategory);
+
+} // namespace tavlo

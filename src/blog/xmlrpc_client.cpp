@@ -1,0 +1,123 @@
+#include "xmlrpc_client.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace tavlo {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("XmlRpc", text);
+}
+
+} // namespace
+
+XmlRpcClient::XmlRpcClient(const QString& host, int port, const QString& endpoint)
+    : host_(host)
+    , port_(port)
+    , endpoint_(endpoint) {}
+
+QUrl XmlRpcClient::Url() const {
+    QString path = endpoint_.trimmed();
+    if (!path.startsWith(QLatin1Char('/'))) {
+        path.prepend(QLatin1Char('/'));
+    }
+    QString address = QStringLiteral("http://") + host_.trimmed();
+    if (port_ != 80) {
+        address += QLatin1Char(':') + QString::number(port_);
+    }
+    return QUrl(address + path, QUrl::StrictMode);
+}
+
+XmlRpcResult XmlRpcClient::Call(const XmlRpcCall& call) const {
+    return ParseResponse(Post(RenderRequest(call)));
+}
+
+XmlRpcResult XmlRpcClient::Call(const QString& method, const XmlRpcParams& params) const {
+    return ParseResponse(Post(RenderRequest(method, params)));
+}
+
+QByteArray XmlRpcClient::Post(const QByteArray& body) const {
+    const QUrl url = Url();
+    if (!url.isValid() || url.host().isEmpty() || port_ <= 0 || port_ > 65535) {
+        throw EXmlRpcError(Tr("The XML-RPC address %1 is not valid").arg(url.toString()));
+    }
+
+    // A manager of this call's own: managers belong to the thread that made
+    // them, and publishing workers call from their threads.
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "*/*");
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
+    request.setRawHeader("Connection", "Keep-Alive");
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QByteArrayLiteral("TavloDesktop/" TAVLO_VERSION));
+
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QNetworkReply* reply = manager.post(request, body);
+    QByteArray answer;
+    bool timedOut = false;
+    bool tooLarge = false;
+    // Read as it comes, so that a huge answer is cut off rather than kept.
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        answer += reply->readAll();
+        if (answer.size() > maxResponseBytes_) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    deadline.start(timeoutMs_);
+    if (!reply->isFinished()) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    deadline.stop();
+    if (!tooLarge && reply->isOpen()) {
+        answer += reply->readAll();
+    }
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    const QString errorText = reply->errorString();
+    delete reply;
+
+    if (timedOut) {
+        throw EXmlRpcError(Tr("The XML-RPC server %1 did not answer within %2 seconds")
+                               .arg(url.toString())
+                               .arg(timeoutMs_ / 1000.0),
+                           status);
+    }
+    if (tooLarge || answer.size() > maxResponseBytes_) {
+        throw EXmlRpcError(
+            Tr("The answer of the XML-RPC server %1 is too large").arg(url.toString()), status);
+    }
+    if (error != QNetworkReply::NoError) {
+        throw EXmlRpcError(Tr("The XML-RPC call to %1 failed: %2").arg(url.toString(), errorText),
+                           status);
+    }
+    if (status < 200 || status > 299) {
+        throw EXmlRpcError(Tr("The XML-RPC server %1 answered with HTTP status %2")
+                               .arg(url.toString())
+                               .arg(status),
+                           status);
+    }
+    return answer;
+}
+
+} // namespace tavlo

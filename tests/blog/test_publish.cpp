@@ -1,0 +1,248 @@
+#include "blog/blog_service.h"
+#include "blog/publish_thread.h"
+#include "blog/rpc_peer.h"
+#include "core/tavlo_application.h"
+#include "managers/data_manager.h"
+#include "model/content_items.h"
+#include "users/user_manager.h"
+
+#include "support/test_support.h"
+
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace tavlo;
+using tavlo::test::RpcPeer;
+
+namespace {
+
+struct PublishRun {
+    QList<int> progress;
+    QStringList errors;
+    QStringList info;
+    bool succeeded = false;
+};
+
+class Publishing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { peer = new RpcPeer; }
+    static void TearDownTestSuite() {
+        delete peer;
+        peer = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_GT(peer->port, 0) << "the Python peer did not start: " << peer->error.toStdString();
+        ASSERT_TRUE(dir.isValid());
+        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
+        app->Initialise();
+        ASSERT_TRUE(app->HasConnection());
+        TUserCheck check;
+        member = app->UserManager()->CreateMember({QStringLiteral("Ann"), QStringLiteral("a@x.org"),
+                                                   QStringLiteral("pw"), QStringLiteral("pw"),
+                                                   QStringLiteral("female")},
+                                                  &check);
+        ASSERT_TRUE(member);
+        app->CurrentUserId = member->ECO_ID;
+        writer = std::make_unique<TTransferLogWriter>(*app);
+    }
+
+    std::unique_ptr<TBlogServiceAccount> Account(const QString& endpoint, int port = 0) {
+        auto account = std::make_unique<TBlogServiceAccount>();
+        account->SetFactory(app->Factory());
+        const QString base =
+            QStringLiteral("http://127.0.0.1:%1").arg(port == 0 ? peer->port : port);
+        account->BlogLink = base + QStringLiteral("/");
+        account->ApiUrl = base + endpoint;
+        account->UserName = QStringLiteral("ann");
+        account->UserPassword = QStringLiteral("secret");
+        account->AccountName = QStringLiteral("Ann's blog");
+        account->Member = member->ECO_ID;
+        account->Save();
+        return account;
+    }
+
+    // A stored file of the given size, as an import would leave it.
+    QString StoreFile(qint64 size) {
+        TTavloFile file;
+        file.SetFactory(app->Factory());
+        file.FileUrl = QStringLiteral("\\flash\\1001\\2026\\12\\movie.swf");
+        file.FileName = QStringLiteral("movie.swf");
+        file.IsLocalFile = true;
+        file.Save();
+        test::WriteFile(app->FileManager()->GetFilesFolder() +
+                            QStringLiteral("/flash/1001/2026/12/movie.swf"),
+                        QByteArray(size, 'x'));
+        return file.ECO_ID;
+    }
+
+    PublishRun Publish(TBlogPublishThread& thread) {
+        PublishRun run;
+        QObject::connect(&thread, &TBlogPublishThread::ProgressChanged,
+                         [&run](int percent, const QString&) { run.progress.append(percent); });
+        QObject::connect(&thread, &TBlogPublishThread::LogLine,
+                         [&run](bool error, const QString& line) {
+                             (error ? run.errors : run.info).append(line);
+                         });
+        thread.SetTimeout(10000);
+        QEventLoop loop;
+        QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        thread.start();
+        loop.exec();
+        EXPECT_TRUE(thread.wait(5000));
+        run.succeeded = thread.Succeeded();
+        return run;
+    }
+    QString LogKinds() {
+        return app->ConnectionManager()
+            ->OpenQuery(QStringLiteral(
+                "select group_concat(r.TypeCode, ',') from (select * from TransferLog"
+                " order by rowid) l left join ResourceType r on l.ResourceType = r.ECO_ID"))
+            ->ValueAsText(0);
+    }
+
+    static RpcPeer* peer;
+    QTemporaryDir dir;
+    std::unique_ptr<TavloApplication> app;
+    std::unique_ptr<TMember> member;
+    std::unique_ptr<TTransferLogWriter> writer;
+};
+
+RpcPeer* Publishing::peer = nullptr;
+
+} // namespace
+
+TEST_F(Publishing, APostGoesToEachAccountWithoutAMarkAndIsLoggedOncePerAccount) {
+    TPost post;
+    post.SetFactory(app->Factory());
+    post.Title = QString::fromUtf8("Trip \xE6\x97\x85\xE8\xA1\x8C <&>");
+    post.Owner = member->ECO_ID;
+    post.Save();
+    auto first = Account(QStringLiteral("/str/xmlrpc.php"));
+    auto second = Account(QStringLiteral("/fault"));
+
+    TPostPublishThread toFirst(*app, *writer, post, *first, nullptr);
+    const PublishRun ok = Publish(toFirst);
+    EXPECT_EQ(ok.progress, QList<int>({10, 30, 90, 100}));
+    EXPECT_TRUE(ok.succeeded);
+    const QByteArray body = peer->Last(".body");
+    EXPECT_TRUE(body.startsWith("<?xml version=\"1.0\"?>\r\n<methodCall>"))
+        << body.left(60).toStdString();
+    EXPECT_TRUE(body.contains("<methodName>metaWeblog.newPost</methodName>"));
+    EXPECT_TRUE(peer->Last(".head").startsWith("POST /str/xmlrpc.php "));
+
+    // A refused post still reaches 100 and is logged.
+    TPostPublishThread toSecond(*app, *writer, post, *second, nullptr);
+    const PublishRun refused = Publish(toSecond);
+    EXPECT_EQ(refused.progress.last(), 100);
+    EXPECT_FALSE(refused.succeeded);
+    ASSERT_EQ(refused.errors.size(), 3);
+    EXPECT_EQ(refused.errors[0], QStringLiteral("metaWeblog.newPost"));
+    EXPECT_TRUE(refused.errors[2].startsWith(
+        QStringLiteral("RpcResult.ErrorCode: -32700  RpcResult.ErrorMsg: ")));
+    EXPECT_EQ(LogKinds(), QStringLiteral("post,post"));
+    EXPECT_EQ(
+        app->ConnectionManager()
+            ->OpenQuery(
+                QStringLiteral("select count(distinct BlogServiceAccount) from TransferLog"
+                               " where ContentId = '%1' and TransferType = 'U' and Member = '%2'")
+                    .arg(post.UniqueID, member->ECO_ID))
+            ->ValueAsInteger(0),
+        2);
+}
+
+TEST_F(Publishing, ARefusedDocumentIsNotLoggedAndATransportFailureEndsCleanly) {
+    TDocument document;
+    document.SetFactory(app->Factory());
+    document.Title = QStringLiteral("Letter");
+    document.Save();
+    auto refusing = Account(QStringLiteral("/fault"));
+    TDocPublishThread refused(*app, *writer, document, *refusing);
+    EXPECT_FALSE(Publish(refused).succeeded);
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const int port = closed.serverPort();
+    closed.close();
+    auto nowhere = Account(QStringLiteral("/str/xmlrpc.php"), port);
+    TPost post;
+    post.SetFactory(app->Factory());
+    post.Save();
+    TPostPublishThread failing(*app, *writer, post, *nowhere, nullptr);
+    const PublishRun run = Publish(failing);
+    EXPECT_FALSE(run.succeeded);
+    EXPECT_EQ(run.progress.last(), 30); // the window keeps its last text
+    ASSERT_EQ(run.errors.size(), 1);
+    EXPECT_EQ(LogKinds(), QString());
+}
+
+TEST_F(Publishing, FlashFilesUpToThreeMebibytesGoInlineLargerOnesByTheForm) {
+    auto account = Account(QStringLiteral("/str/xmlrpc.php"));
+    const struct {
+        qint64 size;
+        const char* expected;
+    } cases[] = {{3 * 1048576, "metaWeblog.newFileObject"},
+                 {3 * 1048576 + 1, "NeatUpload_InputFile1"}};
+    for (const auto& c : cases) {
+        TFlash flash;
+        flash.SetFactory(app->Factory());
+        flash.Title = QStringLiteral("Movie");
+        flash.TavloFile = StoreFile(c.size);
+        flash.Size = c.size;
+        flash.Save();
+        TFlashPublishThread thread(*app, *writer, flash, *account);
+        const PublishRun run = Publish(thread);
+        EXPECT_TRUE(run.succeeded) << run.errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(QLatin1Char('\n')).toStdString();
+        // No thumbnail: the file upload is the last request.
+        const QByteArray last = peer->Last(".body");
+        EXPECT_TRUE(last.contains(c.expected)) << c.size;
+        EXPECT_FALSE(last.contains("newThumbImage"));
+        if (c.size > TFlashPublishThread::kInlineLimit) {
+            EXPECT_TRUE(peer->Last(".head").startsWith(
+                            "POST /uploadMicroFile.aspx?NeatUpload_PostBackID=%7B") ||
+                        peer->Last(".head").startsWith(
+                            "POST /uploadMicroFile.aspx?NeatUpload_PostBackID={"));
+            for (const char* field :
+                 {"h_login", "h_password", "h_res_type", "h_res_uid", "btnSaveDb"}) {
+                EXPECT_TRUE(last.contains(field)) << field;
+            }
+        }
+    }
+    EXPECT_EQ(LogKinds(), QStringLiteral("flash,flash"));
+}
+
+TEST(PublishEndpoints, BareAndFullAddressesReachTheRightPlace) {
+    const struct {
+        const char* blogLink;
+        const char* apiUrl;
+        const char* host;
+        int port;
+        const char* itemEndpoint;
+        const char* postEndpoint;
+    } cases[] = {
+        {"blog.example.com/ann", "/xmlrpc.php", "blog.example.com", 80, "/xmlrpc.php",
+         "/xmlrpc.php"},
+        {"http://blog.example.com:8080/", "http://blog.example.com:8080/x/xmlrpc.php?a=1",
+         "blog.example.com", 8080, "/x/xmlrpc.php?a=1", "/x/xmlrpc.php?a=1"},
+        {"https://blog.example.com/", "https://api.example.com/rpc", "api.example.com", 80, "/rpc",
+         "/rpc"},
+    };
+    for (const auto& c : cases) {
+        TBlogServiceAccount account;
+        account.BlogLink = QLatin1String(c.blogLink);
+        account.ApiUrl = QLatin1String(c.apiUrl);
+        const TPublishEndpoint item = ItemEndpoint(account);
+        EXPECT_EQ(item.host, QLatin1String(c.host)) << c.blogLink;
+        EXPECT_EQ(item.port, c.port) << c.blogLink;
+        EXPECT_EQ(item.endpoint, QLatin1String(c.itemEndpoint)) << c.blogLink;
+        EXPECT_EQ(PostEndpoint(account).endpoint, QLatin1String(c.postEndpoint)) << c.blogLink;
+    }
+    TBlogServiceAccount account;
+    account.BlogLink = QStringLiteral("http://blog.example.com:8080/");
+    EXPECT_EQ(PostEndpoint(account).host, QStringLiteral("blog.example.com"));
+    EXPECT_EQ(PostEndpoint(account).port, 8080);
+}
