@@ -1,3 +1,4 @@
+#include "addressbook/address_book.h"
 #include "blog/blog_service.h"
 #include "blog/publish_thread.h"
 #include "blog/rpc_peer.h"
@@ -245,4 +246,35 @@ TEST(PublishEndpoints, BareAndFullAddressesReachTheRightPlace) {
     account.BlogLink = QStringLiteral("http://blog.example.com:8080/");
     EXPECT_EQ(PostEndpoint(account).host, QStringLiteral("blog.example.com"));
     EXPECT_EQ(PostEndpoint(account).port, 8080);
+}
+
+TEST_F(Publishing, EveryKindIsLoggedWithItsResourceType) {
+    auto account = Account(QStringLiteral("/str/xmlrpc.php"));
+    const QString file = StoreFile(16);
+    std::vector<std::unique_ptr<TMicroContent>> items;
+    items.push_back(std::make_unique<TDocument>());
+    static_cast<TDocument&>(*items.back()).DiskFile = file;
+    for (auto* media :
+         {static_cast<TMediaContent*>(new TPhoto), static_cast<TMediaContent*>(new TAudio),
+          static_cast<TMediaContent*>(new TVideo), static_cast<TMediaContent*>(new TClip)}) {
+        media->TavloFile = file;
+        items.emplace_back(media);
+    }
+    for (auto& item : items) {
+        item->SetFactory(app->Factory());
+        item->Title = QStringLiteral("Item");
+        item->Save();
+        auto thread = CreatePublishThread(*app, *writer, *item, *account, nullptr);
+        const PublishRun run = Publish(*thread);
+        EXPECT_TRUE(run.succeeded) << thread->Kind().toStdString();
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(QLatin1Char('\n')).toStdString();
+    }
+    TContact contact;
+    contact.SetFactory(app->Factory());
+    contact.Owner = member->ECO_ID;
+    contact.FirstName = QStringLiteral("Bob");
+    contact.Save();
+    TContactPublishThread toBlog(*app, *writer, contact, *account);
+    EXPECT_TRUE(Publish(toBlog).succeeded);
+    EXPECT_EQ(LogKinds(), QStringLiteral("doc,photo,audio,video,clip,contact"));
 }
