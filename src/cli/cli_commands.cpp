@@ -491,7 +491,7 @@ int List(Context& context) {
         const bool notes = what.constFirst() == QLatin1String("notes");
         QStringList conditions;
         if (!notes) {
-            conditions.append(QStringLiteral("post.posttype = 'T'"));
+            conditions.append(TMicroManager::ActivityCondition());
         }
         if (byTag) {
             conditions.append(TMicroManager::TagCondition(mtPost, tag));

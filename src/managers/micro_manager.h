@@ -55,6 +55,8 @@ public:
     // The condition that keeps the items of a kind linked to a tag of this
     // title (trimmed, any case); the alias is the one the lists use.
     static QString TagCondition(TMicroContentType type, const QString& title);
+    // The condition that keeps activities and tasks only (of the work items).
+    static QString ActivityCondition() { return QStringLiteral("post.posttype = 'T'"); }
     // The condition that keeps the items of a category's whole sub-tree; ""
     // without a category.
     QString CategoryCondition(int kindCode, const QString& categoryId);
