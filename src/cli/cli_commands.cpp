@@ -118,6 +118,12 @@ const QCommandLineOption kUserOption(QStringLiteral("user"),
 const QCommandLineOption kPasswordStdin(QStringLiteral("password-stdin"),
                                         QStringLiteral("Read the password from standard input."));
 
+// An option that takes a value.
+void AddOption(QCommandLineParser& parser, const char* name, const char* description,
+               const char* valueName) {
+    parser.addOption({QLatin1String(name), QLatin1String(description), QLatin1String(valueName)});
+}
+
 void AddUserOptions(QCommandLineParser& parser) {
     parser.addOption(kUserOption);
     parser.addOption(kPasswordStdin);
@@ -243,11 +249,9 @@ QString DateText(const QDateTime& value) {
 
 int UserAdd(Context& context) {
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("name"), QStringLiteral("Display name."), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("email"), QStringLiteral("E-mail."), QStringLiteral("E")});
-    parser.addOption(
-        {QStringLiteral("sex"), QStringLiteral("male or female."), QStringLiteral("S")});
+    AddOption(parser, "name", "Display name.", "N");
+    AddOption(parser, "email", "E-mail.", "E");
+    AddOption(parser, "sex", "male or female.", "S");
     parser.addOption(kPasswordStdin);
     if (!ParseOptions(context, parser)) {
         return kUsage;
@@ -295,8 +299,7 @@ int UserList(Context& context) {
 
 int UserDelete(Context& context) {
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("name"), QStringLiteral("Display name."), QStringLiteral("N")});
+    AddOption(parser, "name", "Display name.", "N");
     parser.addOption(kPasswordStdin);
     if (!ParseOptions(context, parser)) {
         return kUsage;
@@ -314,12 +317,10 @@ int UserDelete(Context& context) {
 
 int NoteAdd(Context& context) {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("T")});
-    parser.addOption(
-        {QStringLiteral("content"), QStringLiteral("HTML body."), QStringLiteral("HTML")});
-    parser.addOption({QStringLiteral("tags"), QStringLiteral("Tag text."), QStringLiteral("TEXT")});
-    parser.addOption(
-        {QStringLiteral("category"), QStringLiteral("Category title."), QStringLiteral("TITLE")});
+    AddOption(parser, "title", "Title.", "T");
+    AddOption(parser, "content", "HTML body.", "HTML");
+    AddOption(parser, "tags", "Tag text.", "TEXT");
+    AddOption(parser, "category", "Category title.", "TITLE");
     Session session = OpenSession(context, parser);
     if (session.failure != kDone) {
         return session.failure;
@@ -348,18 +349,13 @@ int NoteAdd(Context& context) {
 
 int ActivityAdd(Context& context) {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("T")});
-    parser.addOption(
-        {QStringLiteral("parent"), QStringLiteral("Parent item title."), QStringLiteral("TITLE")});
-    parser.addOption(
-        {QStringLiteral("start"), QStringLiteral("Start."), QStringLiteral("yyyy-MM-dd HH:mm")});
-    parser.addOption(
-        {QStringLiteral("end"), QStringLiteral("End."), QStringLiteral("yyyy-MM-dd HH:mm")});
-    parser.addOption(
-        {QStringLiteral("priority"), QStringLiteral("H, M or L."), QStringLiteral("P")});
-    parser.addOption(
-        {QStringLiteral("status"), QStringLiteral("N, I, C or O."), QStringLiteral("S")});
-    parser.addOption({QStringLiteral("tags"), QStringLiteral("Tag text."), QStringLiteral("TEXT")});
+    AddOption(parser, "title", "Title.", "T");
+    AddOption(parser, "parent", "Parent item title.", "TITLE");
+    AddOption(parser, "start", "Start.", "yyyy-MM-dd HH:mm");
+    AddOption(parser, "end", "End.", "yyyy-MM-dd HH:mm");
+    AddOption(parser, "priority", "H, M or L.", "P");
+    AddOption(parser, "status", "N, I, C or O.", "S");
+    AddOption(parser, "tags", "Tag text.", "TEXT");
     Session session = OpenSession(context, parser);
     if (session.failure != kDone) {
         return session.failure;
@@ -429,11 +425,9 @@ int ActivityAdd(Context& context) {
 
 int List(Context& context) {
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("search"), QStringLiteral("Search text."), QStringLiteral("S")});
-    parser.addOption(
-        {QStringLiteral("category"), QStringLiteral("Category title."), QStringLiteral("TITLE")});
-    parser.addOption({QStringLiteral("tag"), QStringLiteral("Tag title."), QStringLiteral("T")});
+    AddOption(parser, "search", "Search text.", "S");
+    AddOption(parser, "category", "Category title.", "TITLE");
+    AddOption(parser, "tag", "Tag title.", "T");
     parser.addPositionalArgument(QStringLiteral("what"),
                                  QStringLiteral("notes, activities or documents"));
     AddUserOptions(parser);
@@ -518,8 +512,7 @@ int List(Context& context) {
 
 int Tags(Context& context) {
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("filter"), QStringLiteral("Part of the title."), QStringLiteral("F")});
+    AddOption(parser, "filter", "Part of the title.", "F");
     Session session = OpenSession(context, parser);
     if (session.failure != kDone) {
         return session.failure;
@@ -565,9 +558,8 @@ int Categories(Context& context) {
 
 int CategoryAdd(Context& context) {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("T")});
-    parser.addOption({QStringLiteral("parent"), QStringLiteral("Parent category title."),
-                      QStringLiteral("TITLE")});
+    AddOption(parser, "title", "Title.", "T");
+    AddOption(parser, "parent", "Parent category title.", "TITLE");
     Session session = OpenSession(context, parser);
     if (session.failure != kDone) {
         return session.failure;
@@ -594,15 +586,12 @@ int CategoryAdd(Context& context) {
 
 int ContactAdd(Context& context) {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("first"), QStringLiteral("First name."), QStringLiteral("F")});
-    parser.addOption({QStringLiteral("last"), QStringLiteral("Last name."), QStringLiteral("L")});
-    parser.addOption({QStringLiteral("email"), QStringLiteral("E-mail."), QStringLiteral("E")});
-    parser.addOption(
-        {QStringLiteral("mobile"), QStringLiteral("Mobile phone."), QStringLiteral("M")});
-    parser.addOption(
-        {QStringLiteral("office"), QStringLiteral("Office phone."), QStringLiteral("O")});
-    parser.addOption(
-        {QStringLiteral("group"), QStringLiteral("Group title."), QStringLiteral("G")});
+    AddOption(parser, "first", "First name.", "F");
+    AddOption(parser, "last", "Last name.", "L");
+    AddOption(parser, "email", "E-mail.", "E");
+    AddOption(parser, "mobile", "Mobile phone.", "M");
+    AddOption(parser, "office", "Office phone.", "O");
+    AddOption(parser, "group", "Group title.", "G");
     Session session = OpenSession(context, parser);
     if (session.failure != kDone) {
         return session.failure;
@@ -638,8 +627,7 @@ int ContactAdd(Context& context) {
 
 int Contacts(Context& context) {
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("group"), QStringLiteral("Group title."), QStringLiteral("G")});
+    AddOption(parser, "group", "Group title.", "G");
     Session session = OpenSession(context, parser);
     if (session.failure != kDone) {
         return session.failure;
@@ -685,8 +673,7 @@ int Groups(Context& context) {
 
 int Backup(Context& context) {
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("to"), QStringLiteral("Target folder."), QStringLiteral("DIR")});
+    AddOption(parser, "to", "Target folder.", "DIR");
     Session session = OpenSession(context, parser);
     if (session.failure != kDone) {
         return session.failure;
@@ -764,15 +751,11 @@ int BlogAccounts(Context& context) {
 
 int BlogAccountAdd(Context& context) {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("url"), QStringLiteral("Blog address."), QStringLiteral("U")});
-    parser.addOption(
-        {QStringLiteral("name"), QStringLiteral("Account name."), QStringLiteral("N")});
-    parser.addOption(
-        {QStringLiteral("login"), QStringLiteral("Login at the blog."), QStringLiteral("L")});
-    parser.addOption(
-        {QStringLiteral("type"), QStringLiteral("Service type title."), QStringLiteral("TITLE")});
-    parser.addOption(
-        {QStringLiteral("api"), QStringLiteral("XML-RPC endpoint."), QStringLiteral("URL")});
+    AddOption(parser, "url", "Blog address.", "U");
+    AddOption(parser, "name", "Account name.", "N");
+    AddOption(parser, "login", "Login at the blog.", "L");
+    AddOption(parser, "type", "Service type title.", "TITLE");
+    AddOption(parser, "api", "XML-RPC endpoint.", "URL");
     AddUserOptions(parser);
     if (!ParseOptions(context, parser)) {
         return kUsage;
@@ -817,8 +800,7 @@ int BlogAccountAdd(Context& context) {
 
 int BlogAccountDelete(Context& context) {
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("name"), QStringLiteral("Account name."), QStringLiteral("N")});
+    AddOption(parser, "name", "Account name.", "N");
     Session session = OpenSession(context, parser);
     if (session.failure != kDone) {
         return session.failure;
@@ -847,12 +829,9 @@ int BlogAccountDelete(Context& context) {
 
 int Publish(Context& context) {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("id"), QStringLiteral("UniqueID of the item."),
-                      QStringLiteral("UNIQUEID")});
-    parser.addOption(
-        {QStringLiteral("account"), QStringLiteral("Account name."), QStringLiteral("NAME")});
-    parser.addOption({QStringLiteral("category"), QStringLiteral("Host category UniqueID."),
-                      QStringLiteral("UID")});
+    AddOption(parser, "id", "UniqueID of the item.", "UNIQUEID");
+    AddOption(parser, "account", "Account name.", "NAME");
+    AddOption(parser, "category", "Host category UniqueID.", "UID");
     parser.addPositionalArgument(
         QStringLiteral("kind"),
         QStringLiteral("note, document, photo, audio, video, flash, clip or contact"));
