@@ -1,11 +1,11 @@
 #include "core/paths.h"
 #include "core/process_setup.h"
 #include "core/tavlo_application.h"
+#include "ui/widgets/message_boxes.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMessageBox>
 
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
@@ -17,13 +17,11 @@ int main(int argc, char* argv[]) {
     const QString home = tavlo::DataHome();
     tavlo::EnsureFolder(home);
     tavlo::TavloApplication app(home);
-    app.OnInfoMessage = [&app](const QString& text) {
-        QMessageBox::information(nullptr, app.ApplicationTitle, text);
-    };
+    app.OnInfoMessage = [](const QString& text) { tavlo::ui::ShowInfo(nullptr, text); };
     app.ProductKind = QStringLiteral("Desktop");
     app.Initialise();
     if (!app.InitialiseError().isEmpty()) {
-        QMessageBox::critical(nullptr, app.ApplicationTitle, app.InitialiseError());
+        tavlo::ui::ShowError(nullptr, app.InitialiseError());
     }
     app.RunStartupUpgrade();
 

@@ -1,0 +1,66 @@
+#include "base_form.h"
+
+#include <QAbstractButton>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tavlo::ui {
+
+TfrmBaseForm::TfrmBaseForm(QWidget* parent)
+    : QDialog(parent) {}
+
+void TfrmBaseForm::childEvent(QChildEvent* event) {
+    QDialog::childEvent(event);
+    // Keys reach the form before the control that has the focus.
+    if (event->added() && event->child()->isWidgetType()) {
+        event->child()->installEventFilter(this);
+    }
+}
+
+void TfrmBaseForm::showEvent(QShowEvent* event) {
+    // Controls made inside other widgets before they joined the form.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->removeEventFilter(this);
+        child->installEventFilter(this);
+    }
+    QDialog::showEvent(event);
+}
+
+bool TfrmBaseForm::MoveOnEnter(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        return false;
+    }
+    QWidget* focus = focusWidget();
+    // Multi-line text takes its own line breaks, and a button presses on Enter.
+    if (qobject_cast<QTextEdit*>(focus) != nullptr ||
+        qobject_cast<QPlainTextEdit*>(focus) != nullptr ||
+        qobject_cast<QAbstractButton*>(focus) != nullptr) {
+        return false;
+    }
+    focusNextChild();
+    return true;
+}
+
+bool TfrmBaseForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && MoveOnEnter(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    if (event->type() == QEvent::ChildAdded) {
+        auto* added = static_cast<QChildEvent*>(event);
+        if (added->child()->isWidgetType()) {
+            added->child()->installEventFilter(this);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmBaseForm::keyPressEvent(QKeyEvent* event) {
+    if (MoveOnEnter(event)) {
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tavlo::ui

@@ -1,0 +1,124 @@
+#include "message_boxes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QQueue>
+
+#include <functional>
+
+namespace tavlo::ui {
+
+namespace {
+
+struct Hooks {
+    bool on = false;
+    QQueue<QMessageBox::StandardButton> answers;
+    QQueue<QString> paths;
+    QStringList messages;
+    int unexpected = 0;
+};
+
+Hooks& TheHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+QString Title() {
+    const QString title = QApplication::applicationDisplayName();
+    return title.isEmpty() ? QStringLiteral("Tavlo Desktop") : title;
+}
+
+QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton fallback) {
+    const QString translated =
+        QCoreApplication::translate("TavloMessages", text.toUtf8().constData());
+    Hooks& hooks = TheHooks();
+    if (hooks.on) {
+        hooks.messages.append(translated);
+        if (hooks.answers.isEmpty()) {
+            ++hooks.unexpected;
+            return fallback;
+        }
+        return hooks.answers.dequeue();
+    }
+    QMessageBox box(icon, Title(), translated, buttons, parent);
+    box.setDefaultButton(fallback);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString Pick(const std::function<QString()>& show) {
+    Hooks& hooks = TheHooks();
+    if (hooks.on) {
+        if (hooks.paths.isEmpty()) {
+            ++hooks.unexpected;
+            return {};
+        }
+        return hooks.paths.dequeue();
+    }
+    return show();
+}
+
+} // namespace
+
+QMessageBox::StandardButton ShowInfo(QWidget* parent, const QString& text) {
+    return Ask(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton AskYesNo(QWidget* parent, const QString& text) {
+    return Ask(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No);
+}
+
+QMessageBox::StandardButton ShowError(QWidget* parent, const QString& text) {
+    return Ask(parent, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton AskYesNoCancel(const QString& text) {
+    return Ask(QApplication::activeWindow(), QMessageBox::Question, text,
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+}
+
+QString ChooseFolder(QWidget* parent, const QString& caption, const QString& folder) {
+    return Pick([&] { return QFileDialog::getExistingDirectory(parent, caption, folder); });
+}
+
+QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                       const QString& filter) {
+    return Pick([&] { return QFileDialog::getOpenFileName(parent, caption, folder, filter); });
+}
+
+QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& path,
+                       const QString& filter) {
+    return Pick([&] { return QFileDialog::getSaveFileName(parent, caption, path, filter); });
+}
+
+namespace hooks {
+
+void Enable(bool on) {
+    Hooks& hooks = TheHooks();
+    hooks = Hooks{};
+    hooks.on = on;
+}
+
+void SetNextAnswer(QMessageBox::StandardButton answer) {
+    TheHooks().answers.enqueue(answer);
+}
+
+void SetNextPath(const QString& path) {
+    TheHooks().paths.enqueue(path);
+}
+
+QStringList TakeMessages() {
+    QStringList messages;
+    messages.swap(TheHooks().messages);
+    return messages;
+}
+
+int UnexpectedBoxes() {
+    return TheHooks().unexpected;
+}
+
+} // namespace hooks
+
+} // namespace tavlo::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace tavlo::ui {
+
+// The standard message boxes: titled with the application title, the text
+// passed through the translation catalogue first.
+QMessageBox::StandardButton ShowInfo(QWidget* parent, const QString& text);
+// Yes and No, No being the default.
+QMessageBox::StandardButton AskYesNo(QWidget* parent, const QString& text);
+QMessageBox::StandardButton ShowError(QWidget* parent, const QString& text);
+QMessageBox::StandardButton AskYesNoCancel(const QString& text);
+
+// The pickers every screen uses; "" when the user cancels.
+QString ChooseFolder(QWidget* parent, const QString& caption, const QString& folder = QString());
+QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder = QString(),
+                       const QString& filter = QString());
+QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& path = QString(),
+                       const QString& filter = QString());
+
+// Test hooks: the next boxes and pickers are answered from these queues
+// without showing anything, so tests drive real windows without a person.
+// A box shown while its queue is empty is an error of the test: it is
+// answered with its default (or Cancel) and recorded in UnexpectedBoxes().
+namespace hooks {
+void Enable(bool on);
+void SetNextAnswer(QMessageBox::StandardButton answer);
+void SetNextPath(const QString& path);
+// The texts of the boxes shown since the last call, oldest first.
+QStringList TakeMessages();
+int UnexpectedBoxes();
+} // namespace hooks
+
+} // namespace tavlo::ui

@@ -1,0 +1,22 @@
+#include "core/process_setup.h"
+#include "ui/widgets/message_boxes.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[]) {
+    tavlo::PrepareProcess();
+    // Never the user's real data, and never a window waiting for a person.
+    QTemporaryDir home;
+    qputenv("TAVLO_HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
+    tavlo::ui::hooks::Enable(true);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
