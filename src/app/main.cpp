@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
@@ -13,6 +16,18 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
     QApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
+
+    // The program's texts, and Qt's own (dialog buttons), in the system's language.
+    QTranslator texts;
+    if (texts.load(QLocale::system(), QStringLiteral("tavlo"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n"))) {
+        QApplication::installTranslator(&texts);
+    }
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
 
     const QString home = tavlo::DataHome();
     tavlo::EnsureFolder(home);

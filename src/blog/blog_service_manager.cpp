@@ -159,29 +159,30 @@ QString TBlogServiceManager::HostOfLink(const QString& blogLink) {
 }
 
 QString TBlogServiceManager::CheckAccountInput(const AccountInput& input) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("TfrmBlogAcctWizard", text);
-    };
     if (input.blogUrl.trimmed().isEmpty()) {
-        return tr("Please input blog URL.");
+        return QCoreApplication::translate("TfrmBlogAcctWizard", "Please input blog URL.");
     }
     if (QStringLiteral("http://").contains(input.blogUrl)) {
-        return tr("Please input correct hyperlink URL.");
+        return QCoreApplication::translate("TfrmBlogAcctWizard",
+                                           "Please input correct hyperlink URL.");
     }
     if (input.userName.trimmed().isEmpty()) {
-        return tr("Please input user id for blog API.");
+        return QCoreApplication::translate("TfrmBlogAcctWizard",
+                                           "Please input user id for blog API.");
     }
     if (input.password.trimmed().isEmpty()) {
-        return tr("Please input your password for blog API.");
+        return QCoreApplication::translate("TfrmBlogAcctWizard",
+                                           "Please input your password for blog API.");
     }
     if (input.serviceTypeId.isEmpty()) {
-        return tr("Please input blog account type.");
+        return QCoreApplication::translate("TfrmBlogAcctWizard", "Please input blog account type.");
     }
     if (input.apiUrl.trimmed().isEmpty()) {
-        return tr("Please input endpoint for blog API");
+        return QCoreApplication::translate("TfrmBlogAcctWizard",
+                                           "Please input endpoint for blog API");
     }
     if (input.accountName.trimmed().isEmpty()) {
-        return tr("Please input blog title.");
+        return QCoreApplication::translate("TfrmBlogAcctWizard", "Please input blog title.");
     }
     return {};
 }

@@ -1,0 +1,456 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AdbManager</name>
+    <message>
+        <location filename="../../src/addressbook/adb_manager.cpp" line="76"/>
+        <source>My Address Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbConnectionManager</name>
+    <message>
+        <location filename="../../src/core/db_connection_manager.cpp" line="19"/>
+        <source>Cannot create the data folder &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/db_connection_manager.cpp" line="33"/>
+        <source>Database connection has error. Please check &quot;tavlo.config&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/db_connection_manager.cpp" line="62"/>
+        <source>The database is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../src/app/main.cpp" line="45"/>
+        <source>Data folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TApplParams</name>
+    <message>
+        <location filename="../../src/core/appl_params.cpp" line="83"/>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/appl_params.cpp" line="213"/>
+        <source>Cannot write the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TContact</name>
+    <message>
+        <location filename="../../src/addressbook/address_book.cpp" line="72"/>
+        <source>The contact has no owner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDataBackup</name>
+    <message>
+        <location filename="../../src/cli/cli_commands.cpp" line="693"/>
+        <source>Directory for backup does not exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <location filename="../../src/core/ini_file.cpp" line="179"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMicroManager</name>
+    <message>
+        <location filename="../../src/managers/micro_manager.cpp" line="559"/>
+        <source>Activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSqliteDMConnect</name>
+    <message>
+        <location filename="../../src/core/db_connection.cpp" line="10"/>
+        <source>The database is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSqlitePersist</name>
+    <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="21"/>
+        <location filename="../../src/managers/category_manager.cpp" line="49"/>
+        <location filename="../../src/model/persist.cpp" line="66"/>
+        <source>The database is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/model/persist.cpp" line="164"/>
+        <location filename="../../src/model/persist.cpp" line="181"/>
+        <source>More than one record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSubjectCategoryManager</name>
+    <message>
+        <location filename="../../src/managers/category_manager.cpp" line="13"/>
+        <source>Category A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/category_manager.cpp" line="14"/>
+        <source>Category B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/category_manager.cpp" line="15"/>
+        <source>Category C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/category_manager.cpp" line="66"/>
+        <source>My categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/category_manager.cpp" line="87"/>
+        <source>A category needs a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/category_manager.cpp" line="185"/>
+        <source>No category condition for the item kind %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTavloObject</name>
+    <message>
+        <location filename="../../src/addressbook/address_book.cpp" line="15"/>
+        <location filename="../../src/model/categories.cpp" line="76"/>
+        <location filename="../../src/model/tavlo_object.cpp" line="49"/>
+        <source>The record is not attached to the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUserSetting</name>
+    <message>
+        <location filename="../../src/cli/cli_commands.cpp" line="312"/>
+        <source>User selected has been deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TavloTexts</name>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="36"/>
+        <source>Not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="37"/>
+        <source>In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="38"/>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="39"/>
+        <source>Waiting for someone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="40"/>
+        <source>Waiting for something</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="44"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="45"/>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="46"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="50"/>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="51"/>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="52"/>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="53"/>
+        <source>Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="54"/>
+        <source>Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="55"/>
+        <source>Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="56"/>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="57"/>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="58"/>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="59"/>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="60"/>
+        <source>Contact Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="61"/>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="370"/>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="374"/>
+        <source>Cannot copy &quot;%1&quot;: no target was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="379"/>
+        <source>Cannot copy &quot;%1&quot;: the file &quot;%2&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="386"/>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="392"/>
+        <source>Cannot copy &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="509"/>
+        <location filename="../../src/managers/utilities.cpp" line="519"/>
+        <location filename="../../src/managers/utilities.cpp" line="532"/>
+        <location filename="../../src/managers/utilities.cpp" line="544"/>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="510"/>
+        <location filename="../../src/managers/utilities.cpp" line="526"/>
+        <location filename="../../src/managers/utilities.cpp" line="538"/>
+        <source>Date Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="511"/>
+        <location filename="../../src/managers/utilities.cpp" line="520"/>
+        <location filename="../../src/managers/utilities.cpp" line="534"/>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="512"/>
+        <location filename="../../src/managers/utilities.cpp" line="522"/>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="513"/>
+        <location filename="../../src/managers/utilities.cpp" line="523"/>
+        <location filename="../../src/managers/utilities.cpp" line="535"/>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="521"/>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="524"/>
+        <source>Is Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="525"/>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="533"/>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="536"/>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="537"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="545"/>
+        <source>传输时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="546"/>
+        <source>传输类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="547"/>
+        <source>资源类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/utilities.cpp" line="548"/>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TframeBlogAccts</name>
+    <message>
+        <location filename="../../src/cli/cli_commands.cpp" line="821"/>
+        <source>can not delete demo account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBlogAcctWizard</name>
+    <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="163"/>
+        <source>Please input blog URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="166"/>
+        <source>Please input correct hyperlink URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="170"/>
+        <source>Please input user id for blog API.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="174"/>
+        <source>Please input your password for blog API.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="178"/>
+        <source>Please input blog account type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="181"/>
+        <source>Please input endpoint for blog API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="185"/>
+        <source>Please input blog title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLogin</name>
+    <message>
+        <location filename="../../src/cli/cli_commands.cpp" line="178"/>
+        <source>Password is error, please retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo</name>
+    <message>
+        <location filename="../../src/core/database_file.cpp" line="15"/>
+        <source>The database schema is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/database_file.cpp" line="27"/>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/database_file.cpp" line="49"/>
+        <source>Cannot create the database &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/tavlo_error.cpp" line="12"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::TavloApplication</name>
+    <message>
+        <location filename="../../src/core/tavlo_application.cpp" line="213"/>
+        <source>The database is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
