@@ -1,0 +1,167 @@
+#include "data_backup.h"
+
+#include "core/tavlo_application.h"
+#include "managers/data_manager.h"
+#include "ui/widgets/message_boxes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavlo::ui {
+
+namespace {
+
+// The busy cursor for a scope, restored however the scope is left.
+class TBusyCursor {
+public:
+    TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    // Enter moves between fields; only a click presses a button.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TDataBackup::TDataBackup(QWidget* parent)
+    : TfrmBaseForm(parent) {
+    setObjectName(QStringLiteral("TDataBackup"));
+    setWindowTitle(tr("Data Backup"));
+    setStyleSheet(QStringLiteral("TDataBackup { background: white; }"));
+
+    auto* intro = new QLabel(
+        tr("Data Backup: backup the application and all data, should select target directory."),
+        this);
+    intro->setWordWrap(true);
+    auto* advice = new QLabel(
+        tr("For data security, we recommend that you backup your data regularly."), this);
+    advice->setWordWrap(true);
+    auto* targetLabel = new QLabel(tr("Target Directory:"), this);
+
+    EdtBackupDir = new QLineEdit(this);
+    EdtBackupDir->setObjectName(QStringLiteral("EdtBackupDir"));
+    targetLabel->setBuddy(EdtBackupDir);
+    SpbBrowse = Button(this, tr("&Browse..."), "SpbBrowse");
+    SpbBackup = Button(this, tr("Bac&kup"), "SpbBackup");
+    SpbBack = Button(this, tr("&Back"), "SpbBack");
+    SpbExit = Button(this, tr("&Cancel"), "SpbExit");
+    PrgBackup = new QProgressBar(this);
+    PrgBackup->setObjectName(QStringLiteral("PrgBackup"));
+    PrgBackup->setRange(0, 1);
+    PrgBackup->setValue(0);
+
+    auto* target = new QHBoxLayout;
+    target->addWidget(EdtBackupDir, 1);
+    target->addWidget(SpbBrowse);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpbBackup);
+    buttons->addWidget(SpbBack);
+    buttons->addWidget(SpbExit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(advice);
+    layout->addWidget(targetLabel);
+    layout->addLayout(target);
+    layout->addWidget(PrgBackup);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(SpbBrowse, &QPushButton::clicked, this, &TDataBackup::Browse);
+    connect(SpbBackup, &QPushButton::clicked, this, [this] { RunBackup(); });
+    connect(SpbExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(SpbBack, &QPushButton::clicked, this, [this] {
+        hide();
+        Q_EMIT BackRequested();
+    });
+}
+
+void TDataBackup::showEvent(QShowEvent* event) {
+    SpbBack->setVisible(Mode == 0);
+    if (auto* app = TavloApplication::Instance(); app != nullptr && app->Settings() != nullptr) {
+        app->Settings()->Load();
+        EdtBackupDir->setText(app->Settings()->BackupDataDir);
+    }
+    TfrmBaseForm::showEvent(event);
+}
+
+void TDataBackup::Browse() {
+    const QString folder = ChooseFolder(this, tr("Target Directory:"), EdtBackupDir->text());
+    if (folder.isEmpty()) {
+        return;
+    }
+    EdtBackupDir->setText(QDir::toNativeSeparators(folder));
+    SpbBackup->setEnabled(true);
+}
+
+bool TDataBackup::RunBackup() {
+    const QString target = EdtBackupDir->text().trimmed();
+    if (target.isEmpty()) {
+        ShowInfo(this, tr("Directory for backup can't be empty."));
+        EdtBackupDir->setFocus();
+        return false;
+    }
+    if (!QFileInfo(target).isDir()) {
+        ShowInfo(this, tr("Directory for backup does't exists."));
+        EdtBackupDir->setFocus();
+        return false;
+    }
+    TavloApplication* app = TavloApplication::Instance();
+    TBackupOutcome outcome;
+    try {
+        TBusyCursor busy;
+        PrgBackup->setRange(0, 1);
+        PrgBackup->setValue(0);
+        outcome = app->DataManager()->Backup(
+            target, app->CurrentMemberNo, app->Settings(), [this](int done, int total) {
+                PrgBackup->setRange(0, total);
+                PrgBackup->setValue(done);
+                // Repaint between files; clicks wait until the copy is done.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+    } catch (const std::exception& e) {
+        ShowError(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+    switch (outcome.result) {
+    case TBackupResult::Copied:
+        ShowInfo(this, tr("Backup data successfully."));
+        return true;
+    case TBackupResult::DestinationMissing:
+        ShowInfo(this, tr("Directory for backup does not exists."));
+        return false;
+    case TBackupResult::Failed:
+        break;
+    }
+    ShowError(this, tr("Backup failed: %1").arg(outcome.error));
+    return false;
+}
+
+void TDataBackup::reject() {
+    if (Mode == 0 && isVisible()) {
+        if (AskYesNo(this, tr("Confirm to exit user management?")) != QMessageBox::Yes) {
+            return;
+        }
+        TfrmBaseForm::reject();
+        Q_EMIT LoginRequested();
+        return;
+    }
+    TfrmBaseForm::reject();
+}
+
+} // namespace tavlo::ui

@@ -1,0 +1,270 @@
+#include "new_user_wizard.h"
+
+#include "core/tavlo_application.h"
+#include "core/tavlo_error.h"
+#include "ui/widgets/message_boxes.h"
+#include "users/user_manager.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavlo::ui {
+
+namespace {
+
+QToolButton* FlatButton(QWidget* parent, const QString& name, const QString& text) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// The picture strip on the left of every wizard page.
+QLabel* LeftStrip(QWidget* parent) {
+    auto* strip = new QLabel(parent);
+    strip->setObjectName(QStringLiteral("ImgLeft"));
+    strip->setPixmap(parent->style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(64, 64));
+    strip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    strip->setMinimumWidth(96);
+    return strip;
+}
+
+QLabel* Heading(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    label->setFont(font);
+    return label;
+}
+
+void ShowWindow(QWidget* window) {
+    if (window != nullptr) {
+        window->show();
+        window->activateWindow();
+    }
+}
+
+// The busy cursor for as long as the save runs, restored on every way out.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+TUserNewMain::TUserNewMain(QWidget* loginWindow, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , login_(loginWindow) {
+    setObjectName(QStringLiteral("UserNewMain"));
+    setWindowTitle(tr("Tavlo New User"));
+
+    RdBtnNewUser = new QRadioButton(tr("New User"), this);
+    RdBtnNewUser->setObjectName(QStringLiteral("RdBtnNewUser"));
+    RdBtnNewUser->setChecked(true);
+    SpbBack = FlatButton(this, QStringLiteral("SpbBack"), tr("&Back"));
+    SpbNext = FlatButton(this, QStringLiteral("SpbNext"), tr("&Next"));
+    SpbExit = FlatButton(this, QStringLiteral("SpbExit"), tr("E&xit"));
+
+    auto* page = new QVBoxLayout;
+    page->addWidget(Heading(this, tr("Create User")));
+    page->addSpacing(12);
+    page->addWidget(RdBtnNewUser);
+    page->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(SpbBack);
+    buttons->addWidget(SpbNext);
+    buttons->addWidget(SpbExit);
+    page->addLayout(buttons);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->addWidget(LeftStrip(this));
+    outer->addLayout(page, 1);
+    resize(480, 320);
+
+    connect(SpbBack, &QToolButton::clicked, this, &TUserNewMain::Back);
+    connect(SpbNext, &QToolButton::clicked, this, &TUserNewMain::Next);
+    connect(SpbExit, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void TUserNewMain::Back() {
+    hide();
+    ShowWindow(login_);
+}
+
+void TUserNewMain::Next() {
+    if (!RdBtnNewUser->isChecked() || infoPage_ == nullptr) {
+        return;
+    }
+    hide();
+    ShowWindow(infoPage_);
+}
+
+void TUserNewMain::reject() {
+    close();
+}
+
+void TUserNewMain::closeEvent(QCloseEvent* event) {
+    if (AskYesNo(this, QT_TRANSLATE_NOOP("TavloMessages", "Confirm to exit user registration?")) !=
+        QMessageBox::Yes) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    ShowWindow(login_);
+}
+
+TUserNewInfo::TUserNewInfo(QWidget* loginWindow, TUserNewMain* firstPage, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , login_(loginWindow)
+    , firstPage_(firstPage) {
+    setObjectName(QStringLiteral("UserNewInfo"));
+    setWindowTitle(tr("New User"));
+
+    Edtfirst_name = new QLineEdit(this);
+    Edtfirst_name->setObjectName(QStringLiteral("Edtfirst_name"));
+    EdtEmail = new QLineEdit(this);
+    EdtEmail->setObjectName(QStringLiteral("EdtEmail"));
+    EdtMemberPwd = new QLineEdit(this);
+    EdtMemberPwd->setObjectName(QStringLiteral("EdtMemberPwd"));
+    EdtMemberPwd->setEchoMode(QLineEdit::Password);
+    EdtMemberPwd2 = new QLineEdit(this);
+    EdtMemberPwd2->setObjectName(QStringLiteral("EdtMemberPwd2"));
+    EdtMemberPwd2->setEchoMode(QLineEdit::Password);
+    CbxSex = new QComboBox(this);
+    CbxSex->setObjectName(QStringLiteral("CbxSex"));
+    CbxSex->addItem(tr("Male"), QStringLiteral("male"));
+    CbxSex->addItem(tr("Female"), QStringLiteral("female"));
+    CbxSex->setCurrentIndex(-1);
+    dtpBirthDay = new QDateEdit(QDate::currentDate(), this);
+    dtpBirthDay->setObjectName(QStringLiteral("dtpBirthDay"));
+    dtpBirthDay->setCalendarPopup(true);
+    SpbBack = FlatButton(this, QStringLiteral("SpbBack"), tr("&Back"));
+    SpbEnter = FlatButton(this, QStringLiteral("SpbEnter"), tr("&OK"));
+    SpbExit = FlatButton(this, QStringLiteral("SpbExit"), tr("E&xit"));
+
+    auto* form = new QFormLayout;
+    const auto addRow = [this, form](const QString& caption, QWidget* field, bool required) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        auto* mark = new QLabel(required ? QStringLiteral("*") : QString(), this);
+        mark->setStyleSheet(QStringLiteral("color: red"));
+        mark->setFixedWidth(12);
+        row->addWidget(mark);
+        form->addRow(caption, row);
+    };
+    addRow(tr("User Name:"), Edtfirst_name, true);
+    addRow(tr("E-mail:"), EdtEmail, true);
+    addRow(tr("Password:"), EdtMemberPwd, true);
+    addRow(tr("Confirm Password:"), EdtMemberPwd2, true);
+    addRow(tr("Sex:"), CbxSex, true);
+    addRow(tr("Birthday:"), dtpBirthDay, false);
+
+    auto* page = new QVBoxLayout;
+    page->addWidget(Heading(this, tr("New User")));
+    page->addWidget(new QLabel(tr("Please fill the form below:"), this));
+    page->addSpacing(8);
+    page->addLayout(form);
+    page->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(SpbBack);
+    buttons->addWidget(SpbEnter);
+    buttons->addWidget(SpbExit);
+    page->addLayout(buttons);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->addWidget(LeftStrip(this));
+    outer->addLayout(page, 1);
+    resize(520, 380);
+
+    connect(SpbBack, &QToolButton::clicked, this, &TUserNewInfo::Back);
+    connect(SpbEnter, &QToolButton::clicked, this, &TUserNewInfo::Enter);
+    connect(SpbExit, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void TUserNewInfo::Back() {
+    hide();
+    ShowWindow(firstPage_);
+}
+
+bool TUserNewInfo::Enter() {
+    const TNewUserInput input{Edtfirst_name->text(), EdtEmail->text(), EdtMemberPwd->text(),
+                              EdtMemberPwd2->text(), CbxSex->currentData().toString()};
+    const TUserCheck check = TUserManager::CheckNewUser(input);
+    if (!check.Ok()) {
+        ShowInfo(this, check.message);
+        QWidget* focus = nullptr;
+        switch (check.field) {
+        case TUserField::Name:
+            focus = Edtfirst_name;
+            break;
+        case TUserField::Email:
+            focus = EdtEmail;
+            break;
+        case TUserField::Password:
+        case TUserField::OldPassword:
+            focus = EdtMemberPwd;
+            break;
+        case TUserField::Confirmation:
+            focus = EdtMemberPwd2;
+            break;
+        case TUserField::Sex:
+            focus = CbxSex;
+            break;
+        case TUserField::None:
+            break;
+        }
+        if (focus != nullptr) {
+            focus->setFocus();
+        }
+        return false;
+    }
+    TavloApplication* app = TavloApplication::Instance();
+    QString ecoId;
+    try {
+        BusyCursor busy;
+        TUserCheck saved;
+        auto member = app->UserManager()->CreateMember(input, &saved);
+        if (!member) {
+            ShowInfo(this, saved.message);
+            return false;
+        }
+        ecoId = member->ECO_ID;
+    } catch (const std::exception& error) {
+        // The save ran in one transaction: nothing was kept, the fields stay.
+        ShowError(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+    Q_EMIT MemberCreated(ecoId);
+    close();
+    return true;
+}
+
+void TUserNewInfo::reject() {
+    close();
+}
+
+void TUserNewInfo::closeEvent(QCloseEvent* event) {
+    event->accept();
+    ShowWindow(login_);
+}
+
+} // namespace tavlo::ui

@@ -1,0 +1,442 @@
+#include "core/tavlo_application.h"
+#include "ui/users/login_form.h"
+#include "ui/users/new_user_wizard.h"
+#include "ui/widgets/message_boxes.h"
+#include "users/user_manager.h"
+
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace tavlo;
+using namespace tavlo::ui;
+
+namespace {
+
+class LoginScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
+        app->Initialise();
+        ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
+        hooks::TakeMessages();
+        unexpectedBefore = hooks::UnexpectedBoxes();
+    }
+    void TearDown() override {
+        // Every box the screens showed was one the test expected.
+        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
+        EXPECT_EQ(hooks::TakeMessages(), QStringList());
+    }
+
+    QString Create(const QString& name, const QString& password = QStringLiteral("pw")) {
+        TUserCheck check;
+        auto member = app->UserManager()->CreateMember(
+            {name, QStringLiteral("a@example.com"), password, password, QStringLiteral("female")},
+            &check);
+        EXPECT_TRUE(check.Ok()) << check.message.toStdString();
+        return member ? member->ECO_ID : QString();
+    }
+    // A member row as older versions wrote it: the password lower-cased, no digest.
+    void InsertLegacy(const QString& id, const QString& name, const QString& password) {
+        app->Factory()->Connection()->Database().ExecSQL(
+            QStringLiteral("insert into Member (ECO_ID, UniqueID, DISPLAYNAME, MEMBERNO, "
+                           "MEMBERPWD) values ('%1', 'u%1', '%2', '9%1', '%3')")
+                .arg(id, name, password)
+                .toUtf8());
+    }
+
+    static void Show(QWidget& window) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    static QToolButton* ButtonOf(TfrmLogin& form, const QString& name) {
+        for (int i = 0; i < form.UserLabels.size(); ++i) {
+            if (form.UserLabels[i]->text() == name) {
+                return form.UserButtons[i];
+            }
+        }
+        return nullptr;
+    }
+    static QStringList Names(TfrmLogin& form) {
+        QStringList names;
+        for (QLabel* label : std::as_const(form.UserLabels)) {
+            names << label->text();
+        }
+        return names;
+    }
+    // On the link's text, which starts at the label's left edge.
+    static void ClickManage(TfrmLogin& form) {
+        QTest::mouseClick(form.lblUserInfo, Qt::LeftButton, {},
+                          QPoint(4, form.lblUserInfo->height() / 2));
+    }
+    void ExpectLoggedOut() {
+        EXPECT_FALSE(app->LoggedIn);
+        EXPECT_EQ(app->CurrentUser, nullptr);
+        EXPECT_EQ(app->LoginMember, nullptr);
+        EXPECT_TRUE(app->CurrentUserId.isEmpty());
+        EXPECT_TRUE(app->CurrentMemberNo.isEmpty());
+    }
+    void ExpectLoggedInAs(TfrmLogin& form, const QString& ecoId) {
+        EXPECT_TRUE(app->LoggedIn);
+        ASSERT_NE(form.SelectedMember(), nullptr);
+        auto* member = form.SelectedMember();
+        EXPECT_EQ(member->ECO_ID, ecoId);
+        EXPECT_EQ(app->CurrentUser, member);
+        EXPECT_EQ(app->LoginMember, member);
+        EXPECT_EQ(app->CurrentUserId, ecoId);
+        EXPECT_EQ(app->CurrentMemberNo, member->MemberNo);
+        EXPECT_FALSE(member->MemberNo.isEmpty());
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(form.EdtPassword->text().isEmpty());
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TavloApplication> app;
+    int unexpectedBefore = 0;
+};
+
+const QString kWrong = QStringLiteral("Password is error, please retry.");
+
+} // namespace
+
+TEST_F(LoginScreens, ListsEveryMemberInOrderAndRebuildsOnEachShow) {
+    Create(QStringLiteral("Ann"));
+    Create(QStringLiteral("Bob"));
+    TfrmLogin form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavlo Logon"));
+    Show(form);
+    EXPECT_EQ(Names(form), QStringList({"Ann", "Bob"}));
+    EXPECT_EQ(form.UserButtons[1]->objectName(), QStringLiteral("UserButton2"));
+    EXPECT_EQ(form.UserButtons[1]->y() - form.UserButtons[0]->y(), 70);
+    EXPECT_FALSE(form.PnlPassword->isVisible());
+
+    QTest::mouseClick(form.UserButtons[1], Qt::LeftButton);
+    EXPECT_TRUE(form.PnlPassword->isVisible());
+    EXPECT_EQ(form.PnlPassword->y(), form.UserButtons[1]->y());
+    EXPECT_EQ(form.focusWidget(), form.EdtPassword);
+    QTest::keyClicks(form.EdtPassword, QStringLiteral("half typed"));
+
+    // Hover marks the member under the mouse in bold, and only it.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(form.UserButtons[0], &enter);
+    EXPECT_TRUE(form.UserLabels[0]->font().bold());
+    EXPECT_FALSE(form.UserLabels[1]->font().bold());
+
+    // A click on the background hides the password panel.
+    QTest::mouseClick(form.AdvancedScroller1->widget(), Qt::LeftButton, {}, QPoint(5, 300));
+    EXPECT_FALSE(form.PnlPassword->isVisible());
+
+    form.hide();
+    Create(QStringLiteral("Cy"));
+    Show(form);
+    EXPECT_EQ(Names(form), QStringList({"Ann", "Bob", "Cy"}));
+    EXPECT_EQ(form.findChildren<QToolButton*>(QStringLiteral("UserButton1")).size(), 1);
+    EXPECT_TRUE(form.EdtPassword->text().isEmpty());
+    EXPECT_FALSE(form.PnlPassword->isVisible());
+    EXPECT_EQ(form.SelectedMember(), nullptr);
+}
+
+TEST_F(LoginScreens, DemoMemberLogsInWithOneClick) {
+    Create(QStringLiteral("Ann"));
+    const QString demo = Create(QStringLiteral("Demo User"), QStringLiteral("unused"));
+    TfrmLogin form;
+    Show(form);
+    QToolButton* button = ButtonOf(form, QStringLiteral("Demo User"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(form.PnlPassword->isVisible());
+    ExpectLoggedInAs(form, demo);
+}
+
+TEST_F(LoginScreens, PasswordLoginAcceptsDigestAndOlderLowerCasedRows) {
+    const struct {
+        const char* name;
+        bool legacy;
+        const char* stored; // the password, or for older rows the stored text itself
+        const char* typed;
+        bool byEnter;
+        bool accepted;
+    } cases[] = {
+        {"Digest", false, "Secret", "Secret", false, true},
+        {"Digest", false, "Secret", "Secret", true, true},
+        {"Digest", false, "Secret", "Secre", false, false},
+        {"Digest", false, "Secret", "", true, false},
+        {"Old", true, "open sesame", "  OPEN Sesame ", false, true},
+        {"Old", true, "open sesame", "open sesame", true, true},
+        {"Old", true, "open sesame", "opensesame", false, false},
+        // Only A to Z are lowered: a stored "ä" does not match a typed "Ä".
+        {"Umlaut", true, "\xC3\xA4x", "\xC3\x84x", false, false},
+    };
+    const QString digestId = Create(QStringLiteral("Digest"), QStringLiteral("Secret"));
+    InsertLegacy(QStringLiteral("old1"), QStringLiteral("Old"), QStringLiteral("open sesame"));
+    InsertLegacy(QStringLiteral("old2"), QStringLiteral("Umlaut"), QStringLiteral("\xC3\xA4x"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " typed '" + c.typed + "'");
+        app->LoggedIn = false;
+        app->CurrentUser = app->LoginMember = nullptr;
+        app->CurrentUserId.clear();
+        app->CurrentMemberNo.clear();
+        TfrmLogin form;
+        Show(form);
+        QToolButton* button = ButtonOf(form, QString::fromUtf8(c.name));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(form.PnlPassword->isVisible());
+        QTest::keyClicks(form.EdtPassword, QString::fromUtf8(c.typed));
+        if (!c.accepted) {
+            hooks::SetNextAnswer(QMessageBox::Ok);
+        }
+        if (c.byEnter) {
+            QTest::keyClick(form.EdtPassword, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(form.BtnLogin, Qt::LeftButton);
+        }
+        if (c.accepted) {
+            EXPECT_EQ(hooks::TakeMessages(), QStringList());
+            ExpectLoggedInAs(form, c.legacy ? QStringLiteral("old1") : digestId);
+        } else {
+            EXPECT_EQ(hooks::TakeMessages(), QStringList({kWrong}));
+            ExpectLoggedOut();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_TRUE(form.PnlPassword->isVisible());
+            EXPECT_EQ(form.focusWidget(), form.EdtPassword);
+            EXPECT_EQ(form.EdtPassword->text(), QString::fromUtf8(c.typed));
+        }
+    }
+}
+
+TEST_F(LoginScreens, WrongPasswordMayBeRetriedWithoutLimit) {
+    const QString id = Create(QStringLiteral("Ann"), QStringLiteral("right"));
+    TfrmLogin form;
+    Show(form);
+    QTest::mouseClick(form.UserButtons[0], Qt::LeftButton);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        form.EdtPassword->setText(QStringLiteral("wrong"));
+        hooks::SetNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(form.BtnLogin, Qt::LeftButton);
+    }
+    EXPECT_EQ(hooks::TakeMessages(), QStringList(5, kWrong));
+    ExpectLoggedOut();
+    form.EdtPassword->setText(QStringLiteral("right"));
+    QTest::keyClick(form.EdtPassword, Qt::Key_Enter);
+    ExpectLoggedInAs(form, id);
+}
+
+TEST_F(LoginScreens, EnterBeforeAnyPickDoesNothing) {
+    Create(QStringLiteral("Ann"));
+    TfrmLogin form;
+    Show(form);
+    QTest::keyClick(&form, Qt::Key_Return);
+    QTest::keyClick(form.EdtPassword, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.result(), 0);
+    ExpectLoggedOut();
+}
+
+TEST_F(LoginScreens, ManageChecksThePasswordAndSetsOnlyTheMemberNumber) {
+    const QString id = Create(QStringLiteral("Ann"), QStringLiteral("right"));
+    TfrmLogin form;
+    QSignalSpy manage(&form, &TfrmLogin::ManageRequested);
+    Show(form);
+    QTest::mouseClick(form.UserButtons[0], Qt::LeftButton);
+    form.EdtPassword->setText(QStringLiteral("wrong"));
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    ClickManage(form);
+    EXPECT_EQ(hooks::TakeMessages(), QStringList({kWrong}));
+    EXPECT_EQ(manage.count(), 0);
+    EXPECT_TRUE(form.isVisible());
+    ExpectLoggedOut();
+
+    form.EdtPassword->setText(QStringLiteral("right"));
+    ClickManage(form);
+    ASSERT_EQ(manage.count(), 1);
+    auto* member = manage.at(0).at(0).value<TMember*>();
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->ECO_ID, id);
+    EXPECT_EQ(app->CurrentMemberNo, member->MemberNo);
+    EXPECT_FALSE(app->LoggedIn);
+    EXPECT_TRUE(app->CurrentUserId.isEmpty());
+    EXPECT_EQ(app->CurrentUser, nullptr);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(LoginScreens, ExitLeavesLoggedOutAndUpdateOnlyAsks) {
+    TfrmLogin form;
+    QSignalSpy update(&form, &TfrmLogin::UpdateRequested);
+    Show(form);
+    QTest::mouseClick(form.SpbUpdate, Qt::LeftButton);
+    EXPECT_EQ(update.count(), 1);
+    EXPECT_TRUE(form.isVisible());
+    app->LoggedIn = true; // as when the main window reopens the window to switch users
+    QTest::mouseClick(form.SpbExit, Qt::LeftButton);
+    EXPECT_FALSE(app->LoggedIn);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(LoginScreens, ExecuteKeepsWaitingWhileTheWizardHidesTheWindow) {
+    const QString demo = Create(QStringLiteral("Demo User"));
+    TfrmLogin form;
+    bool wentThroughWizard = false;
+    QTimer::singleShot(0, &form, [&] {
+        QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
+        wentThroughWizard = !form.isVisible() && form.NewUserPage()->isVisible();
+        // Back only after the loop has seen the hidden window.
+        QTimer::singleShot(0, &form, [&] {
+            QTest::mouseClick(form.NewUserPage()->SpbBack, Qt::LeftButton);
+            QTest::mouseClick(ButtonOf(form, QStringLiteral("Demo User")), Qt::LeftButton);
+        });
+    });
+    // The bound on the wait: a hung window is closed and the test fails below.
+    QTimer::singleShot(10000, &form, [&] { form.done(QDialog::Rejected); });
+    EXPECT_EQ(form.Execute(), QDialog::Accepted);
+    EXPECT_TRUE(wentThroughWizard);
+    ExpectLoggedInAs(form, demo);
+}
+
+TEST_F(LoginScreens, NewUserFirstPageGoesBackOrAsksBeforeLeaving) {
+    TfrmLogin form;
+    Show(form);
+    QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
+    TUserNewMain* first = form.NewUserPage();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Tavlo New User"));
+    EXPECT_EQ(form.NewUserInfoPage()->windowTitle(), QStringLiteral("New User"));
+    EXPECT_TRUE(first->RdBtnNewUser->isChecked());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(first->isVisible());
+
+    QTest::mouseClick(first->SpbBack, Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(first->isVisible());
+
+    form.hide();
+    first->show();
+    hooks::SetNextAnswer(QMessageBox::No);
+    QTest::mouseClick(first->SpbExit, Qt::LeftButton);
+    EXPECT_EQ(hooks::TakeMessages(), QStringList({"Confirm to exit user registration?"}));
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(form.isVisible());
+
+    hooks::SetNextAnswer(QMessageBox::Yes);
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_EQ(hooks::TakeMessages(), QStringList({"Confirm to exit user registration?"}));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(LoginScreens, NewUserChecksInOrderThenCreatesTheMember) {
+    Create(QStringLiteral("Ann"));
+    TfrmLogin form;
+    Show(form);
+    QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
+    QTest::mouseClick(form.NewUserPage()->SpbNext, Qt::LeftButton);
+    TUserNewInfo* page = form.NewUserInfoPage();
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_FALSE(form.NewUserPage()->isVisible());
+    EXPECT_EQ(page->CbxSex->currentIndex(), -1);
+    EXPECT_EQ(page->CbxSex->itemText(0), QStringLiteral("Male"));
+    EXPECT_EQ(page->CbxSex->itemText(1), QStringLiteral("Female"));
+
+    // Each row fixes the earlier failure, so the checks come one after another.
+    const struct {
+        const char* name;
+        const char* email;
+        const char* password;
+        const char* confirmation;
+        int sex;
+        const char* message;
+        const char* focus; // the field that gets the focus
+    } steps[] = {
+        {"  ", "", "", "", -1, "Please input user name.", "Edtfirst_name"},
+        {" Zoe Q ", " ", "", "", -1, "Please input your E-mail.", "EdtEmail"},
+        {" Zoe Q ", "zoe.example.com", "", "", -1, "E-mail format is error, please retry.",
+         "EdtEmail"},
+        {" Zoe Q ", " zoe@example.com ", "  ", "", -1, "Please input your password.",
+         "EdtMemberPwd"},
+        {" Zoe Q ", " zoe@example.com ", "k", "K", -1, "two passwords must be the same.",
+         "EdtMemberPwd"},
+        {" Zoe Q ", " zoe@example.com ", "k", "k", -1, "Please select sex.", "CbxSex"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.message);
+        page->Edtfirst_name->setText(QString::fromUtf8(step.name));
+        page->EdtEmail->setText(QString::fromUtf8(step.email));
+        page->EdtMemberPwd->setText(QString::fromUtf8(step.password));
+        page->EdtMemberPwd2->setText(QString::fromUtf8(step.confirmation));
+        page->CbxSex->setCurrentIndex(step.sex);
+        hooks::SetNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(page->SpbEnter, Qt::LeftButton);
+        EXPECT_EQ(hooks::TakeMessages(), QStringList({QString::fromUtf8(step.message)}));
+        ASSERT_NE(page->focusWidget(), nullptr);
+        EXPECT_EQ(page->focusWidget()->objectName(), QLatin1String(step.focus));
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(page->EdtEmail->text(), QString::fromUtf8(step.email)); // values stay
+    }
+    EXPECT_EQ(Names(form), QStringList({"Ann"}));
+
+    // A one-letter password is enough here.
+    page->CbxSex->setCurrentIndex(1);
+    QTest::mouseClick(page->SpbEnter, Qt::LeftButton);
+    EXPECT_FALSE(page->isVisible());
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(Names(form), QStringList({"Ann", " Zoe Q "}));
+
+    QTest::mouseClick(form.UserButtons[1], Qt::LeftButton);
+    TMember* zoe = form.SelectedMember();
+    ASSERT_NE(zoe, nullptr);
+    EXPECT_EQ(zoe->Email, QStringLiteral("zoe@example.com"));
+    EXPECT_EQ(zoe->Gender, QStringLiteral("F"));
+    EXPECT_EQ(zoe->Status, QStringLiteral("N"));
+    EXPECT_EQ(zoe->MemberPwd, TUserManager::PasswordDigest(QStringLiteral("k")));
+    QTest::keyClicks(form.EdtPassword, QStringLiteral("k"));
+    QTest::keyClick(form.EdtPassword, Qt::Key_Return);
+    ExpectLoggedInAs(form, zoe->ECO_ID);
+}
+
+TEST_F(LoginScreens, NewUserExitAndBackLoseNothing) {
+    Create(QStringLiteral("Ann"));
+    TfrmLogin form;
+    Show(form);
+    QTest::mouseClick(form.UserButtons[0], Qt::LeftButton); // a pick made before New User
+    QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
+    QTest::mouseClick(form.NewUserPage()->SpbNext, Qt::LeftButton);
+    TUserNewInfo* page = form.NewUserInfoPage();
+    // Enter moves on to the next field here, it never logs anyone in.
+    page->Edtfirst_name->setFocus();
+    QTest::keyClicks(page->Edtfirst_name, QStringLiteral("Kim"));
+    QTest::keyClick(page->Edtfirst_name, Qt::Key_Return);
+    EXPECT_EQ(page->focusWidget(), page->EdtEmail);
+    QTest::keyClick(page, Qt::Key_Return);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(app->LoggedIn);
+    QTest::mouseClick(page->SpbBack, Qt::LeftButton);
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(form.NewUserPage()->isVisible());
+    QTest::mouseClick(form.NewUserPage()->SpbNext, Qt::LeftButton);
+    EXPECT_EQ(page->Edtfirst_name->text(), QStringLiteral("Kim"));
+
+    // Exit on the user page closes it without a question and brings back the login.
+    QTest::mouseClick(page->SpbExit, Qt::LeftButton);
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Names(form), QStringList({"Ann"}));
+    EXPECT_EQ(form.SelectedMember(), nullptr);
+}
