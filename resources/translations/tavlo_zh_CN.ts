@@ -30,7 +30,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/main.cpp" line="45"/>
+        <location filename="../../src/app/main.cpp" line="68"/>
         <source>Data folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -152,6 +152,19 @@
     <message>
         <location filename="../../src/cli/cli_commands.cpp" line="312"/>
         <source>User selected has been deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TavloMessages</name>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="231"/>
+        <source>Password is error, please retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="125"/>
+        <source>Confirm to exit user registration?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -450,6 +463,391 @@
     <message>
         <location filename="../../src/core/tavlo_application.cpp" line="213"/>
         <source>The database is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TDataBackup</name>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="43"/>
+        <source>Data Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="47"/>
+        <source>Data Backup: backup the application and all data, should select target directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="51"/>
+        <source>For data security, we recommend that you backup your data regularly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="53"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="104"/>
+        <source>Target Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="58"/>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="59"/>
+        <source>Bac&amp;kup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="60"/>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="61"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="115"/>
+        <source>Directory for backup can&apos;t be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="120"/>
+        <source>Directory for backup does&apos;t exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="143"/>
+        <source>Backup data successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="146"/>
+        <source>Directory for backup does not exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="151"/>
+        <source>Backup failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="157"/>
+        <source>Confirm to exit user management?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TUserMaintChangePwd</name>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="31"/>
+        <source>Edit User Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="33"/>
+        <source>Edit User Infomation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="38"/>
+        <source>Please change your password periodically to protect your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="42"/>
+        <source>I want to change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="49"/>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="51"/>
+        <source>Old Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="52"/>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="53"/>
+        <source>Confirm New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="55"/>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="57"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="59"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="114"/>
+        <source>Please input user name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="122"/>
+        <source>Your old password is error, please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="127"/>
+        <source>Password length should no less than 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="130"/>
+        <source>two passwords must be the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="143"/>
+        <source>User information has changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="154"/>
+        <source>Confirm to exit user management?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TUserNewInfo</name>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="139"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="181"/>
+        <source>New User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="153"/>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="154"/>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="159"/>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="160"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="161"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="173"/>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="174"/>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="175"/>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="176"/>
+        <source>Confirm Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="177"/>
+        <source>Sex:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="178"/>
+        <source>Birthday:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="182"/>
+        <source>Please fill the form below:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TUserNewMain</name>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="76"/>
+        <source>Tavlo New User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="78"/>
+        <source>New User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="81"/>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="82"/>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="83"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="86"/>
+        <source>Create User</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TUserSetting</name>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="30"/>
+        <source>User Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="33"/>
+        <source>User Management: Edit User Information, Change Password, Delete Current User, Backup Data etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="38"/>
+        <source>Edit User Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="39"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="40"/>
+        <source>Delete Current User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="41"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="42"/>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="43"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="101"/>
+        <source>Confirm to delete this user? \n\rClick [Yes] to confirm, [No] to cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="106"/>
+        <source>User selected has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="118"/>
+        <source>User selected has been deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="128"/>
+        <source>Confirm to exit user management?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmLogin</name>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="64"/>
+        <source>Tavlo Logon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="69"/>
+        <source>User Logon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="75"/>
+        <source>Select one user to logon or select &quot;New User&quot; to create one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="79"/>
+        <source>&amp;New User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="79"/>
+        <source>Create a new user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="80"/>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="81"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="81"/>
+        <source>Exit application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="96"/>
+        <source>&amp;Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="100"/>
+        <source>Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/users/login_form.cpp" line="102"/>
+        <source>User Management</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

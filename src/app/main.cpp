@@ -1,7 +1,11 @@
 #include "core/paths.h"
 #include "core/process_setup.h"
 #include "core/tavlo_application.h"
+#include "ui/users/login_form.h"
+#include "ui/users/new_user_wizard.h"
+#include "ui/users/user_maintenance.h"
 #include "ui/widgets/message_boxes.h"
+#include "users/user_manager.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,6 +43,25 @@ int main(int argc, char* argv[]) {
         tavlo::ui::ShowError(nullptr, app.InitialiseError());
     }
     app.RunStartupUpgrade();
+
+    // Nobody logged in: the program ends without its main window.
+    tavlo::ui::TfrmLogin login;
+    QObject::connect(&login, &tavlo::ui::TfrmLogin::ManageRequested, &login,
+                     [&login](tavlo::TMember* member) {
+                         auto* maintenance = new tavlo::ui::TUserSetting(&login);
+                         maintenance->setAttribute(Qt::WA_DeleteOnClose);
+                         maintenance->SetMember(member);
+                         QObject::connect(maintenance, &tavlo::ui::TUserSetting::LoginRequested,
+                                          &login, [&login] { login.show(); });
+                         maintenance->show();
+                     });
+    if (login.Execute() != QDialog::Accepted || !app.LoggedIn) {
+        app.Shutdown();
+        return 0;
+    }
+    if (app.HasConnection()) {
+        app.UserManager()->EnsureAllActivitiesRoots();
+    }
 
     QMainWindow window;
     window.setWindowTitle(app.ApplicationTitle);
