@@ -28,14 +28,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <location filename="../../src/app/main.cpp" line="68"/>
-        <source>Data folder: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TApplParams</name>
     <message>
         <location filename="../../src/core/appl_params.cpp" line="83"/>
@@ -541,6 +533,80 @@
     </message>
 </context>
 <context>
+    <name>tavlo::ui::TErrorReport</name>
+    <message>
+        <location filename="../../src/ui/tools/error_report.cpp" line="205"/>
+        <source>%s - Application Error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/error_report.cpp" line="216"/>
+        <source>Use Ctrl+C to copy the report to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/error_report.cpp" line="238"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/error_report.cpp" line="241"/>
+        <source>&amp;Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/error_report.cpp" line="244"/>
+        <source>&amp;Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/error_report.cpp" line="247"/>
+        <source>Send bug report using default mail client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/error_report.cpp" line="376"/>
+        <source>Tavlo Application Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TQelAbout</name>
+    <message>
+        <location filename="../../src/ui/tools/about_box.cpp" line="38"/>
+        <source>About Tavlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/about_box.cpp" line="53"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/about_box.cpp" line="59"/>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/about_box.cpp" line="61"/>
+        <source>Home Page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/about_box.cpp" line="63"/>
+        <source>Support:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TRibbon</name>
+    <message>
+        <location filename="../../src/ui/widgets/ribbon.cpp" line="58"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::ui::TUserMaintChangePwd</name>
     <message>
         <location filename="../../src/ui/users/edit_user_info.cpp" line="31"/>
@@ -794,6 +860,479 @@
     </message>
 </context>
 <context>
+    <name>tavlo::ui::TfrmDesktopMain</name>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="57"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="420"/>
+        <source>Tavlo Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="182"/>
+        <source>&amp;About Tavlo Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="185"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="318"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="189"/>
+        <source>Activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="190"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="235"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="243"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="191"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="192"/>
+        <source>N&amp;ew Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="193"/>
+        <source>New &amp;Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="194"/>
+        <source>&amp;New Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="195"/>
+        <source>&amp;Import File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="196"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="251"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="197"/>
+        <source>S&amp;ave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="198"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="253"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="199"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="199"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="239"/>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="200"/>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="201"/>
+        <source>&amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="203"/>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="203"/>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="208"/>
+        <source>New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="209"/>
+        <source>New Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="210"/>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="211"/>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="212"/>
+        <source>&amp;Activity Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="213"/>
+        <source>&amp;Editor Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="214"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="240"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="343"/>
+        <source>&amp;Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="215"/>
+        <source>filter text in list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="217"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="237"/>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="218"/>
+        <source>Open selected file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="220"/>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="221"/>
+        <source>Select &amp;Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="224"/>
+        <source>&amp;Default Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="228"/>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="229"/>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="230"/>
+        <source>&amp;Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="231"/>
+        <source>&amp;Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="232"/>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="233"/>
+        <source>&amp;Import Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="234"/>
+        <source>I&amp;mport Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="236"/>
+        <source>&amp;Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="238"/>
+        <source>Op&amp;en Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="240"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="242"/>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="244"/>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="245"/>
+        <source>&amp;New Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="246"/>
+        <source>&amp;Edit Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="247"/>
+        <source>&amp;Delete Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="248"/>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="249"/>
+        <source>&amp;New Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="250"/>
+        <source>&amp;Delete Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="252"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="264"/>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="266"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="268"/>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="270"/>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="277"/>
+        <source>My &amp;profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="279"/>
+        <source>&amp;Backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="281"/>
+        <source>Visit &amp;Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="283"/>
+        <source>Check for &amp;Updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="285"/>
+        <source>Send &amp;Feedback...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="287"/>
+        <source>&amp;Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="308"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="309"/>
+        <source>&amp;New Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="309"/>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="310"/>
+        <source>&amp;Export Items...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="311"/>
+        <source>&amp;Edit User Information...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="314"/>
+        <source>&amp;Backup Data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="322"/>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="330"/>
+        <source>&amp;Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="331"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="332"/>
+        <source>Docs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="333"/>
+        <source>Con&amp;tacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="334"/>
+        <source>Tool &amp;Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="335"/>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="336"/>
+        <source>By Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="337"/>
+        <source>By Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="338"/>
+        <source>By &amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="339"/>
+        <source>Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="345"/>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="346"/>
+        <source>&amp;Add blog account...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="350"/>
+        <source>&amp;Accounts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="355"/>
+        <source>Manage &amp;Tags...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="359"/>
+        <source>Manage &amp;Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="362"/>
+        <source>Database &amp;Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="363"/>
+        <source>Update Records Seq  No...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="366"/>
+        <source>&amp;Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="370"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="371"/>
+        <source>Help &amp;Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="375"/>
+        <source>&amp;Visit Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="381"/>
+        <source>&amp;About Tavlo Desktop...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="403"/>
+        <source>Show &amp;Main Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="406"/>
+        <source>E&amp;xit Tavlo Deskop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::ui::TfrmLogin</name>
     <message>
         <location filename="../../src/ui/users/login_form.cpp" line="64"/>
@@ -848,6 +1387,19 @@
     <message>
         <location filename="../../src/ui/users/login_form.cpp" line="102"/>
         <source>User Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmUpdateSeqNo</name>
+    <message>
+        <location filename="../../src/ui/tools/record_sequence.cpp" line="14"/>
+        <source>Update Record Sequence No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/record_sequence.cpp" line="15"/>
+        <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,12 @@
 #include "core/paths.h"
 #include "core/process_setup.h"
 #include "core/tavlo_application.h"
+#include "ui/main/desktop_main.h"
+#include "ui/tools/about_box.h"
+#include "ui/tools/data_backup.h"
+#include "ui/tools/error_report.h"
+#include "ui/tools/record_sequence.h"
+#include "ui/users/edit_user_info.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
 #include "ui/users/user_maintenance.h"
@@ -8,15 +14,14 @@
 #include "users/user_manager.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
-    QApplication qtApp(argc, argv);
+    // What reaches the event loop is shown in the error report, and the run goes on.
+    tavlo::ui::TErrorReportingApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
     QApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
@@ -63,12 +68,32 @@ int main(int argc, char* argv[]) {
         app.UserManager()->EnsureAllActivitiesRoots();
     }
 
-    QMainWindow window;
-    window.setWindowTitle(app.ApplicationTitle);
-    auto* label = new QLabel(QObject::tr("Data folder: %1").arg(app.AppDir), &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(960, 640);
+    // Hidden to the tray is still running: only Exit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tavlo::ui::TfrmDesktopMain window;
+    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ExitRequested, qApp,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::AboutRequested, &window, [&window] {
+        tavlo::ui::TQelAbout about(&window);
+        about.exec();
+    });
+    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::RecordSequenceRequested, &window,
+                     [&window] {
+                         tavlo::ui::TfrmUpdateSeqNo numbers(&window);
+                         numbers.exec();
+                     });
+    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::BackupRequested, &window, [&window] {
+        tavlo::ui::TDataBackup backup(&window);
+        backup.Mode = 1;
+        backup.exec();
+    });
+    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ProfileRequested, &window,
+                     [&window, &app] {
+                         tavlo::ui::TUserMaintChangePwd profile(&window);
+                         profile.Mode = 1;
+                         profile.SetMember(dynamic_cast<tavlo::TMember*>(app.CurrentUser));
+                         profile.exec();
+                     });
     window.show();
     return QApplication::exec();
 }

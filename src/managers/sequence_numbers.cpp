@@ -1,0 +1,86 @@
+#include "sequence_numbers.h"
+
+#include "core/db_connection_manager.h"
+#include "core/sql_text.h"
+#include "core/sqlite_database.h"
+
+#include <exception>
+
+namespace tavlo {
+
+namespace {
+
+const QString kTable = QStringLiteral("post");
+
+void SetSeqNo(DbConnectionManager& manager, const QString& uniqueId, int number) {
+    manager.Execute(QLatin1String(" update ") + kTable + QLatin1String(" set tavloseqno = ") +
+                    SqlQuote(QString::number(number)) + QLatin1String(" where uniqueid = ") +
+                    SqlQuote(uniqueId));
+}
+
+// Runs one pass over the rows of `select`; `body` numbers them. Nothing to do
+// opens no transaction; an error rolls the whole pass back.
+template <typename Body>
+bool RunPass(DbConnectionManager& manager, const QString& select, Body body) {
+    try {
+        const auto rows = manager.OpenQuery(select);
+        if (rows->RowCount() == 0) {
+            return true;
+        }
+        TTransactionGuard transaction(manager.GetConnection()->Database());
+        body(*rows);
+        transaction.Commit();
+        return true;
+    } catch (const std::exception&) {
+        // Left unreported by design: the numbers stay as they were.
+        return false;
+    }
+}
+
+} // namespace
+
+TSeqNoOutcome UpdateRecordSeqNo(DbConnectionManager& manager) {
+    TSeqNoOutcome outcome;
+    int children = 0;
+    outcome.childrenPassOk =
+        RunPass(manager,
+                QLatin1String("select eco_id, uniqueid, tavloseqno, parentpost from ") + kTable +
+                    QLatin1String(" where posttype = 'T' order by created "),
+                [&](TSQLiteTable& parents) {
+                    const int idColumn = parents.GetFieldIndex(QStringLiteral("eco_id"));
+                    for (parents.MoveTo(0); !parents.AtEnd(); parents.MoveNext()) {
+                        const auto kids = manager.OpenQuery(
+                            QLatin1String("select uniqueid, tavloseqno from ") + kTable +
+                            QLatin1String(" where parentpost = (") +
+                            SqlQuote(parents.ValueAsText(idColumn)) +
+                            QLatin1String(") and (posttype = 'T') order by created "));
+                        int number = 0;
+                        if (kids->RowCount() == 0) {
+                            continue; // an empty result has no columns to look up
+                        }
+                        const int uidColumn = kids->GetFieldIndex(QStringLiteral("uniqueid"));
+                        for (kids->MoveTo(0); !kids->AtEnd(); kids->MoveNext()) {
+                            SetSeqNo(manager, kids->ValueAsText(uidColumn), ++number);
+                        }
+                        children += number;
+                    }
+                });
+    outcome.childrenNumbered = outcome.childrenPassOk ? children : 0;
+
+    int roots = 0;
+    outcome.rootPassOk =
+        RunPass(manager,
+                QLatin1String("select eco_id, uniqueid, tavloseqno, parentpost from ") + kTable +
+                    QLatin1String(" where ((trim(parentpost) = '') or (parentpost is null)) and "
+                                  "(posttype = 'T') order by created "),
+                [&](TSQLiteTable& rows) {
+                    const int uidColumn = rows.GetFieldIndex(QStringLiteral("uniqueid"));
+                    for (rows.MoveTo(0); !rows.AtEnd(); rows.MoveNext()) {
+                        SetSeqNo(manager, rows.ValueAsText(uidColumn), ++roots);
+                    }
+                });
+    outcome.rootsNumbered = outcome.rootPassOk ? roots : 0;
+    return outcome;
+}
+
+} // namespace tavlo

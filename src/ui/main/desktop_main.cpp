@@ -1,0 +1,596 @@
+#include "desktop_main.h"
+
+#include "core/tavlo_application.h"
+#include "ui/widgets/ribbon.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFontDialog>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tavlo::ui {
+
+namespace {
+
+// The language code of Chinese: the blog commands are for its users only.
+constexpr int kChineseLanguage = 4;
+
+// The ribbon's tabs and the modules they show.
+constexpr std::array<TfrmDesktopMain::TModule, 3> kTabModules = {
+    TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts};
+
+// The busy cursor for the length of a scope.
+class TBusyCursor {
+public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+// Browser and mail program failures are of no concern to the user's work.
+void OpenQuietly(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+TfrmDesktopMain::TfrmDesktopMain(QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmDesktopMain"));
+    setWindowTitle(tr("Tavlo Desktop"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    RibbonMain = new TRibbon(central);
+    RibbonMain->setObjectName(QStringLiteral("RibbonMain"));
+    layout->addWidget(RibbonMain);
+    PnlMiddle = new QWidget(central);
+    PnlMiddle->setObjectName(QStringLiteral("PnlMiddle"));
+    auto* middle = new QVBoxLayout(PnlMiddle);
+    middle->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PnlMiddle, 1);
+    setCentralWidget(central);
+
+    BuildMainMenu();
+    BuildRibbon();
+    BuildStatusBar();
+    BuildTrayIcon();
+
+    // Alt and F10 are watched wherever the focus is inside the window.
+    qApp->installEventFilter(this);
+
+    defaultFont_ = font();
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    TavloApplication* app = TavloApplication::Instance();
+    if (app != nullptr) {
+        app->MainWindow = this;
+    }
+    const bool chinese = app != nullptr && app->SystemLanguage == kChineseLanguage;
+    ActBlogAddAccount->setVisible(chinese);
+    ActBlogAccounts->setVisible(chinese);
+    SepBlog->setVisible(chinese);
+    if (app != nullptr && app->LoggedIn) {
+        SwitchModule(ModuleId(mdActivities));
+    }
+}
+
+TfrmDesktopMain::~TfrmDesktopMain() {
+    qApp->removeEventFilter(this);
+    TavloApplication* app = TavloApplication::Instance();
+    if (app != nullptr && app->MainWindow == this) {
+        app->MainWindow = nullptr;
+    }
+}
+
+QString TfrmDesktopMain::ModuleId(TModule module) {
+    switch (module) {
+    case mdActivities:
+        return QStringLiteral("TframeWorkItemList");
+    case mdTasks:
+        return QStringLiteral("TframeToDoListMaint");
+    case mdNotes:
+        return QStringLiteral("TframeWriterMain");
+    case mdDocs:
+        return QStringLiteral("TframeDocList");
+    case mdContacts:
+        return QStringLiteral("TframAddressBook");
+    case ModuleCount:
+        break;
+    }
+    return {};
+}
+
+QString TfrmDesktopMain::CalendarId() {
+    return QStringLiteral("TframeCalendar");
+}
+
+QUrl TfrmDesktopMain::HomePage() {
+    return QUrl(QStringLiteral("https://tavlo.app/"));
+}
+
+QUrl TfrmDesktopMain::HelpPage() {
+    return HomePage().resolved(QUrl(QStringLiteral("/documentation/writer")));
+}
+
+QUrl TfrmDesktopMain::FeedbackAddress() {
+    return QUrl(QStringLiteral("mailto:support@tavlo.app"));
+}
+
+QWidget* TfrmDesktopMain::ModuleFrame(TModule module) const {
+    return module < ModuleCount ? frames_[module] : nullptr;
+}
+
+int TfrmDesktopMain::FrameCreations(TModule module) const {
+    return module < ModuleCount ? creations_[module] : 0;
+}
+
+TfrmDesktopMain::TModule TfrmDesktopMain::CurrentModule() const {
+    for (int i = 0; i < ModuleCount; ++i) {
+        if (frames_[i] != nullptr && !frames_[i]->isHidden()) {
+            return static_cast<TModule>(i);
+        }
+    }
+    return ModuleCount;
+}
+
+QAction* TfrmDesktopMain::MakeAction(const QString& name, const QString& text, bool enabled) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setEnabled(enabled);
+    return action;
+}
+
+void TfrmDesktopMain::BuildRibbon() {
+    TRibbon* ribbon = RibbonMain;
+    // Commands of the modules stay disabled until the modules carry them.
+    auto disabled = [this](const char* name, const QString& text) {
+        return MakeAction(QLatin1String(name), text, false);
+    };
+    auto addEdit = [this](TRibbonGroup* group) {
+        for (QAction* action : {ActEditCut, ActEditCopy, ActEditPaste, ActEditUndo}) {
+            group->AddAction(action);
+        }
+    };
+
+    QMenu* menu = ribbon->ApplicationMenu();
+    menu->addAction(ActMyProfile);
+    menu->addAction(ActBackup);
+    menu->addAction(ActVisitHomepage);
+    menu->addAction(ActCheckUpdates);
+    menu->addAction(ActSendFeedback);
+    menu->addAction(ActOnlineHelp);
+    QAction* about = menu->addAction(tr("&About Tavlo Desktop"));
+    about->setObjectName(QStringLiteral("ActAppAbout"));
+    connect(about, &QAction::triggered, this, &TfrmDesktopMain::AboutRequested);
+    QAction* exit = menu->addAction(tr("E&xit"));
+    exit->setObjectName(QStringLiteral("ActAppExit"));
+    connect(exit, &QAction::triggered, this, &TfrmDesktopMain::Exit);
+
+    const int activities = ribbon->AddTab(tr("Activities"));
+    addEdit(ribbon->AddGroup(activities, tr("Edit")));
+    TRibbonGroup* group = ribbon->AddGroup(activities, tr("New"));
+    group->AddAction(disabled("ActPlanNewActivity", tr("N&ew Activity")));
+    group->AddAction(disabled("ActPlanNewSubject", tr("New &Subject")));
+    group->AddAction(disabled("ActPlanNewNote", tr("&New Note")));
+    group->AddAction(disabled("ActAddFile", tr("&Import File")));
+    group = ribbon->AddGroup(activities, tr("Save"));
+    group->AddAction(disabled("ActWBSSave", tr("S&ave")));
+    group->AddAction(disabled("ActWBSCancel", tr("&Cancel")));
+    ribbon->AddGroup(activities, tr("Delete"))->AddAction(disabled("ActWBSDelete", tr("&Delete")));
+    group = ribbon->AddGroup(activities, tr("Move"));
+    group->AddAction(disabled("AcWBSMoveLeft", tr("&Left")));
+    for (QAction* hidden :
+         {disabled("AcWBSMoveUp", tr("Up")), disabled("AcWBSMoveDown", tr("Down"))}) {
+        hidden->setVisible(false);
+        group->AddAction(hidden);
+    }
+    // Commands of the activity list without a place on the ribbon.
+    disabled("ActPlanNewProject", tr("New Project"));
+    disabled("ActPlanNewClip", tr("New Clip"));
+    disabled("AcWBSMoveRight", tr("Right"));
+    group = ribbon->AddGroup(activities, tr("View"));
+    group->AddAction(disabled("ActViewProjects", tr("&Activity Panel")));
+    group->AddAction(disabled("ActWBSDetails", tr("&Editor Panel")));
+    QAction* search = disabled("ActPlanSearch", tr("&Filter"));
+    search->setToolTip(tr("filter text in list"));
+    group->AddAction(search);
+    QAction* open = disabled("ActPlanOpenFile", tr("&Open"));
+    open->setToolTip(tr("Open selected file"));
+    group->AddAction(open);
+    group = ribbon->AddGroup(activities, tr("Font"));
+    ActPlanFontEdit = MakeAction(QStringLiteral("ActPlanFontEdit"), tr("Select &Font..."));
+    connect(ActPlanFontEdit, &QAction::triggered, this, &TfrmDesktopMain::SelectFont);
+    group->AddAction(ActPlanFontEdit);
+    ActWBSDefaultFont = MakeAction(QStringLiteral("ActWBSDefaultFont"), tr("&Default Font"));
+    connect(ActWBSDefaultFont, &QAction::triggered, this, &TfrmDesktopMain::RestoreDefaultFont);
+    group->AddAction(ActWBSDefaultFont);
+
+    const int documents = ribbon->AddTab(tr("Documents"));
+    group = ribbon->AddGroup(documents, tr("Category"));
+    group->AddAction(disabled("ActSysCategories", tr("&Categories")));
+    group->AddAction(disabled("ActSysTags", tr("&Tags")));
+    group = ribbon->AddGroup(documents, tr("Import"));
+    group->AddAction(disabled("ActDocImportFiles", tr("&Import Files")));
+    group->AddAction(disabled("ActDocImportFolder", tr("I&mport Folder")));
+    group = ribbon->AddGroup(documents, tr("Edit"));
+    group->AddAction(disabled("ActDocEdit", tr("&Properties")));
+    group->AddAction(disabled("ActDocOpen", tr("&Open")));
+    group->AddAction(disabled("ActOpenFileLocation", tr("Op&en Location")));
+    group->AddAction(disabled("ActDocDelete", tr("&Delete")));
+    ribbon->AddGroup(documents, tr("Search"))->AddAction(disabled("ActDocSearch", tr("&Filter")));
+
+    const int contacts = ribbon->AddTab(tr("Contacts"));
+    addEdit(ribbon->AddGroup(contacts, tr("Edit")));
+    group = ribbon->AddGroup(contacts, tr("Group"));
+    group->AddAction(disabled("ActAdbNewGroup", tr("&New Group")));
+    group->AddAction(disabled("ActAdbEditGroup", tr("&Edit Group")));
+    group->AddAction(disabled("ActAdbDeleteGroup", tr("&Delete Group")));
+    group = ribbon->AddGroup(contacts, tr("Contact"));
+    group->AddAction(disabled("ActAdbNewContact", tr("&New Contact")));
+    group->AddAction(disabled("ActAdbDeleteContact", tr("&Delete Contact")));
+    group = ribbon->AddGroup(contacts, tr("Save"));
+    group->AddAction(disabled("ActAdbSave", tr("&Save")));
+    group->AddAction(disabled("ActAdbCancel", tr("&Cancel")));
+
+    connect(ribbon, &TRibbon::CurrentTabChanged, this, [this](int tab) {
+        if (tab >= 0 && tab < static_cast<int>(kTabModules.size())) {
+            SwitchModule(ModuleId(kTabModules[tab]));
+        }
+    });
+}
+
+void TfrmDesktopMain::BuildMainMenu() {
+    // Actions the ribbon's application menu shares with the main menu.
+    ActEditCut = MakeAction(QStringLiteral("ActEditCut"), tr("Cu&t"));
+    ActEditCut->setShortcut(QKeySequence::Cut);
+    ActEditCopy = MakeAction(QStringLiteral("ActEditCopy"), tr("&Copy"));
+    ActEditCopy->setShortcut(QKeySequence::Copy);
+    ActEditPaste = MakeAction(QStringLiteral("ActEditPaste"), tr("&Paste"));
+    ActEditPaste->setShortcut(QKeySequence::Paste);
+    ActEditUndo = MakeAction(QStringLiteral("ActEditUndo"), tr("&Undo"));
+    ActEditUndo->setShortcut(QKeySequence::Undo);
+    connect(ActEditCut, &QAction::triggered, this, [this] { RunEditCommand("cut()"); });
+    connect(ActEditCopy, &QAction::triggered, this, [this] { RunEditCommand("copy()"); });
+    connect(ActEditPaste, &QAction::triggered, this, [this] { RunEditCommand("paste()"); });
+    connect(ActEditUndo, &QAction::triggered, this, [this] { RunEditCommand("undo()"); });
+
+    ActMyProfile = MakeAction(QStringLiteral("ActMyProfile"), tr("My &profile..."));
+    connect(ActMyProfile, &QAction::triggered, this, &TfrmDesktopMain::ProfileRequested);
+    ActBackup = MakeAction(QStringLiteral("ActBackup"), tr("&Backup..."));
+    connect(ActBackup, &QAction::triggered, this, &TfrmDesktopMain::BackupRequested);
+    ActVisitHomepage = MakeAction(QStringLiteral("ActVisitHomepage"), tr("Visit &Homepage"));
+    connect(ActVisitHomepage, &QAction::triggered, this, [] { OpenQuietly(HomePage()); });
+    ActCheckUpdates = MakeAction(QStringLiteral("ActCheckUpdates"), tr("Check for &Updates..."));
+    connect(ActCheckUpdates, &QAction::triggered, this, &TfrmDesktopMain::UpdateCheckRequested);
+    ActSendFeedback = MakeAction(QStringLiteral("ActSendFeedback"), tr("Send &Feedback..."));
+    connect(ActSendFeedback, &QAction::triggered, this, [] { OpenQuietly(FeedbackAddress()); });
+    ActOnlineHelp = MakeAction(QStringLiteral("ActOnlineHelp"), tr("&Online Help"));
+    connect(ActOnlineHelp, &QAction::triggered, this, [] { OpenQuietly(HomePage()); });
+
+    tlbTlBarMain = new QToolBar(this);
+    tlbTlBarMain->setObjectName(QStringLiteral("tlbTlBarMain"));
+    tlbTlBarMain->setMovable(false);
+    tlbTlBarMain->toggleViewAction()->setVisible(false);
+    mmuMain = new QMenuBar(tlbTlBarMain);
+    mmuMain->setObjectName(QStringLiteral("mmuMain"));
+    mmuMain->setNativeMenuBar(false);
+    tlbTlBarMain->addWidget(mmuMain);
+    addToolBar(Qt::TopToolBarArea, tlbTlBarMain);
+    tlbTlBarMain->hide();
+
+    auto hidden = [this](QMenu* menu, const char* name, const QString& text) {
+        QAction* action = MakeAction(QLatin1String(name), text);
+        action->setVisible(false);
+        menu->addAction(action);
+        return action;
+    };
+
+    QMenu* file = mmuMain->addMenu(tr("&File"));
+    hidden(file, "MnuNewItem", tr("&New Item"))->setShortcut(QKeySequence(tr("Ctrl+N")));
+    hidden(file, "MnuExportItems", tr("&Export Items..."));
+    QAction* editUser = file->addAction(tr("&Edit User Information..."));
+    editUser->setObjectName(QStringLiteral("MnuEditUser"));
+    connect(editUser, &QAction::triggered, this, &TfrmDesktopMain::ProfileRequested);
+    QAction* backup = file->addAction(tr("&Backup Data..."));
+    backup->setObjectName(QStringLiteral("MnuBackupData"));
+    connect(backup, &QAction::triggered, this, &TfrmDesktopMain::BackupRequested);
+    file->addSeparator();
+    ActExit = MakeAction(QStringLiteral("ActExit"), tr("E&xit"));
+    connect(ActExit, &QAction::triggered, this, &TfrmDesktopMain::Exit);
+    file->addAction(ActExit);
+
+    QMenu* view = mmuMain->addMenu(tr("&View"));
+    auto switchTo = [this, view](QAction*& action, const char* name, const QString& text,
+                                 TModule module) {
+        action = MakeAction(QLatin1String(name), text);
+        connect(action, &QAction::triggered, this,
+                [this, module] { SwitchModule(ModuleId(module)); });
+        view->addAction(action);
+    };
+    switchTo(ActViewTasks, "ActViewTasks", tr("&Tasks"), mdTasks);
+    switchTo(ActViewNotes, "ActViewNotes", tr("Notes"), mdNotes);
+    switchTo(ActViewDocs, "ActViewDocs", tr("Docs"), mdDocs);
+    switchTo(ActViewContacts, "ActViewContacts", tr("Con&tacts"), mdContacts);
+    hidden(view, "MnuToolBar", tr("Tool &Bar"));
+    hidden(view, "MnuByTime", tr("By Time"));
+    hidden(view, "MnuByCategory", tr("By Category"));
+    hidden(view, "MnuByTag", tr("By Tag"));
+    hidden(view, "MnuByAccount", tr("By &Account"));
+    ActViewStatusBar = hidden(view, "ActViewStatusBar", tr("Status Bar"));
+    ActViewStatusBar->setCheckable(true);
+    connect(ActViewStatusBar, &QAction::toggled, this,
+            [this](bool on) { StatusBarMain->setVisible(on); });
+    hidden(view, "MnuFilter", tr("&Filter"));
+
+    QMenu* tools = mmuMain->addMenu(tr("&Tools"));
+    ActBlogAddAccount = MakeAction(QStringLiteral("ActBlogAddAccount"), tr("&Add blog account..."));
+    connect(ActBlogAddAccount, &QAction::triggered, this,
+            &TfrmDesktopMain::AddBlogAccountRequested);
+    tools->addAction(ActBlogAddAccount);
+    ActBlogAccounts = MakeAction(QStringLiteral("ActBlogAccounts"), tr("&Accounts..."));
+    connect(ActBlogAccounts, &QAction::triggered, this, &TfrmDesktopMain::BlogAccountsRequested);
+    tools->addAction(ActBlogAccounts);
+    SepBlog = tools->addSeparator();
+    SepBlog->setObjectName(QStringLiteral("SepBlog"));
+    ActManageTags = MakeAction(QStringLiteral("ActManageTags"), tr("Manage &Tags..."));
+    connect(ActManageTags, &QAction::triggered, this, &TfrmDesktopMain::TagsRequested);
+    tools->addAction(ActManageTags);
+    ActManageCategories =
+        MakeAction(QStringLiteral("ActManageCategories"), tr("Manage &Categories"));
+    connect(ActManageCategories, &QAction::triggered, this, &TfrmDesktopMain::CategoriesRequested);
+    tools->addAction(ActManageCategories);
+    hidden(tools, "MnuDbMaintenance", tr("Database &Maintenance"));
+    ActRecordSeq = hidden(tools, "ActRecordSeq", tr("Update Records Seq  No..."));
+    connect(ActRecordSeq, &QAction::triggered, this, &TfrmDesktopMain::RecordSequenceRequested);
+    tools->addSeparator();
+    ActOptions = MakeAction(QStringLiteral("ActOptions"), tr("&Options..."));
+    connect(ActOptions, &QAction::triggered, this, &TfrmDesktopMain::OptionsRequested);
+    tools->addAction(ActOptions);
+
+    QMenu* help = mmuMain->addMenu(tr("&Help"));
+    ActHelpContent = MakeAction(QStringLiteral("ActHelpContent"), tr("Help &Content"));
+    connect(ActHelpContent, &QAction::triggered, this, [] { OpenQuietly(HelpPage()); });
+    help->addAction(ActHelpContent);
+    help->addSeparator();
+    QAction* homepage = help->addAction(tr("&Visit Homepage"));
+    homepage->setObjectName(QStringLiteral("MnuVisitHomepage"));
+    connect(homepage, &QAction::triggered, ActVisitHomepage, &QAction::trigger);
+    help->addAction(ActCheckUpdates);
+    help->addAction(ActSendFeedback);
+    help->addSeparator();
+    ActAbout = MakeAction(QStringLiteral("ActAbout"), tr("&About Tavlo Desktop..."));
+    connect(ActAbout, &QAction::triggered, this, &TfrmDesktopMain::AboutRequested);
+    help->addAction(ActAbout);
+}
+
+void TfrmDesktopMain::BuildStatusBar() {
+    StatusBarMain = new QStatusBar(this);
+    StatusBarMain->setObjectName(QStringLiteral("StatusBarMain"));
+    auto* wide = new QLabel(StatusBarMain);
+    wide->setObjectName(QStringLiteral("StatusPanel0"));
+    auto* narrow = new QLabel(StatusBarMain);
+    narrow->setObjectName(QStringLiteral("StatusPanel1"));
+    narrow->setMinimumWidth(120);
+    StatusBarMain->addPermanentWidget(wide, 1);
+    StatusBarMain->addPermanentWidget(narrow);
+    setStatusBar(StatusBarMain);
+    StatusBarMain->hide();
+}
+
+void TfrmDesktopMain::BuildTrayIcon() {
+    ppmTrayIcon = new QMenu(this);
+    ppmTrayIcon->setObjectName(QStringLiteral("ppmTrayIcon"));
+    ActShowMainForm = MakeAction(QStringLiteral("ActShowMainForm"), tr("Show &Main Form"));
+    connect(ActShowMainForm, &QAction::triggered, this, &TfrmDesktopMain::RestoreFromTray);
+    ppmTrayIcon->addAction(ActShowMainForm);
+    ActTrayExit = MakeAction(QStringLiteral("ActTrayExit"), tr("E&xit Tavlo Deskop"));
+    connect(ActTrayExit, &QAction::triggered, this, &TfrmDesktopMain::Exit);
+    ppmTrayIcon->addAction(ActTrayExit);
+
+    // Without a notification area (offscreen, some desktops) there is no icon.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        return;
+    }
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) {
+        icon = style()->standardIcon(QStyle::SP_ComputerIcon);
+    }
+    trayIcon_ = new QSystemTrayIcon(icon, this);
+    trayIcon_->setObjectName(QStringLiteral("TrayIcon"));
+    trayIcon_->setToolTip(tr("Tavlo Desktop"));
+    trayIcon_->setContextMenu(ppmTrayIcon);
+    connect(trayIcon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                    RestoreFromTray();
+                }
+            });
+}
+
+QWidget* TfrmDesktopMain::CreateFrame(TModule module) {
+    // The modules' own frames take the place of these, made the same way.
+    auto* frame = new QFrame(PnlMiddle);
+    frame->setObjectName(ModuleId(module));
+    PnlMiddle->layout()->addWidget(frame);
+    ++creations_[module];
+    Q_EMIT ModuleFrameCreated(ModuleId(module));
+    return frame;
+}
+
+void TfrmDesktopMain::SwitchModule(const QString& moduleId) {
+    TBusyCursor busy;
+    for (QWidget* frame : frames_) {
+        if (frame != nullptr) {
+            frame->hide();
+        }
+    }
+    for (int i = 0; i < ModuleCount; ++i) {
+        const auto module = static_cast<TModule>(i);
+        if (moduleId.compare(ModuleId(module), Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        if (frames_[i] == nullptr) {
+            frames_[i] = CreateFrame(module);
+        }
+        frames_[i]->show();
+        // The ribbon shows the page of the module when it has one.
+        const auto tab = std::find(kTabModules.begin(), kTabModules.end(), module);
+        if (tab != kTabModules.end()) {
+            const QSignalBlocker quiet(RibbonMain);
+            RibbonMain->SetCurrentTab(static_cast<int>(tab - kTabModules.begin()));
+        }
+        return;
+    }
+}
+
+void TfrmDesktopMain::ToggleMainMenu() {
+    tlbTlBarMain->setVisible(tlbTlBarMain->isHidden());
+}
+
+void TfrmDesktopMain::Exit() {
+    exitRequested_ = true;
+    if (!close()) {
+        return;
+    }
+    if (trayIcon_ != nullptr) {
+        trayIcon_->hide();
+    }
+    Q_EMIT ExitRequested();
+}
+
+void TfrmDesktopMain::RestoreFromTray() {
+    show();
+    raise();
+    activateWindow();
+    if (trayIcon_ != nullptr) {
+        trayIcon_->hide();
+    }
+}
+
+void TfrmDesktopMain::ApplyFont(const QFont& font) {
+    setFont(font);
+}
+
+void TfrmDesktopMain::RestoreDefaultFont() {
+    ApplyFont(defaultFont_);
+    update();
+}
+
+void TfrmDesktopMain::SelectFont() {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font(), this);
+    if (ok) {
+        ApplyFont(chosen);
+    }
+}
+
+void TfrmDesktopMain::RunEditCommand(const char* slot) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && focus->metaObject()->indexOfSlot(slot) >= 0) {
+        const QByteArray name(slot, static_cast<int>(qstrlen(slot)) - 2);
+        QMetaObject::invokeMethod(focus, name.constData());
+    }
+}
+
+bool TfrmDesktopMain::event(QEvent* event) {
+    const int type = event->type();
+    if (type == TSwitchModuleEvent::EventType) {
+        SwitchModule(static_cast<TSwitchModuleEvent*>(event)->ModuleId);
+        return true;
+    }
+    // Item saved, time codes, tags changed, tag chosen: of no concern here.
+    if (type >= 0x80CA && type <= 0x80CD) {
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TfrmDesktopMain::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::MouseButtonPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (type == QEvent::MouseButtonPress) {
+        altAlone_ = false;
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress) {
+        if (key->key() == Qt::Key_Alt) {
+            if (!key->isAutoRepeat()) {
+                altAlone_ = true;
+            }
+            return QMainWindow::eventFilter(watched, event);
+        }
+        altAlone_ = false;
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+            ToggleMainMenu();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            QWidget* focus = focusWidget();
+            // Multi-line text takes its own line breaks, and a button presses on Enter.
+            if (focus != nullptr && qobject_cast<QTextEdit*>(focus) == nullptr &&
+                qobject_cast<QPlainTextEdit*>(focus) == nullptr &&
+                qobject_cast<QAbstractButton*>(focus) == nullptr) {
+                focusNextChild();
+                return true;
+            }
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // A release reaches each widget up the chain: the first one toggles.
+    if (key->key() == Qt::Key_Alt && altAlone_ && !key->isAutoRepeat()) {
+        altAlone_ = false;
+        ToggleMainMenu();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmDesktopMain::closeEvent(QCloseEvent* event) {
+    if (exitRequested_) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // To the notification area: every window of the program goes.
+    event->ignore();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window != this && window->isVisible() && !(window->windowType() == Qt::Popup)) {
+            window->hide();
+        }
+    }
+    hide();
+    if (trayIcon_ != nullptr) {
+        trayIcon_->show();
+    }
+    Q_EMIT HiddenToTray();
+}
+
+} // namespace tavlo::ui

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QEvent>
+#include <QFont>
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QSystemTrayIcon;
+class QToolBar;
+
+namespace tavlo::ui {
+
+class TRibbon;
+
+// Asks the main window to show a module; posted or sent to the window.
+// The identifier is one of TfrmDesktopMain::ModuleIds(), in any case.
+class TSwitchModuleEvent : public QEvent {
+public:
+    static constexpr QEvent::Type EventType = static_cast<QEvent::Type>(0x8082);
+    explicit TSwitchModuleEvent(const QString& moduleId)
+        : QEvent(EventType)
+        , ModuleId(moduleId) {}
+    const QString ModuleId;
+};
+
+// The main window after login: a ribbon and a hidden classic menu over the
+// current module, a status bar and a tray icon. Its close button only hides
+// the program; the Exit commands end it.
+class TfrmDesktopMain : public QMainWindow {
+    Q_OBJECT
+public:
+    enum TModule { mdActivities, mdTasks, mdNotes, mdDocs, mdContacts, ModuleCount };
+
+    // Registers itself as the application object's main window; shows the
+    // Activities module when a user is logged in.
+    explicit TfrmDesktopMain(QWidget* parent = nullptr);
+    ~TfrmDesktopMain() override;
+
+    // The identifier of each module ("TframeWorkItemList", ...), by TModule.
+    static QString ModuleId(TModule module);
+    // "TframeCalendar": accepted, and shows no module.
+    static QString CalendarId();
+
+    // The module's frame, or none before its first use.
+    QWidget* ModuleFrame(TModule module) const;
+    // How often the module's frame was made (at most once).
+    int FrameCreations(TModule module) const;
+    // The module shown, or ModuleCount when none is.
+    TModule CurrentModule() const;
+    bool IsExitRequested() const noexcept { return exitRequested_; }
+    QSystemTrayIcon* TrayIcon() const noexcept { return trayIcon_; }
+    QFont DefaultFont() const { return defaultFont_; }
+
+    static QUrl HomePage();
+    static QUrl HelpPage();
+    static QUrl FeedbackAddress();
+
+    TRibbon* RibbonMain = nullptr;
+    QToolBar* tlbTlBarMain = nullptr;
+    QMenuBar* mmuMain = nullptr;
+    QWidget* PnlMiddle = nullptr;
+    QStatusBar* StatusBarMain = nullptr;
+    QMenu* ppmTrayIcon = nullptr;
+
+    // Shared edit commands (Activities and Contacts pages).
+    QAction* ActEditCut = nullptr;
+    QAction* ActEditCopy = nullptr;
+    QAction* ActEditPaste = nullptr;
+    QAction* ActEditUndo = nullptr;
+
+    // Application menu and main menu.
+    QAction* ActMyProfile = nullptr;
+    QAction* ActBackup = nullptr;
+    QAction* ActVisitHomepage = nullptr;
+    QAction* ActCheckUpdates = nullptr;
+    QAction* ActSendFeedback = nullptr;
+    QAction* ActOnlineHelp = nullptr;
+    QAction* ActAbout = nullptr;
+    QAction* ActExit = nullptr;
+    QAction* ActViewTasks = nullptr;
+    QAction* ActViewNotes = nullptr;
+    QAction* ActViewDocs = nullptr;
+    QAction* ActViewContacts = nullptr;
+    QAction* ActViewStatusBar = nullptr;
+    QAction* ActBlogAddAccount = nullptr;
+    QAction* ActBlogAccounts = nullptr;
+    QAction* SepBlog = nullptr;
+    QAction* ActManageTags = nullptr;
+    QAction* ActManageCategories = nullptr;
+    QAction* ActRecordSeq = nullptr;
+    QAction* ActOptions = nullptr;
+    QAction* ActHelpContent = nullptr;
+
+    // Tray menu.
+    QAction* ActShowMainForm = nullptr;
+    QAction* ActTrayExit = nullptr;
+
+    // Font commands on the Activities page.
+    QAction* ActPlanFontEdit = nullptr;
+    QAction* ActWBSDefaultFont = nullptr;
+
+public Q_SLOTS:
+    // Hides every module and shows the one named, making its frame on first use.
+    void SwitchModule(const QString& moduleId);
+    // Shows or hides the classic menu.
+    void ToggleMainMenu();
+    // Ends the program: the window closes for real, then ExitRequested.
+    void Exit();
+    // Back from the tray: the main window only.
+    void RestoreFromTray();
+    // The window's font (the editors follow it later).
+    void ApplyFont(const QFont& font);
+    void RestoreDefaultFont();
+
+Q_SIGNALS:
+    // A module frame was just made; its identifier.
+    void ModuleFrameCreated(const QString& moduleId);
+    // The Exit commands closed the window: the program should end.
+    void ExitRequested();
+    // The close button hid the program.
+    void HiddenToTray();
+    // Commands whose windows live elsewhere.
+    void ProfileRequested();
+    void BackupRequested();
+    void UpdateCheckRequested();
+    void AboutRequested();
+    void OptionsRequested();
+    void TagsRequested();
+    void CategoriesRequested();
+    void AddBlogAccountRequested();
+    void BlogAccountsRequested();
+    void RecordSequenceRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* MakeAction(const QString& name, const QString& text, bool enabled = true);
+    void BuildRibbon();
+    void BuildMainMenu();
+    void BuildStatusBar();
+    void BuildTrayIcon();
+    QWidget* CreateFrame(TModule module);
+    void RunEditCommand(const char* slot);
+    void SelectFont();
+
+    std::array<QWidget*, ModuleCount> frames_{};
+    std::array<int, ModuleCount> creations_{};
+    QSystemTrayIcon* trayIcon_ = nullptr;
+    QFont defaultFont_;
+    bool exitRequested_ = false;
+    // Alt pressed and released with nothing in between toggles the menu.
+    bool altAlone_ = false;
+};
+
+} // namespace tavlo::ui

@@ -1,0 +1,102 @@
+#include "about_box.h"
+
+#include "core/tavlo_application.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace tavlo::ui {
+
+namespace {
+
+QLabel* Link(QWidget* parent, const QString& address, const char* name) {
+    auto* label =
+        new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::RichText);
+    // Opened through the replaceable opener, not by the label itself.
+    label->setOpenExternalLinks(false);
+    QObject::connect(label, &QLabel::linkActivated, parent, [](const QString& link) {
+        if (auto& open = TQelAbout::LinkOpener()) {
+            open(QUrl(link));
+        }
+    });
+    return label;
+}
+
+} // namespace
+
+TQelAbout::TQelAbout(QWidget* parent)
+    : TfrmBaseForm(parent) {
+    setObjectName(QStringLiteral("TQelAbout"));
+    caption_ = tr("About Tavlo");
+    setWindowTitle(caption_);
+
+    auto* picture = new QLabel(this);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    LblTavlo = new QLabel(QStringLiteral("Tavlo"), this);
+    LblTavlo->setObjectName(QStringLiteral("LblTavlo"));
+    QFont big = LblTavlo->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    LblTavlo->setFont(big);
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    LblHomePage = Link(this, HomePage(), "LblHomePage");
+    LblSupport = Link(this, SupportPage(), "LblSupport");
+    BtnOK = new QPushButton(tr("&OK"), this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->setDefault(true);
+
+    auto* rows = new QGridLayout;
+    rows->addWidget(LblTavlo, 0, 0, 1, 2);
+    rows->addWidget(new QLabel(tr("Version"), this), 1, 0);
+    rows->addWidget(lblVersion, 1, 1);
+    rows->addWidget(new QLabel(tr("Home Page:"), this), 2, 0);
+    rows->addWidget(LblHomePage, 2, 1);
+    rows->addWidget(new QLabel(tr("Support:"), this), 3, 0);
+    rows->addWidget(LblSupport, 3, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture, 0, Qt::AlignTop);
+    top->addLayout(rows, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BtnOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TQelAbout::showEvent(QShowEvent* event) {
+    const TavloApplication* app = TavloApplication::Instance();
+    const QString kind = app != nullptr ? app->ProductKind : QString();
+    setWindowTitle(caption_ + QLatin1Char(' ') + kind);
+    LblTavlo->setText(QStringLiteral("Tavlo") + QLatin1Char(' ') + kind);
+    // The version of the running program, set from the build.
+    lblVersion->setText(QCoreApplication::applicationVersion());
+    TfrmBaseForm::showEvent(event);
+}
+
+std::function<bool(const QUrl&)>& TQelAbout::LinkOpener() {
+    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
+        return QDesktopServices::openUrl(url);
+    };
+    return opener;
+}
+
+QString TQelAbout::HomePage() {
+    return QStringLiteral("https://tavlo.example/");
+}
+
+QString TQelAbout::SupportPage() {
+    return QStringLiteral("https://tavlo.example/support/");
+}
+
+} // namespace tavlo::ui

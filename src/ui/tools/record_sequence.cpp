@@ -1,0 +1,39 @@
+#include "record_sequence.h"
+
+#include "core/tavlo_application.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace tavlo::ui {
+
+TfrmUpdateSeqNo::TfrmUpdateSeqNo(QWidget* parent)
+    : TfrmBaseForm(parent) {
+    setObjectName(QStringLiteral("TfrmUpdateSeqNo"));
+    setWindowTitle(tr("Update Record Sequence No"));
+    BtnUpdateSeqNo = new QPushButton(tr("Update"), this);
+    BtnUpdateSeqNo->setObjectName(QStringLiteral("BtnUpdateSeqNo"));
+    BtnUpdateSeqNo->setAutoDefault(false);
+    auto* layout = new QHBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(BtnUpdateSeqNo);
+    layout->addStretch();
+    connect(BtnUpdateSeqNo, &QPushButton::clicked, this, &TfrmUpdateSeqNo::UpdateSeqNo);
+}
+
+void TfrmUpdateSeqNo::UpdateSeqNo() {
+    TavloApplication* app = TavloApplication::Instance();
+    if (app == nullptr) {
+        return;
+    }
+    struct BusyCursor {
+        BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } busy;
+    // The passes report failures in the outcome, never by raising.
+    outcome_ = UpdateRecordSeqNo(*app->ConnectionManager());
+    Q_EMIT Updated();
+}
+
+} // namespace tavlo::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "managers/sequence_numbers.h"
+#include "ui/widgets/base_form.h"
+
+class QPushButton;
+
+namespace tavlo::ui {
+
+// Renumbers the display order of every member's tasks on one click.
+class TfrmUpdateSeqNo : public TfrmBaseForm {
+    Q_OBJECT
+public:
+    explicit TfrmUpdateSeqNo(QWidget* parent = nullptr);
+
+    QPushButton* BtnUpdateSeqNo = nullptr;
+
+    // What the last run did (nothing is shown to the user).
+    const TSeqNoOutcome& LastOutcome() const noexcept { return outcome_; }
+
+public Q_SLOTS:
+    void UpdateSeqNo();
+
+Q_SIGNALS:
+    void Updated();
+
+private:
+    TSeqNoOutcome outcome_;
+};
+
+} // namespace tavlo::ui

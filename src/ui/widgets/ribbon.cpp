@@ -1,0 +1,153 @@
+#include "ribbon.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavlo::ui {
+
+TRibbonGroup::TRibbonGroup(const QString& caption, QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    buttons_ = new QHBoxLayout;
+    buttons_->setSpacing(2);
+    layout->addLayout(buttons_, 1);
+    caption_ = new QLabel(caption, this);
+    caption_->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(caption_);
+}
+
+QString TRibbonGroup::Caption() const {
+    return caption_->text();
+}
+
+QToolButton* TRibbonGroup::AddAction(QAction* action) {
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    buttons_->addWidget(button);
+    actions_ << action;
+    return button;
+}
+
+QList<QAction*> TRibbonGroup::Actions() const {
+    return actions_;
+}
+
+TRibbon::TRibbon(QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    applicationButton_ = new QToolButton(this);
+    applicationButton_->setObjectName(QStringLiteral("ApplicationButton"));
+    applicationButton_->setPopupMode(QToolButton::InstantPopup);
+    applicationButton_->setIcon(windowIcon());
+    applicationButton_->setText(tr("Menu"));
+    applicationButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    applicationMenu_ = new QMenu(this);
+    applicationMenu_->setObjectName(QStringLiteral("ApplicationMenu"));
+    applicationButton_->setMenu(applicationMenu_);
+    top->addWidget(applicationButton_);
+
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName(QStringLiteral("RibbonTabs"));
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    top->addWidget(tabs_);
+    top->addStretch(1);
+
+    helpButton_ = new QToolButton(this);
+    helpButton_->setObjectName(QStringLiteral("HelpButton"));
+    helpButton_->setText(QStringLiteral("^"));
+    helpButton_->setAutoRaise(true);
+    top->addWidget(helpButton_);
+    layout->addLayout(top);
+
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("RibbonPages"));
+    pages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(pages_);
+
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
+        pages_->setCurrentIndex(tab);
+        Q_EMIT CurrentTabChanged(tab);
+    });
+    connect(helpButton_, &QToolButton::clicked, this, [this] { SetMinimised(!IsMinimised()); });
+}
+
+int TRibbon::AddTab(const QString& caption) {
+    auto* page = new QWidget(pages_);
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->addStretch(1);
+    pages_->addWidget(page);
+    // The first tab becomes current here: its page must exist by then.
+    return tabs_->addTab(caption);
+}
+
+TRibbonGroup* TRibbon::AddGroup(int tab, const QString& caption) {
+    QWidget* page = pages_->widget(tab);
+    Q_ASSERT(page != nullptr);
+    auto* row = static_cast<QHBoxLayout*>(page->layout());
+    // Before the closing stretch; a line between neighbouring groups.
+    if (!Groups(tab).isEmpty()) {
+        auto* line = new QFrame(page);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        row->insertWidget(row->count() - 1, line);
+    }
+    auto* group = new TRibbonGroup(caption, page);
+    row->insertWidget(row->count() - 1, group);
+    return group;
+}
+
+int TRibbon::TabCount() const {
+    return tabs_->count();
+}
+
+QStringList TRibbon::TabCaptions() const {
+    QStringList captions;
+    for (int i = 0; i < tabs_->count(); ++i) {
+        captions << tabs_->tabText(i);
+    }
+    return captions;
+}
+
+QList<TRibbonGroup*> TRibbon::Groups(int tab) const {
+    QWidget* page = pages_->widget(tab);
+    if (page == nullptr) {
+        return {};
+    }
+    return page->findChildren<TRibbonGroup*>(Qt::FindDirectChildrenOnly);
+}
+
+int TRibbon::CurrentTab() const {
+    return tabs_->currentIndex();
+}
+
+void TRibbon::SetCurrentTab(int tab) {
+    tabs_->setCurrentIndex(tab);
+}
+
+bool TRibbon::IsMinimised() const {
+    return pages_->isHidden();
+}
+
+void TRibbon::SetMinimised(bool minimised) {
+    pages_->setHidden(minimised);
+}
+
+} // namespace tavlo::ui

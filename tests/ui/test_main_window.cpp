@@ -1,0 +1,439 @@
+#include "core/tavlo_application.h"
+#include "ui/main/desktop_main.h"
+#include "ui/widgets/message_boxes.h"
+#include "ui/widgets/ribbon.h"
+
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace tavlo;
+using namespace tavlo::ui;
+
+namespace {
+
+using Module = TfrmDesktopMain::TModule;
+
+// Sets an environment variable for the length of a scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name) {
+        if (qEnvironmentVariableIsSet(name)) {
+            old_ = qgetenv(name);
+        }
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            qputenv(name_, *old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<QByteArray> old_;
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        MakeApp(true);
+        unexpectedBefore = hooks::UnexpectedBoxes();
+    }
+    void TearDown() override {
+        window.reset();
+        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
+    }
+    void MakeApp(bool loggedIn) {
+        window.reset();
+        app.reset();
+        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
+        app->LoggedIn = loggedIn;
+    }
+    TfrmDesktopMain& Window() {
+        if (!window) {
+            window = std::make_unique<TfrmDesktopMain>();
+        }
+        return *window;
+    }
+    void Show() {
+        Window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    std::vector<int> Creations() {
+        std::vector<int> counts;
+        for (int i = 0; i < TfrmDesktopMain::ModuleCount; ++i) {
+            counts.push_back(Window().FrameCreations(static_cast<Module>(i)));
+        }
+        return counts;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TavloApplication> app;
+    std::unique_ptr<TfrmDesktopMain> window;
+    int unexpectedBefore = 0;
+};
+
+QStringList Captions(const QList<TRibbonGroup*>& groups) {
+    QStringList captions;
+    for (TRibbonGroup* group : groups) {
+        captions << group->Caption();
+    }
+    return captions;
+}
+
+} // namespace
+
+TEST(Ribbon, TabsGroupsAndTheHelpButton) {
+    TRibbon ribbon;
+    QSignalSpy changed(&ribbon, &TRibbon::CurrentTabChanged);
+    const int first = ribbon.AddTab(QStringLiteral("One"));
+    const int second = ribbon.AddTab(QStringLiteral("Two"));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    ribbon.AddGroup(second, QStringLiteral("A"));
+    TRibbonGroup* group = ribbon.AddGroup(second, QStringLiteral("B"));
+    QAction action(QStringLiteral("Go"));
+    QToolButton* button = group->AddAction(&action);
+    EXPECT_EQ(button->defaultAction(), &action);
+    EXPECT_EQ(Captions(ribbon.Groups(first)), QStringList());
+    EXPECT_EQ(Captions(ribbon.Groups(second)), QStringList({"A", "B"}));
+    EXPECT_EQ(group->Actions(), QList<QAction*>({&action}));
+
+    changed.clear();
+    ribbon.SetCurrentTab(second);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), second);
+    EXPECT_EQ(ribbon.CurrentTab(), second);
+
+    EXPECT_FALSE(ribbon.IsMinimised());
+    ribbon.HelpButton()->click();
+    EXPECT_TRUE(ribbon.IsMinimised());
+    ribbon.HelpButton()->click();
+    EXPECT_FALSE(ribbon.IsMinimised());
+}
+
+TEST_F(MainWindow, RibbonHasTheThreeModulePagesAndTheApplicationMenu) {
+    TRibbon* ribbon = Window().RibbonMain;
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_EQ(ribbon->objectName(), QStringLiteral("RibbonMain"));
+    EXPECT_EQ(ribbon->TabCaptions(), QStringList({"Activities", "Documents", "Contacts"}));
+    const std::vector<QStringList> groups = {
+        {"Edit", "New", "Save", "Delete", "Move", "View", "Font"},
+        {"Category", "Import", "Edit", "Search"},
+        {"Edit", "Group", "Contact", "Save"},
+    };
+    for (int tab = 0; tab < 3; ++tab) {
+        EXPECT_EQ(Captions(ribbon->Groups(tab)), groups[tab]) << tab;
+    }
+    QStringList items;
+    for (QAction* action : ribbon->ApplicationMenu()->actions()) {
+        items << action->text();
+    }
+    EXPECT_EQ(items, QStringList({"My &profile...", "&Backup...", "Visit &Homepage",
+                                  "Check for &Updates...", "Send &Feedback...", "&Online Help",
+                                  "&About Tavlo Desktop", "E&xit"}));
+    // Commands of modules still to come are there, and off.
+    for (const char* name : {"ActPlanNewActivity", "ActWBSSave", "ActDocImportFiles",
+                             "ActAdbNewContact", "ActPlanNewProject"}) {
+        auto* action = Window().findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_FALSE(action->isEnabled()) << name;
+    }
+}
+
+TEST_F(MainWindow, AfterLoginShowsActivitiesMaximisedAndRegistersItself) {
+    QSignalSpy created(&Window(), &TfrmDesktopMain::ModuleFrameCreated);
+    EXPECT_EQ(app->MainWindow, &Window());
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdActivities);
+    EXPECT_EQ(Creations(), std::vector<int>({1, 0, 0, 0, 0}));
+    QWidget* frame = Window().ModuleFrame(TfrmDesktopMain::mdActivities);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->parentWidget(), Window().PnlMiddle);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("TframeWorkItemList"));
+    Show();
+    EXPECT_TRUE(Window().windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(frame->isVisible());
+    window.reset();
+    EXPECT_EQ(app->MainWindow, nullptr);
+}
+
+TEST_F(MainWindow, WithoutLoginNoModuleIsMade) {
+    MakeApp(false);
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::ModuleCount);
+    EXPECT_EQ(Creations(), std::vector<int>({0, 0, 0, 0, 0}));
+}
+
+struct SwitchCase {
+    const char* name;
+    QStringList ids;
+    std::vector<int> creations; // Activities, Tasks, Notes, Docs, Contacts
+    Module shown;
+};
+
+TEST_F(MainWindow, SwitchingMakesEachFrameOnceAndShowsOnlyTheChosenOne) {
+    const std::vector<SwitchCase> cases = {
+        {"there and back",
+         {"TframeDocList", "TframeWorkItemList"},
+         {1, 0, 0, 1, 0},
+         TfrmDesktopMain::mdActivities},
+        {"A B A",
+         {"TframAddressBook", "TframeWriterMain", "TframAddressBook"},
+         {1, 0, 1, 0, 1},
+         TfrmDesktopMain::mdContacts},
+        {"any case",
+         {"TFRAMETODOLISTMAINT", "tframetodolistmaint"},
+         {1, 1, 0, 0, 0},
+         TfrmDesktopMain::mdTasks},
+        {"calendar shows none",
+         {"TframeDocList", "TframeCalendar"},
+         {1, 0, 0, 1, 0},
+         TfrmDesktopMain::ModuleCount},
+        {"unknown shows none", {"NoSuchFrame"}, {1, 0, 0, 0, 0}, TfrmDesktopMain::ModuleCount},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        Show();
+        QWidget* activities = Window().ModuleFrame(TfrmDesktopMain::mdActivities);
+        for (const QString& id : c.ids) {
+            Window().SwitchModule(id);
+        }
+        EXPECT_EQ(Creations(), c.creations);
+        EXPECT_EQ(Window().CurrentModule(), c.shown);
+        // The first frame is kept, hidden unless chosen.
+        EXPECT_EQ(Window().ModuleFrame(TfrmDesktopMain::mdActivities), activities);
+        for (int i = 0; i < TfrmDesktopMain::ModuleCount; ++i) {
+            QWidget* frame = Window().ModuleFrame(static_cast<Module>(i));
+            if (frame != nullptr) {
+                EXPECT_EQ(frame->isVisible(), i == c.shown) << i;
+            }
+        }
+    }
+}
+
+TEST_F(MainWindow, PostedSwitchEventChangesTheModule) {
+    Show();
+    QCoreApplication::postEvent(&Window(), new TSwitchModuleEvent(QStringLiteral("TframeDocList")));
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdActivities); // not yet delivered
+    QCoreApplication::sendPostedEvents(&Window(), TSwitchModuleEvent::EventType);
+    EXPECT_EQ(static_cast<int>(TSwitchModuleEvent::EventType), 0x8082);
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdDocs);
+    EXPECT_EQ(Window().FrameCreations(TfrmDesktopMain::mdDocs), 1);
+    // The editors' notifications are taken and change nothing.
+    for (int type : {0x80CA, 0x80CB, 0x80CC, 0x80CD}) {
+        QEvent note(static_cast<QEvent::Type>(type));
+        EXPECT_TRUE(QCoreApplication::sendEvent(&Window(), &note)) << type;
+    }
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdDocs);
+}
+
+TEST_F(MainWindow, RibbonTabsAndViewMenuSwitchModules) {
+    Show();
+    QTabBar* tabs = Window().RibbonMain->Tabs();
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdDocs);
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdContacts);
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdActivities);
+
+    // The menu's modules bring the ribbon page along when they have one.
+    struct {
+        QAction* action;
+        Module module;
+        int tab;
+    } const cases[] = {
+        {Window().ActViewDocs, TfrmDesktopMain::mdDocs, 1},
+        {Window().ActViewTasks, TfrmDesktopMain::mdTasks, 1},
+        {Window().ActViewContacts, TfrmDesktopMain::mdContacts, 2},
+        {Window().ActViewNotes, TfrmDesktopMain::mdNotes, 2},
+    };
+    for (const auto& c : cases) {
+        c.action->trigger();
+        EXPECT_EQ(Window().CurrentModule(), c.module) << c.action->text().toStdString();
+        EXPECT_EQ(Window().RibbonMain->CurrentTab(), c.tab) << c.action->text().toStdString();
+    }
+    EXPECT_EQ(Creations(), std::vector<int>({1, 1, 1, 1, 1}));
+}
+
+TEST_F(MainWindow, MenuToolBarStartsHiddenAndAltOrF10TogglesIt) {
+    struct KeyCase {
+        const char* name;
+        std::function<void(QWidget*)> keys;
+        int toggles; // each key press toggles once, however deep the focus is
+    };
+    const std::vector<KeyCase> cases = {
+        {"F10", [](QWidget* w) { QTest::keyClick(w, Qt::Key_F10); }, 1},
+        {"F10 twice",
+         [](QWidget* w) {
+             QTest::keyClick(w, Qt::Key_F10);
+             QTest::keyClick(w, Qt::Key_F10);
+         },
+         2},
+        {"Alt", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Alt); }, 1},
+        {"Alt twice",
+         [](QWidget* w) {
+             QTest::keyClick(w, Qt::Key_Alt);
+             QTest::keyClick(w, Qt::Key_Alt);
+         },
+         2},
+        {"Alt with a letter",
+         [](QWidget* w) {
+             QTest::keyPress(w, Qt::Key_Alt);
+             QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+             QTest::keyRelease(w, Qt::Key_Alt);
+         },
+         0},
+        {"Alt and F10",
+         [](QWidget* w) {
+             QTest::keyClick(w, Qt::Key_Alt);
+             QTest::keyClick(w, Qt::Key_F10);
+         },
+         2},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        Show();
+        // The menu lives on the tool bar, never as the window's own menu bar.
+        EXPECT_EQ(Window().menuWidget(), nullptr);
+        EXPECT_EQ(Window().mmuMain->parentWidget(), Window().tlbTlBarMain);
+        EXPECT_FALSE(Window().tlbTlBarMain->isVisible());
+        // Keys reach the focused control first and climb to the window unless
+        // taken: a plain control takes none, so each key passes several widgets.
+        auto* edit = new QWidget(Window().ModuleFrame(TfrmDesktopMain::mdActivities));
+        edit->setFocusPolicy(Qt::StrongFocus);
+        edit->show();
+        Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        QSignalSpy toggled(Window().tlbTlBarMain, &QToolBar::visibilityChanged);
+        c.keys(edit);
+        EXPECT_EQ(toggled.count(), c.toggles);
+        EXPECT_EQ(Window().tlbTlBarMain->isVisible(), c.toggles % 2 == 1);
+    }
+}
+
+TEST_F(MainWindow, CloseHidesTheProgramAndOnlyExitEndsIt) {
+    Show();
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QSignalSpy exitRequested(&Window(), &TfrmDesktopMain::ExitRequested);
+    QSignalSpy hidden(&Window(), &TfrmDesktopMain::HiddenToTray);
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+
+    EXPECT_FALSE(Window().close());
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_EQ(hidden.count(), 1);
+    EXPECT_EQ(exitRequested.count(), 0);
+    EXPECT_FALSE(Window().IsExitRequested());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quitting.count(), 0);
+
+    // Back from the tray: the main window, not the others.
+    Window().ActShowMainForm->trigger();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_FALSE(other.isVisible());
+}
+
+TEST_F(MainWindow, EveryExitCommandClosesTheWindowAndAsksToEnd) {
+    const std::vector<const char*> exits = {"ActExit", "ActAppExit", "ActTrayExit"};
+    for (const char* name : exits) {
+        SCOPED_TRACE(name);
+        window.reset();
+        Show();
+        QSignalSpy exitRequested(&Window(), &TfrmDesktopMain::ExitRequested);
+        auto* action = Window().findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_EQ(exitRequested.count(), 1);
+        EXPECT_TRUE(Window().IsExitRequested());
+        EXPECT_FALSE(Window().isVisible());
+    }
+}
+
+TEST_F(MainWindow, BlogMenuItemsOnlyForChinese) {
+    struct {
+        QByteArray languageId;
+        int language;
+        bool shown;
+    } const cases[] = {{"0409", 9, false}, {"0804", 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languageId.toStdString());
+        ScopedEnv env("TAVLO_LANGID", c.languageId);
+        MakeApp(true);
+        ASSERT_EQ(app->SystemLanguage, c.language);
+        EXPECT_EQ(Window().ActBlogAddAccount->isVisible(), c.shown);
+        EXPECT_EQ(Window().ActBlogAccounts->isVisible(), c.shown);
+        EXPECT_EQ(Window().SepBlog->isVisible(), c.shown);
+        EXPECT_TRUE(Window().ActManageTags->isVisible());
+        EXPECT_TRUE(Window().ActOptions->isVisible());
+    }
+}
+
+TEST_F(MainWindow, StatusBarStartsHiddenAndFollowsItsMenuItem) {
+    Show();
+    EXPECT_EQ(Window().statusBar(), Window().StatusBarMain);
+    EXPECT_FALSE(Window().StatusBarMain->isVisible());
+    Window().ActViewStatusBar->trigger();
+    EXPECT_TRUE(Window().StatusBarMain->isVisible());
+    Window().ActViewStatusBar->trigger();
+    EXPECT_FALSE(Window().StatusBarMain->isVisible());
+}
+
+TEST_F(MainWindow, EnterMovesToTheNextFieldAndEditCommandsActOnTheFocus) {
+    QWidget* frame = Window().ModuleFrame(TfrmDesktopMain::mdActivities);
+    auto* layout = new QVBoxLayout(frame);
+    auto* first = new QLineEdit(frame);
+    auto* second = new QLineEdit(frame);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    Show();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(second->hasFocus());
+
+    QTest::keyClicks(second, QStringLiteral("abc"));
+    ASSERT_EQ(second->text(), QStringLiteral("abc"));
+    Window().ActEditUndo->trigger();
+    EXPECT_EQ(second->text(), QString());
+}
+
+TEST_F(MainWindow, DefaultFontRestoresTheFontOfLogin) {
+    const QFont initial = Window().font();
+    QFont big = initial;
+    big.setPointSize(initial.pointSize() + 7);
+    Window().ApplyFont(big);
+    EXPECT_EQ(Window().font().pointSize(), big.pointSize());
+    Window().ActWBSDefaultFont->trigger();
+    EXPECT_EQ(Window().font(), initial);
+}
