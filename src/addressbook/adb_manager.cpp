@@ -47,26 +47,6 @@ private:
     TSqlCriteria criteria_;
 };
 
-template <class T> std::unique_ptr<T> Attached(std::unique_ptr<T> found, TPersistFactory* factory) {
-    if (found) {
-        found->SetFactory(factory);
-    }
-    return found;
-}
-
-// Reads the named columns of the current row.
-class RowReader {
-public:
-    explicit RowReader(const TSQLiteTable& table)
-        : table_(table) {}
-    int operator()(const char* name) const { return table_.GetFieldIndex(QLatin1String(name)); }
-    QString Text(int column) const { return table_.ValueAsText(column); }
-    QDateTime Date(int column) const { return ParseStoredDateTime(Text(column)); }
-
-private:
-    const TSQLiteTable& table_;
-};
-
 } // namespace
 
 std::unique_ptr<TAddressBook> AdbManager::CreateDefaultAddressBook(const QString& ownerId) {
@@ -147,7 +127,7 @@ TContactNodeList AdbManager::ListContactNodes(const QString& ownerId, const QStr
     if (rows->RowCount() == 0) {
         return std::nullopt;
     }
-    const RowReader c(*rows);
+    const TRowReader c(*rows);
     const int ecoId = c("eco_id"), ecoType = c("eco_type"), uid = c("uniqueid"),
               book = c("addressbook"), group = c("contactgroup"), groupName = c("groupname"),
               firstName = c("firstname"), lastName = c("lastname"), orgName = c("orgname"),
@@ -192,7 +172,7 @@ TContactNodeList AdbManager::ListGroupNodes(const QString& ownerId) {
     if (rows->RowCount() == 0) {
         return std::nullopt;
     }
-    const RowReader c(*rows);
+    const TRowReader c(*rows);
     const int ecoId = c("eco_id"), ecoType = c("eco_type"), uid = c("uniqueid"),
               book = c("addressbook"), parent = c("parentgroup"), title = c("title"),
               created = c("created"), modified = c("modified");

@@ -25,11 +25,7 @@ auto LoadReferenced(const TTavloObject& from, const QString& id)
     if (id.trimmed().isEmpty()) {
         return nullptr;
     }
-    auto found = Persist(AttachedConnection(from)).ByEcoID(id);
-    if (found) {
-        found->SetFactory(from.Factory());
-    }
-    return found;
+    return Attached(Persist(AttachedConnection(from)).ByEcoID(id), from.Factory());
 }
 
 // The parts of one kind that belong to the contact, in table order.

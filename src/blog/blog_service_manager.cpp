@@ -25,19 +25,11 @@ TSqliteDMConnect* TBlogServiceManager::Connection() const {
 
 template <class T>
 std::unique_ptr<T> TBlogServiceManager::Attached(std::unique_ptr<T> object) const {
-    if (object) {
-        object->SetFactory(factory_);
-    }
-    return object;
+    return tavlo::Attached(std::move(object), factory_);
 }
 
 template <class T> TObjectList<T> TBlogServiceManager::Attached(TObjectList<T> list) const {
-    if (list) {
-        for (auto& object : *list) {
-            object->SetFactory(factory_);
-        }
-    }
-    return list;
+    return tavlo::Attached(std::move(list), factory_);
 }
 
 int TBlogServiceManager::CreateDefaultAccount(const QString& memberId) {

@@ -1,5 +1,7 @@
 #include "sqlite_database.h"
 
+#include "stored_date_time.h"
+
 #include <QCoreApplication>
 
 #include <sqlite3.h>
@@ -228,6 +230,10 @@ QString TSQLiteTable::ValueAsBlobText(int column) const {
 
 qint64 TSQLiteTable::MemoryUsed() const noexcept {
     return static_cast<qint64>(cells_.capacity() * sizeof(Cell)) + bytes_.capacity();
+}
+
+QDateTime TRowReader::Date(int column) const {
+    return ParseStoredDateTime(Text(column));
 }
 
 // ------------------------------------------------------------- TSQLiteDatabase

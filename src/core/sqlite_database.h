@@ -3,6 +3,7 @@
 #include "tavlo_error.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +76,23 @@ private:
     int rowCount_ = 0;
     int columnCount_ = 0;
     int row_ = 0;
+};
+
+// Named access to the rows of a result: look the columns up once, then read
+// each row by position. A column the query does not have reads as empty.
+class TRowReader {
+public:
+    explicit TRowReader(const TSQLiteTable& table)
+        : table_(table) {}
+    int operator()(const char* name) const {
+        return static_cast<int>(table_.FieldNames().indexOf(QString::fromLatin1(name).toUpper()));
+    }
+    QString Text(int column) const { return column < 0 ? QString() : table_.ValueAsText(column); }
+    qint64 Integer(int column) const { return column < 0 ? 0 : table_.ValueAsInteger(column); }
+    QDateTime Date(int column) const;
+
+private:
+    const TSQLiteTable& table_;
 };
 
 // A connection to one SQLite file.

@@ -145,13 +145,7 @@ TSubjectCategoryManager::GetCategories(const TCategoryListCriteria& criteria) {
     } else {
         where.Equals(QStringLiteral("Parent"), criteria.parentId);
     }
-    auto categories = TSubjectCategoryPersist(Connection()).List(where.Text());
-    if (categories) {
-        for (auto& category : *categories) {
-            category->SetFactory(factory_);
-        }
-    }
-    return categories;
+    return Attached(TSubjectCategoryPersist(Connection()).List(where.Text()), factory_);
 }
 
 std::unique_ptr<TSubjectCategory>

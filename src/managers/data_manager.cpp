@@ -166,13 +166,8 @@ QString TFileManager::GetFilesFolder() {
 }
 
 std::optional<std::vector<std::unique_ptr<TTavloServer>>> TFileManager::GetActiveServers() {
-    auto servers = TTavloServerPersist(factory_->Connection()).List(QStringLiteral(" STATUS = 1"));
-    if (servers) {
-        for (auto& server : *servers) {
-            server->SetFactory(factory_);
-        }
-    }
-    return servers;
+    return Attached(TTavloServerPersist(factory_->Connection()).List(QStringLiteral(" STATUS = 1")),
+                    factory_);
 }
 
 std::unique_ptr<TTavloServer> TFileManager::GetActiveServer() {

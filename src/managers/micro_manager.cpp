@@ -13,23 +13,6 @@ namespace tavlo {
 
 namespace {
 
-// Column positions of a result, looked up once per query.
-class Columns {
-public:
-    explicit Columns(const TSQLiteTable& table)
-        : table_(table) {}
-    int operator()(const char* name) const {
-        const int index = table_.FieldNames().indexOf(QString::fromLatin1(name).toUpper());
-        return index;
-    }
-    QString Text(int column) const { return column < 0 ? QString() : table_.ValueAsText(column); }
-    QDateTime Date(int column) const { return ParseStoredDateTime(Text(column)); }
-    qint64 Integer(int column) const { return column < 0 ? 0 : table_.ValueAsInteger(column); }
-
-private:
-    const TSQLiteTable& table_;
-};
-
 QString Where(const QStringList& conditions) {
     return conditions.isEmpty()
                ? QString()
@@ -129,7 +112,7 @@ TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char post
         LogElapsed();
         return std::nullopt;
     }
-    const Columns c(*rows);
+    const TRowReader c(*rows);
     const int uid = c("uniqueid"), title = c("title"), ecoId = c("eco_id"), ecoType = c("eco_type"),
               created = c("created"), modified = c("modified"), published = c("publishdate"),
               type = c("posttype"), parent = c("parentpost"), priority = c("priority"),
@@ -212,7 +195,7 @@ void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const Media
     sql += Where(conditions);
 
     const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
-    const Columns c(*rows);
+    const TRowReader c(*rows);
     const int uid = c("uniqueid"), title = c("title"), ecoId = c("eco_id"), ecoType = c("eco_type"),
               created = c("created"), modified = c("modified"), published = c("publishdate"),
               catTitle = c("cat_title"), catUid = c("cat_uid"), size = c(query.sizeColumn),
@@ -402,13 +385,7 @@ void TMicroManager::AppendAddressBookNode(std::vector<MicroContentNode>& list,
 
 TObjectList<TPost> TMicroManager::LoadPosts(int, const QString& condition) {
     TPostPersist persist(factory_->Connection());
-    auto posts = TPostPersist::CastList(persist.FindListQuiet(condition));
-    if (posts) {
-        for (auto& post : *posts) {
-            post->SetFactory(factory_);
-        }
-    }
-    return posts;
+    return Attached(TPostPersist::CastList(persist.FindListQuiet(condition)), factory_);
 }
 
 std::unique_ptr<TMicroContent>

@@ -38,11 +38,7 @@ namespace {
 
 // The first row of the persister's table matching the condition, attached.
 template <class Persist> auto FindAttached(TPersistFactory* factory, const QString& condition) {
-    auto found = Persist(factory->Connection()).Find(condition);
-    if (found) {
-        found->SetFactory(factory);
-    }
-    return found;
+    return Attached(Persist(factory->Connection()).Find(condition), factory);
 }
 
 QString OwnerAndTag(const QString& ownerId, const QString& tagId) {

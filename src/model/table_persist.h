@@ -212,4 +212,23 @@ private:
     std::vector<TColumn<T>> own_;
 };
 
+// Attaches what a lookup found to the factory, so that it can be saved or
+// deleted: one record, or each record of a list.
+template <class T>
+std::unique_ptr<T> Attached(std::unique_ptr<T> object, TPersistFactory* factory) {
+    if (object) {
+        object->SetFactory(factory);
+    }
+    return object;
+}
+
+template <class T> TObjectList<T> Attached(TObjectList<T> list, TPersistFactory* factory) {
+    if (list) {
+        for (auto& object : *list) {
+            object->SetFactory(factory);
+        }
+    }
+    return list;
+}
+
 } // namespace tavlo

@@ -73,12 +73,7 @@ QString TUserManager::DemoUserName() {
 }
 
 const TObjectList<TMember>& TUserManager::LoadMembers() {
-    members_ = TMemberPersist(app_.Factory()->Connection()).All();
-    if (members_) {
-        for (auto& member : *members_) {
-            member->SetFactory(app_.Factory());
-        }
-    }
+    members_ = Attached(TMemberPersist(app_.Factory()->Connection()).All(), app_.Factory());
     return members_;
 }
 
@@ -91,11 +86,7 @@ std::unique_ptr<TMember> TUserManager::FindMember(const QString& ecoId, const QS
                                   .Equals(QStringLiteral("displayName"), displayName)
                                   .Equals(QStringLiteral("email"), email)
                                   .Text();
-    auto member = TMemberPersist(app_.Factory()->Connection()).Find(condition);
-    if (member) {
-        member->SetFactory(app_.Factory());
-    }
-    return member;
+    return Attached(TMemberPersist(app_.Factory()->Connection()).Find(condition), app_.Factory());
 }
 
 std::unique_ptr<TMember> TUserManager::FindMemberById(const QString& ecoId) {
