@@ -1,5 +1,7 @@
 #include "desktop_main.h"
 
+#include "ui/widgets/base_form.h"
+
 #include "core/tavlo_application.h"
 #include "ui/widgets/ribbon.h"
 
@@ -36,14 +38,6 @@ constexpr std::array<TfrmDesktopMain::TModule, 3> kTabModules = {
     TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts};
 
 // The busy cursor for the length of a scope.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
 // Browser and mail program failures are of no concern to the user's work.
 void OpenQuietly(const QUrl& url) {
     QDesktopServices::openUrl(url);

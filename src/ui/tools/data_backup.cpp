@@ -16,27 +16,6 @@
 
 namespace tavlo::ui {
 
-namespace {
-
-// The busy cursor for a scope, restored however the scope is left.
-class TBusyCursor {
-public:
-    TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
-QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter moves between fields; only a click presses a button.
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 TDataBackup::TDataBackup(QWidget* parent)
     : TfrmBaseForm(parent) {
     setObjectName(QStringLiteral("TDataBackup"));
@@ -55,10 +34,10 @@ TDataBackup::TDataBackup(QWidget* parent)
     EdtBackupDir = new QLineEdit(this);
     EdtBackupDir->setObjectName(QStringLiteral("EdtBackupDir"));
     targetLabel->setBuddy(EdtBackupDir);
-    SpbBrowse = Button(this, tr("&Browse..."), "SpbBrowse");
-    SpbBackup = Button(this, tr("Bac&kup"), "SpbBackup");
-    SpbBack = Button(this, tr("&Back"), "SpbBack");
-    SpbExit = Button(this, tr("&Cancel"), "SpbExit");
+    SpbBrowse = NewButton(this, tr("&Browse..."), "SpbBrowse");
+    SpbBackup = NewButton(this, tr("Bac&kup"), "SpbBackup");
+    SpbBack = NewButton(this, tr("&Back"), "SpbBack");
+    SpbExit = NewButton(this, tr("&Cancel"), "SpbExit");
     PrgBackup = new QProgressBar(this);
     PrgBackup->setObjectName(QStringLiteral("PrgBackup"));
     PrgBackup->setRange(0, 1);

@@ -27,10 +27,7 @@ void TfrmUpdateSeqNo::UpdateSeqNo() {
     if (app == nullptr) {
         return;
     }
-    struct BusyCursor {
-        BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-        ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    } busy;
+    const TBusyCursor busy;
     // The passes report failures in the outcome, never by raising.
     outcome_ = UpdateRecordSeqNo(*app->ConnectionManager());
     Q_EMIT Updated();

@@ -52,16 +52,9 @@ TUserMaintChangePwd::TUserMaintChangePwd(QWidget* parent)
     fields->addRow(tr("New Password:"), EdtPassword);
     fields->addRow(tr("Confirm New Password:"), EdtConfirm);
 
-    SpbBack = new QPushButton(tr("&Back"), this);
-    SpbBack->setObjectName(QStringLiteral("SpbBack"));
-    SpbOK = new QPushButton(tr("&OK"), this);
-    SpbOK->setObjectName(QStringLiteral("SpbOK"));
-    SpbExit = new QPushButton(tr("&Cancel"), this);
-    SpbExit->setObjectName(QStringLiteral("SpbExit"));
-    // Enter moves between fields; only a click presses a button.
-    for (QPushButton* button : {SpbBack, SpbOK, SpbExit}) {
-        button->setAutoDefault(false);
-    }
+    SpbBack = NewButton(this, tr("&Back"), "SpbBack");
+    SpbOK = NewButton(this, tr("&OK"), "SpbOK");
+    SpbExit = NewButton(this, tr("&Cancel"), "SpbExit");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SpbBack);

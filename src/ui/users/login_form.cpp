@@ -27,17 +27,6 @@ constexpr int kButtonLeft = 10;
 constexpr int kLabelLeft = 84;
 constexpr int kPanelLeft = 240;
 
-QToolButton* FlatButton(QWidget* parent, const QString& name, const QString& text,
-                        const QString& hint = QString()) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 bool IsEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return false;
@@ -76,9 +65,9 @@ void TfrmLogin::BuildControls() {
     LblMsgLabel->setObjectName(QStringLiteral("LblMsgLabel"));
 
     SpbNewUser =
-        FlatButton(this, QStringLiteral("SpbNewUser"), tr("&New User"), tr("Create a new user"));
-    SpbUpdate = FlatButton(this, QStringLiteral("SpbUpdate"), tr("&Update"));
-    SpbExit = FlatButton(this, QStringLiteral("SpbExit"), tr("E&xit"), tr("Exit application"));
+        NewFlatButton(this, QStringLiteral("SpbNewUser"), tr("&New User"), tr("Create a new user"));
+    SpbUpdate = NewFlatButton(this, QStringLiteral("SpbUpdate"), tr("&Update"));
+    SpbExit = NewFlatButton(this, QStringLiteral("SpbExit"), tr("E&xit"), tr("Exit application"));
 
     AdvancedScroller1 = new QScrollArea(this);
     AdvancedScroller1->setObjectName(QStringLiteral("AdvancedScroller1"));

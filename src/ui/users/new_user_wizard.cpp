@@ -23,15 +23,6 @@ namespace tavlo::ui {
 
 namespace {
 
-QToolButton* FlatButton(QWidget* parent, const QString& name, const QString& text) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 // The picture strip on the left of every wizard page.
 QLabel* LeftStrip(QWidget* parent) {
     auto* strip = new QLabel(parent);
@@ -59,14 +50,6 @@ void ShowWindow(QWidget* window) {
 }
 
 // The busy cursor for as long as the save runs, restored on every way out.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 } // namespace
 
 TUserNewMain::TUserNewMain(QWidget* loginWindow, QWidget* parent)
@@ -78,9 +61,9 @@ TUserNewMain::TUserNewMain(QWidget* loginWindow, QWidget* parent)
     RdBtnNewUser = new QRadioButton(tr("New User"), this);
     RdBtnNewUser->setObjectName(QStringLiteral("RdBtnNewUser"));
     RdBtnNewUser->setChecked(true);
-    SpbBack = FlatButton(this, QStringLiteral("SpbBack"), tr("&Back"));
-    SpbNext = FlatButton(this, QStringLiteral("SpbNext"), tr("&Next"));
-    SpbExit = FlatButton(this, QStringLiteral("SpbExit"), tr("E&xit"));
+    SpbBack = NewFlatButton(this, QStringLiteral("SpbBack"), tr("&Back"));
+    SpbNext = NewFlatButton(this, QStringLiteral("SpbNext"), tr("&Next"));
+    SpbExit = NewFlatButton(this, QStringLiteral("SpbExit"), tr("E&xit"));
 
     auto* page = new QVBoxLayout;
     page->addWidget(Heading(this, tr("Create User")));
@@ -156,9 +139,9 @@ TUserNewInfo::TUserNewInfo(QWidget* loginWindow, TUserNewMain* firstPage, QWidge
     dtpBirthDay = new QDateEdit(QDate::currentDate(), this);
     dtpBirthDay->setObjectName(QStringLiteral("dtpBirthDay"));
     dtpBirthDay->setCalendarPopup(true);
-    SpbBack = FlatButton(this, QStringLiteral("SpbBack"), tr("&Back"));
-    SpbEnter = FlatButton(this, QStringLiteral("SpbEnter"), tr("&OK"));
-    SpbExit = FlatButton(this, QStringLiteral("SpbExit"), tr("E&xit"));
+    SpbBack = NewFlatButton(this, QStringLiteral("SpbBack"), tr("&Back"));
+    SpbEnter = NewFlatButton(this, QStringLiteral("SpbEnter"), tr("&OK"));
+    SpbExit = NewFlatButton(this, QStringLiteral("SpbExit"), tr("E&xit"));
 
     auto* form = new QFormLayout;
     const auto addRow = [this, form](const QString& caption, QWidget* field, bool required) {
@@ -240,7 +223,7 @@ bool TUserNewInfo::Enter() {
     TavloApplication* app = TavloApplication::Instance();
     QString ecoId;
     try {
-        BusyCursor busy;
+        TBusyCursor busy;
         TUserCheck saved;
         auto member = app->UserManager()->CreateMember(input, &saved);
         if (!member) {

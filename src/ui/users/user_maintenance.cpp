@@ -13,17 +13,6 @@
 
 namespace tavlo::ui {
 
-namespace {
-
-QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 TUserSetting::TUserSetting(QWidget* parent)
     : TfrmBaseForm(parent) {
     setObjectName(QStringLiteral("TUserSetting"));
@@ -35,12 +24,12 @@ TUserSetting::TUserSetting(QWidget* parent)
         this);
     heading->setWordWrap(true);
 
-    SpbChangePassword = Button(this, tr("Edit User Info"), "SpbChangePassword");
-    SpbDataBackup = Button(this, tr("Backup"), "SpbDataBackup");
-    SpbDeleteUser = Button(this, tr("Delete Current User"), "SpbDeleteUser");
-    SpbConnectSetting = Button(this, tr("Options"), "SpbConnectSetting");
-    SpbBack = Button(this, tr("&Back"), "SpbBack");
-    SpbExit = Button(this, tr("E&xit"), "SpbExit");
+    SpbChangePassword = NewButton(this, tr("Edit User Info"), "SpbChangePassword");
+    SpbDataBackup = NewButton(this, tr("Backup"), "SpbDataBackup");
+    SpbDeleteUser = NewButton(this, tr("Delete Current User"), "SpbDeleteUser");
+    SpbConnectSetting = NewButton(this, tr("Options"), "SpbConnectSetting");
+    SpbBack = NewButton(this, tr("&Back"), "SpbBack");
+    SpbExit = NewButton(this, tr("E&xit"), "SpbExit");
 
     auto* commands = new QGridLayout;
     commands->addWidget(SpbChangePassword, 0, 0);

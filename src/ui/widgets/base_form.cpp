@@ -4,9 +4,29 @@
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace tavlo::ui {
+
+QPushButton* NewButton(QWidget* parent, const QString& text, const char* name) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QToolButton* NewFlatButton(QWidget* parent, const QString& name, const QString& text,
+                           const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
 
 TfrmBaseForm::TfrmBaseForm(QWidget* parent)
     : QDialog(parent) {}

@@ -1,8 +1,29 @@
 #pragma once
 
 #include <QDialog>
+#include <QGuiApplication>
+
+class QPushButton;
+class QToolButton;
 
 namespace tavlo::ui {
+
+// The busy cursor for a scope, restored however the scope is left (also by
+// an exception).
+class TBusyCursor {
+public:
+    TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+// A push button of a form: Enter moves between fields, so only a click
+// presses it.
+QPushButton* NewButton(QWidget* parent, const QString& text, const char* name);
+// A flat, link-like tool button with a hand cursor.
+QToolButton* NewFlatButton(QWidget* parent, const QString& name, const QString& text,
+                           const QString& hint = QString());
 
 // Editor states shared by the editors of the program.
 enum TEditorState : unsigned char { esNothing = 0, esNew = 1, esEditing = 2, esShowing = 7 };
