@@ -6,6 +6,7 @@
 #include "ui/tools/data_backup.h"
 #include "ui/tools/error_report.h"
 #include "ui/tools/record_sequence.h"
+#include "ui/tools/update_window.h"
 #include "ui/users/edit_user_info.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
@@ -17,6 +18,21 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <functional>
+
+namespace {
+
+// The update window, modal over its opener; once the installer is open the
+// program ends the way its opener ends it.
+void RunUpdateWindow(QWidget* opener, const std::function<void()>& endProgram) {
+    tavlo::ui::TfrmUpdate update(opener);
+    QObject::connect(&update, &tavlo::ui::TfrmUpdate::ProgramEndRequested, opener, endProgram,
+                     Qt::QueuedConnection);
+    update.exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
@@ -60,6 +76,8 @@ int main(int argc, char* argv[]) {
                                           &login, [&login] { login.show(); });
                          maintenance->show();
                      });
+    QObject::connect(&login, &tavlo::ui::TfrmLogin::UpdateRequested, &login,
+                     [&login] { RunUpdateWindow(&login, [&login] { login.reject(); }); });
     if (login.Execute() != QDialog::Accepted || !app.LoggedIn) {
         app.Shutdown();
         return 0;
@@ -77,6 +95,8 @@ int main(int argc, char* argv[]) {
         tavlo::ui::TQelAbout about(&window);
         about.exec();
     });
+    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::UpdateCheckRequested, &window,
+                     [&window] { RunUpdateWindow(&window, [&window] { window.Exit(); }); });
     QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::RecordSequenceRequested, &window,
                      [&window] {
                          tavlo::ui::TfrmUpdateSeqNo numbers(&window);

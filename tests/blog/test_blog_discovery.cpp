@@ -1,14 +1,13 @@
 #include "blog/blog_discovery.h"
 
 #include "support/test_support.h"
+#include "support/web_server.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -35,33 +34,18 @@ class BlogDiscoveryTest : public ::testing::Test {
 public:
     static void SetUpTestSuite() {
         root_ = new QTemporaryDir;
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty() || !root_->isValid()) {
-            startError_ = "python3 or a temporary folder is missing";
+        if (!root_->isValid()) {
+            startError_ = "a temporary folder is missing";
             return;
         }
-        const QString fixtures = QStringLiteral(TAVLO_FIXTURES "/discovery");
-        auto* process = new QProcess;
-        process->setProgram(python);
-        process->setArguments({fixtures + QStringLiteral("/serve.py"), root_->path()});
-        process->start();
-        QByteArray out;
-        if (process->waitForStarted(10000)) {
-            for (int i = 0; i < 80 && !out.contains('\n'); ++i) {
-                process->waitForReadyRead(250);
-                out += process->readAllStandardOutput();
-            }
-        }
-        const int port = out.trimmed().toInt();
-        if (port <= 0) {
-            startError_ =
-                "the server did not start: " + process->readAllStandardError().toStdString();
-            Stop(process);
+        server_ = new test::LocalWebServer(root_->path());
+        if (!server_->Started()) {
+            startError_ = server_->Error();
             return;
         }
-        server_ = process;
-        base_ = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        base_ = server_->Base();
 
+        const QString fixtures = QStringLiteral(TAVLO_FIXTURES "/discovery");
         QDirIterator it(fixtures, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
@@ -75,16 +59,14 @@ public:
     }
 
     static void TearDownTestSuite() {
-        if (server_ != nullptr) {
-            Stop(server_);
-            server_ = nullptr;
-        }
+        delete server_;
+        server_ = nullptr;
         delete root_;
         root_ = nullptr;
     }
 
 protected:
-    void SetUp() override { ASSERT_NE(server_, nullptr) << startError_; }
+    void SetUp() override { ASSERT_TRUE(server_ != nullptr && server_->Started()) << startError_; }
 
     static QString Url(const QString& path) { return base_ + path; }
     static QString Url(const char* path) { return Url(U(path)); }
@@ -120,24 +102,13 @@ protected:
     }
 
     static QTemporaryDir* root_;
-    static QProcess* server_;
+    static test::LocalWebServer* server_;
     static QString base_;
     static std::string startError_;
-
-private:
-    static void Stop(QProcess* process) {
-        // The server ends by itself when its input closes.
-        process->closeWriteChannel();
-        if (!process->waitForFinished(5000)) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-        delete process;
-    }
 };
 
 QTemporaryDir* BlogDiscoveryTest::root_ = nullptr;
-QProcess* BlogDiscoveryTest::server_ = nullptr;
+test::LocalWebServer* BlogDiscoveryTest::server_ = nullptr;
 QString BlogDiscoveryTest::base_;
 std::string BlogDiscoveryTest::startError_;
 

@@ -1,11 +1,11 @@
 #include "blog/rpc_peer.h"
 #include "core/sqlite_database.h"
 #include "support/test_support.h"
+#include "support/web_server.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -359,15 +359,10 @@ TEST(CommandLine, BlogAccountsAndPublishingANoteToALocalPeer) {
 }
 
 TEST(CommandLine, BlogDiscoverPrintsWhatTheRsdNames) {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    ASSERT_FALSE(python.isEmpty());
     QTemporaryDir site;
-    QProcess server;
-    server.start(python, {QStringLiteral(TAVLO_FIXTURES "/discovery/serve.py"), site.path()});
-    ASSERT_TRUE(server.waitForReadyRead(15000));
-    const int port = server.readLine().trimmed().toInt();
-    ASSERT_GT(port, 0);
-    const QByteArray base = "http://127.0.0.1:" + QByteArray::number(port);
+    const tavlo::test::LocalWebServer server(site.path());
+    ASSERT_TRUE(server.Started()) << server.Error();
+    const QByteArray base = server.Base().toUtf8();
     for (const char* name : {"index.html", "rsd.xml"}) {
         QByteArray text = tavlo::test::ReadFile(
             QStringLiteral(TAVLO_FIXTURES "/discovery/metaweblog/") + QLatin1String(name));
@@ -379,8 +374,6 @@ TEST(CommandLine, BlogDiscoverPrintsWhatTheRsdNames) {
     const Result found = RunCli({QStringLiteral("blog"), QStringLiteral("discover"),
                                  QString::fromLatin1(base + "/metaweblog/")},
                                 home.path());
-    server.closeWriteChannel();
-    server.waitForFinished(5000);
     ASSERT_EQ(found.code, 0) << found.err.toStdString();
     const QStringList lines = Lines(found.out);
     ASSERT_EQ(lines.size(), 7);

@@ -1,3 +1,4 @@
+#include "core/product.h"
 #include "core/sql_text.h"
 #include "core/tavlo_application.h"
 #include "managers/sequence_numbers.h"
@@ -40,6 +41,7 @@ protected:
         app->Initialise();
         ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
         hooks::TakeMessages();
+        hooks::TakeOpenedUrls();
         unexpectedBefore = hooks::UnexpectedBoxes();
     }
     void TearDown() override {
@@ -174,17 +176,6 @@ TEST_F(RecordSequence, NoTasksOpensNoTransaction) {
 
 class ErrorReport : public SystemTools {
 protected:
-    void SetUp() override {
-        SystemTools::SetUp();
-        TErrorReport::MailOpener() = [this](const QUrl& url) {
-            mailed << url;
-            return true;
-        };
-    }
-    void TearDown() override {
-        TErrorReport::MailOpener() = nullptr;
-        SystemTools::TearDown();
-    }
     static TErrorInfo Info(const QString& message) {
         TErrorInfo info;
         info.className = QStringLiteral("tavlo::ETavloError");
@@ -215,8 +206,6 @@ protected:
         });
         timer->start(10);
     }
-
-    QList<QUrl> mailed;
 };
 
 TEST_F(ErrorReport, TheMessageEndsWithAFullStopAndCrLfLineEnds) {
@@ -307,10 +296,11 @@ TEST_F(ErrorReport, CtrlCCopiesAndSendMailsTheSameReport) {
     EXPECT_FALSE(copied.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
 
     QTest::mouseClick(report.SendBtn, Qt::LeftButton);
+    const QList<QUrl> mailed = hooks::TakeOpenedUrls();
     ASSERT_EQ(mailed.size(), 1);
     const QUrl url = mailed.first();
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(url.path(), TErrorReport::SupportAddress());
+    EXPECT_EQ(url.path(), product::SupportAddress());
     const QUrlQuery query(url);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Tavlo Application Error"));
@@ -378,21 +368,14 @@ TEST_F(ErrorReport, AWorkerThreadReportNamesTheThread) {
 class AboutBox : public SystemTools {
 protected:
     void TearDown() override {
-        TQelAbout::LinkOpener() = saved;
         QCoreApplication::setApplicationVersion(QString());
         SystemTools::TearDown();
     }
-    std::function<bool(const QUrl&)> saved = TQelAbout::LinkOpener();
 };
 
 TEST_F(AboutBox, ShowsProductKindVersionAndOpensItsLinks) {
     app->ProductKind = QStringLiteral("Desktop");
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.3.27"));
-    QList<QUrl> opened;
-    TQelAbout::LinkOpener() = [&opened](const QUrl& url) {
-        opened << url;
-        return true;
-    };
     TQelAbout box;
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
@@ -404,9 +387,9 @@ TEST_F(AboutBox, ShowsProductKindVersionAndOpensItsLinks) {
     box.show();
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About Tavlo Desktop"));
 
-    Q_EMIT box.LblHomePage->linkActivated(TQelAbout::HomePage());
-    Q_EMIT box.LblSupport->linkActivated(TQelAbout::SupportPage());
-    EXPECT_EQ(opened, (QList<QUrl>{QUrl(TQelAbout::HomePage()), QUrl(TQelAbout::SupportPage())}));
+    Q_EMIT box.LblHomePage->linkActivated(product::HomePage().toString());
+    Q_EMIT box.LblSupport->linkActivated(product::SupportPage().toString());
+    EXPECT_EQ(hooks::TakeOpenedUrls(), (QList<QUrl>{product::HomePage(), product::SupportPage()}));
     QTest::mouseClick(box.BtnOK, Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);

@@ -2,14 +2,15 @@
 
 #include "ui/widgets/base_form.h"
 
+#include "core/product.h"
 #include "core/tavlo_application.h"
+#include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFontDialog>
 #include <QFrame>
 #include <QKeyEvent>
@@ -37,10 +38,9 @@ constexpr int kChineseLanguage = 4;
 constexpr std::array<TfrmDesktopMain::TModule, 3> kTabModules = {
     TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts};
 
-// The busy cursor for the length of a scope.
 // Browser and mail program failures are of no concern to the user's work.
 void OpenQuietly(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+    OpenExternal(url);
 }
 
 } // namespace
@@ -119,7 +119,7 @@ QString TfrmDesktopMain::CalendarId() {
 }
 
 QUrl TfrmDesktopMain::HomePage() {
-    return QUrl(QStringLiteral("https://tavlo.app/"));
+    return product::HomePage();
 }
 
 QUrl TfrmDesktopMain::HelpPage() {
@@ -127,7 +127,7 @@ QUrl TfrmDesktopMain::HelpPage() {
 }
 
 QUrl TfrmDesktopMain::FeedbackAddress() {
-    return QUrl(QStringLiteral("mailto:support@tavlo.app"));
+    return QUrl(QStringLiteral("mailto:") + product::SupportAddress());
 }
 
 QWidget* TfrmDesktopMain::ModuleFrame(TModule module) const {

@@ -1,9 +1,10 @@
 #include "about_box.h"
 
+#include "core/product.h"
 #include "core/tavlo_application.h"
+#include "ui/widgets/message_boxes.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,18 +16,15 @@ namespace tavlo::ui {
 
 namespace {
 
-QLabel* Link(QWidget* parent, const QString& address, const char* name) {
+QLabel* Link(QWidget* parent, const QUrl& url, const char* name) {
+    const QString address = url.toString();
     auto* label =
         new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::RichText);
-    // Opened through the replaceable opener, not by the label itself.
     label->setOpenExternalLinks(false);
-    QObject::connect(label, &QLabel::linkActivated, parent, [](const QString& link) {
-        if (auto& open = TQelAbout::LinkOpener()) {
-            open(QUrl(link));
-        }
-    });
+    QObject::connect(label, &QLabel::linkActivated, parent,
+                     [](const QString& link) { OpenExternal(QUrl(link)); });
     return label;
 }
 
@@ -48,8 +46,8 @@ TQelAbout::TQelAbout(QWidget* parent)
     LblTavlo->setFont(big);
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    LblHomePage = Link(this, HomePage(), "LblHomePage");
-    LblSupport = Link(this, SupportPage(), "LblSupport");
+    LblHomePage = Link(this, product::HomePage(), "LblHomePage");
+    LblSupport = Link(this, product::SupportPage(), "LblSupport");
     BtnOK = new QPushButton(tr("&OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
     BtnOK->setDefault(true);
@@ -82,21 +80,6 @@ void TQelAbout::showEvent(QShowEvent* event) {
     // The version of the running program, set from the build.
     lblVersion->setText(QCoreApplication::applicationVersion());
     TfrmBaseForm::showEvent(event);
-}
-
-std::function<bool(const QUrl&)>& TQelAbout::LinkOpener() {
-    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
-        return QDesktopServices::openUrl(url);
-    };
-    return opener;
-}
-
-QString TQelAbout::HomePage() {
-    return QStringLiteral("https://tavlo.example/");
-}
-
-QString TQelAbout::SupportPage() {
-    return QStringLiteral("https://tavlo.example/support/");
 }
 
 } // namespace tavlo::ui

@@ -2,10 +2,6 @@
 
 #include "ui/widgets/base_form.h"
 
-#include <QUrl>
-
-#include <functional>
-
 class QLabel;
 class QPushButton;
 
@@ -16,11 +12,6 @@ class TQelAbout : public TfrmBaseForm {
     Q_OBJECT
 public:
     explicit TQelAbout(QWidget* parent = nullptr);
-
-    // Opens a link's address; replaced by tests so that nothing is opened.
-    static std::function<bool(const QUrl&)>& LinkOpener();
-    static QString HomePage();
-    static QString SupportPage();
 
     QLabel* LblTavlo = nullptr;
     QLabel* lblVersion = nullptr;

@@ -1,12 +1,12 @@
 #include "error_report.h"
 
+#include "core/product.h"
 #include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QClipboard>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -356,27 +356,16 @@ void TErrorReport::CopyReport() {
     QGuiApplication::clipboard()->setText(ReportText());
 }
 
-std::function<bool(const QUrl&)>& TErrorReport::MailOpener() {
-    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
-        return QDesktopServices::openUrl(url);
-    };
-    return opener;
-}
-
-QString TErrorReport::SupportAddress() {
-    return QStringLiteral("support@tavlo.example");
-}
-
 bool TErrorReport::SendReport() {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
-    url.setPath(SupportAddress());
+    url.setPath(product::SupportAddress());
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"),
                        QString(QUrl::toPercentEncoding(tr("Tavlo Application Error"))));
     query.addQueryItem(QStringLiteral("body"), QString(QUrl::toPercentEncoding(ReportText())));
     url.setQuery(query);
-    return MailOpener() && MailOpener()(url);
+    return OpenExternal(url);
 }
 
 void TErrorReport::keyPressEvent(QKeyEvent* event) {

@@ -47,11 +47,6 @@ public:
     // Runs one delivery; an exception leaving it is handled as above.
     static bool GuardedCall(const std::function<bool()>& call);
 
-    // Opens the mail message; replaced by tests so that nothing is opened.
-    static std::function<bool(const QUrl&)>& MailOpener();
-    // The support address the report is mailed to.
-    static QString SupportAddress();
-
     // The message with its full stop and CR LF line ends.
     static QString MessageText(const QString& message);
     // The text of "&Detail" for the given state.

@@ -1,6 +1,7 @@
 #include "message_boxes.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QQueue>
 
@@ -15,6 +16,7 @@ struct Hooks {
     QQueue<QMessageBox::StandardButton> answers;
     QQueue<QString> paths;
     QStringList messages;
+    QList<QUrl> opened;
     int unexpected = 0;
 };
 
@@ -93,6 +95,15 @@ QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& p
     return Pick([&] { return QFileDialog::getSaveFileName(parent, caption, path, filter); });
 }
 
+bool OpenExternal(const QUrl& url) {
+    Hooks& hooks = TheHooks();
+    if (hooks.on) {
+        hooks.opened.append(url);
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
 namespace hooks {
 
 void Enable(bool on) {
@@ -117,6 +128,12 @@ QStringList TakeMessages() {
 
 int UnexpectedBoxes() {
     return TheHooks().unexpected;
+}
+
+QList<QUrl> TakeOpenedUrls() {
+    QList<QUrl> opened;
+    opened.swap(TheHooks().opened);
+    return opened;
 }
 
 } // namespace hooks

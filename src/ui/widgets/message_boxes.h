@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QUrl>
 
 namespace tavlo::ui {
 
@@ -20,6 +21,10 @@ QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& f
 QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& path = QString(),
                        const QString& filter = QString());
 
+// Opens an address (a web page, a mailto: message, a local file) with the
+// desktop's handler; false when nothing could open it.
+bool OpenExternal(const QUrl& url);
+
 // Test hooks: the next boxes and pickers are answered from these queues
 // without showing anything, so tests drive real windows without a person.
 // A box shown while its queue is empty is an error of the test: it is
@@ -31,6 +36,9 @@ void SetNextPath(const QString& path);
 // The texts of the boxes shown since the last call, oldest first.
 QStringList TakeMessages();
 int UnexpectedBoxes();
+// The addresses given to OpenExternal since the last call; while the hooks
+// are on nothing is opened.
+QList<QUrl> TakeOpenedUrls();
 } // namespace hooks
 
 } // namespace tavlo::ui
