@@ -97,6 +97,43 @@ protected:
     int unexpectedBefore = 0;
 };
 
+// A module that carries some page commands and records what reaches it.
+class FakeModule : public TModuleFrame {
+public:
+    using TModuleFrame::TModuleFrame;
+    QSet<QString> Commands() const override { return carried; }
+    void RunCommand(const QString& name) override {
+        ran << name;
+        state = nextState;
+    }
+    int EditorState() const override { return state; }
+    void Initialise() override { ++initialised; }
+
+    QSet<QString> carried;
+    QStringList ran;
+    int state = esNothing;
+    int nextState = esNothing;
+    int initialised = 0;
+};
+
+// Registers a fake module for the length of a scope.
+class ScopedModule {
+public:
+    ScopedModule(Module module, QSet<QString> carried)
+        : module_(module) {
+        TfrmDesktopMain::RegisterModule(module, [this, carried](QWidget* owner) {
+            made = new FakeModule(owner);
+            made->carried = carried;
+            return made;
+        });
+    }
+    ~ScopedModule() { TfrmDesktopMain::RegisterModule(module_, nullptr); }
+    FakeModule* made = nullptr;
+
+private:
+    Module module_;
+};
+
 QStringList Captions(const QList<TRibbonGroup*>& groups) {
     QStringList captions;
     for (TRibbonGroup* group : groups) {
@@ -233,6 +270,89 @@ TEST_F(MainWindow, SwitchingMakesEachFrameOnceAndShowsOnlyTheChosenOne) {
             }
         }
     }
+}
+
+TEST_F(MainWindow, ActivityCommandsReachTheModuleAndFollowItsEditorState) {
+    const QStringList names = {"ActPlanNewActivity", "ActPlanNewNote", "ActWBSSave", "ActWBSCancel",
+                               "ActWBSDelete"};
+    ScopedModule activities(TfrmDesktopMain::mdActivities,
+                            QSet<QString>(names.begin(), names.end()));
+    Show();
+    FakeModule* module = activities.made;
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->initialised, 1);
+    auto action = [this](const char* name) {
+        return Window().findChild<QAction*>(QLatin1String(name));
+    };
+    auto enabled = [&]() {
+        QStringList on;
+        for (QAction* a : Window().PageActions(TfrmDesktopMain::mdActivities)) {
+            if (a->isEnabled()) {
+                on << a->objectName();
+            }
+        }
+        on.sort();
+        return on;
+    };
+    const QStringList idleFromList = {"ActPlanNewActivity", "ActPlanNewNote", "ActWBSDelete"};
+    // Commands the module does not carry stay off in every state.
+    EXPECT_EQ(enabled(), idleFromList);
+
+    module->nextState = esNew;
+    action("ActPlanNewNote")->trigger();
+    EXPECT_EQ(module->ran, QStringList{"ActPlanNewNote"});
+    EXPECT_EQ(enabled(), (QStringList{"ActWBSCancel", "ActWBSSave"}));
+
+    // Back to idle, told by the tree beside the list: the New commands stay off.
+    module->state = esNothing;
+    Q_EMIT module->StateChanged(false);
+    EXPECT_EQ(enabled(), (QStringList{"ActPlanNewNote", "ActWBSDelete"}));
+    Q_EMIT module->StateChanged(true);
+    EXPECT_EQ(enabled(), idleFromList);
+    // Other states change nothing.
+    module->state = 3;
+    Q_EMIT module->StateChanged(false);
+    EXPECT_EQ(enabled(), idleFromList);
+
+    // A command the module does not carry never reaches it.
+    action("ActPlanOpenFile")->trigger();
+    EXPECT_EQ(module->ran, QStringList{"ActPlanNewNote"});
+}
+
+TEST_F(MainWindow, ContactCommandsFollowTheAddressBookState) {
+    ScopedModule contacts(TfrmDesktopMain::mdContacts,
+                          {"ActAdbNewContact", "ActAdbDeleteContact", "ActAdbSave", "ActAdbCancel",
+                           "ActAdbNewGroup", "ActAdbEditGroup", "ActAdbDeleteGroup"});
+    Show();
+    Window().SwitchModule(TfrmDesktopMain::ModuleId(TfrmDesktopMain::mdContacts));
+    FakeModule* module = contacts.made;
+    ASSERT_NE(module, nullptr);
+    auto action = [this](const char* name) {
+        return Window().findChild<QAction*>(QLatin1String(name));
+    };
+    EXPECT_TRUE(action("ActAdbNewContact")->isEnabled());
+    EXPECT_FALSE(action("ActAdbSave")->isEnabled());
+
+    module->nextState = esEditing;
+    action("ActAdbNewContact")->trigger();
+    EXPECT_FALSE(action("ActAdbNewContact")->isEnabled());
+    EXPECT_FALSE(action("ActAdbDeleteContact")->isEnabled());
+    EXPECT_TRUE(action("ActAdbSave")->isEnabled());
+    EXPECT_TRUE(action("ActAdbCancel")->isEnabled());
+
+    // A group chosen (state 6): contacts can be added, not deleted.
+    module->nextState = 6;
+    action("ActAdbEditGroup")->trigger();
+    EXPECT_TRUE(action("ActAdbNewContact")->isVisible());
+    EXPECT_TRUE(action("ActAdbEditGroup")->isVisible());
+    EXPECT_FALSE(action("ActAdbDeleteContact")->isVisible());
+    module->nextState = esNothing;
+    action("ActAdbDeleteGroup")->trigger();
+    EXPECT_TRUE(action("ActAdbDeleteContact")->isVisible());
+    EXPECT_TRUE(action("ActAdbNewContact")->isEnabled());
+    EXPECT_FALSE(action("ActAdbSave")->isEnabled());
+    EXPECT_EQ(module->ran,
+              (QStringList{"ActAdbNewContact", "ActAdbEditGroup", "ActAdbDeleteGroup"}));
 }
 
 TEST_F(MainWindow, PostedSwitchEventChangesTheModule) {

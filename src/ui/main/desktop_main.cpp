@@ -130,7 +130,7 @@ QUrl TfrmDesktopMain::FeedbackAddress() {
     return QUrl(QStringLiteral("mailto:") + product::SupportAddress());
 }
 
-QWidget* TfrmDesktopMain::ModuleFrame(TModule module) const {
+TModuleFrame* TfrmDesktopMain::ModuleFrame(TModule module) const {
     return module < ModuleCount ? frames_[module] : nullptr;
 }
 
@@ -156,9 +156,14 @@ QAction* TfrmDesktopMain::MakeAction(const QString& name, const QString& text, b
 
 void TfrmDesktopMain::BuildRibbon() {
     TRibbon* ribbon = RibbonMain;
-    // Commands of the modules stay disabled until the modules carry them.
-    auto disabled = [this](const char* name, const QString& text) {
-        return MakeAction(QLatin1String(name), text, false);
+    auto activity = [this](const char* name, const QString& text) {
+        return PageAction(mdActivities, name, text);
+    };
+    auto document = [this](const char* name, const QString& text) {
+        return PageAction(mdDocs, name, text);
+    };
+    auto contact = [this](const char* name, const QString& text) {
+        return PageAction(mdContacts, name, text);
     };
     auto addEdit = [this](TRibbonGroup* group) {
         for (QAction* action : {ActEditCut, ActEditCopy, ActEditPaste, ActEditUndo}) {
@@ -183,32 +188,32 @@ void TfrmDesktopMain::BuildRibbon() {
     const int activities = ribbon->AddTab(tr("Activities"));
     addEdit(ribbon->AddGroup(activities, tr("Edit")));
     TRibbonGroup* group = ribbon->AddGroup(activities, tr("New"));
-    group->AddAction(disabled("ActPlanNewActivity", tr("N&ew Activity")));
-    group->AddAction(disabled("ActPlanNewSubject", tr("New &Subject")));
-    group->AddAction(disabled("ActPlanNewNote", tr("&New Note")));
-    group->AddAction(disabled("ActAddFile", tr("&Import File")));
+    group->AddAction(activity("ActPlanNewActivity", tr("N&ew Activity")));
+    group->AddAction(activity("ActPlanNewSubject", tr("New &Subject")));
+    group->AddAction(activity("ActPlanNewNote", tr("&New Note")));
+    group->AddAction(activity("ActAddFile", tr("&Import File")));
     group = ribbon->AddGroup(activities, tr("Save"));
-    group->AddAction(disabled("ActWBSSave", tr("S&ave")));
-    group->AddAction(disabled("ActWBSCancel", tr("&Cancel")));
-    ribbon->AddGroup(activities, tr("Delete"))->AddAction(disabled("ActWBSDelete", tr("&Delete")));
+    group->AddAction(activity("ActWBSSave", tr("S&ave")));
+    group->AddAction(activity("ActWBSCancel", tr("&Cancel")));
+    ribbon->AddGroup(activities, tr("Delete"))->AddAction(activity("ActWBSDelete", tr("&Delete")));
     group = ribbon->AddGroup(activities, tr("Move"));
-    group->AddAction(disabled("AcWBSMoveLeft", tr("&Left")));
+    group->AddAction(activity("AcWBSMoveLeft", tr("&Left")));
     for (QAction* hidden :
-         {disabled("AcWBSMoveUp", tr("Up")), disabled("AcWBSMoveDown", tr("Down"))}) {
+         {activity("AcWBSMoveUp", tr("Up")), activity("AcWBSMoveDown", tr("Down"))}) {
         hidden->setVisible(false);
         group->AddAction(hidden);
     }
     // Commands of the activity list without a place on the ribbon.
-    disabled("ActPlanNewProject", tr("New Project"));
-    disabled("ActPlanNewClip", tr("New Clip"));
-    disabled("AcWBSMoveRight", tr("Right"));
+    activity("ActPlanNewProject", tr("New Project"));
+    activity("ActPlanNewClip", tr("New Clip"));
+    activity("AcWBSMoveRight", tr("Right"));
     group = ribbon->AddGroup(activities, tr("View"));
-    group->AddAction(disabled("ActViewProjects", tr("&Activity Panel")));
-    group->AddAction(disabled("ActWBSDetails", tr("&Editor Panel")));
-    QAction* search = disabled("ActPlanSearch", tr("&Filter"));
+    group->AddAction(activity("ActViewProjects", tr("&Activity Panel")));
+    group->AddAction(activity("ActWBSDetails", tr("&Editor Panel")));
+    QAction* search = activity("ActPlanSearch", tr("&Filter"));
     search->setToolTip(tr("filter text in list"));
     group->AddAction(search);
-    QAction* open = disabled("ActPlanOpenFile", tr("&Open"));
+    QAction* open = activity("ActPlanOpenFile", tr("&Open"));
     open->setToolTip(tr("Open selected file"));
     group->AddAction(open);
     group = ribbon->AddGroup(activities, tr("Font"));
@@ -221,30 +226,30 @@ void TfrmDesktopMain::BuildRibbon() {
 
     const int documents = ribbon->AddTab(tr("Documents"));
     group = ribbon->AddGroup(documents, tr("Category"));
-    group->AddAction(disabled("ActSysCategories", tr("&Categories")));
-    group->AddAction(disabled("ActSysTags", tr("&Tags")));
+    group->AddAction(document("ActSysCategories", tr("&Categories")));
+    group->AddAction(document("ActSysTags", tr("&Tags")));
     group = ribbon->AddGroup(documents, tr("Import"));
-    group->AddAction(disabled("ActDocImportFiles", tr("&Import Files")));
-    group->AddAction(disabled("ActDocImportFolder", tr("I&mport Folder")));
+    group->AddAction(document("ActDocImportFiles", tr("&Import Files")));
+    group->AddAction(document("ActDocImportFolder", tr("I&mport Folder")));
     group = ribbon->AddGroup(documents, tr("Edit"));
-    group->AddAction(disabled("ActDocEdit", tr("&Properties")));
-    group->AddAction(disabled("ActDocOpen", tr("&Open")));
-    group->AddAction(disabled("ActOpenFileLocation", tr("Op&en Location")));
-    group->AddAction(disabled("ActDocDelete", tr("&Delete")));
-    ribbon->AddGroup(documents, tr("Search"))->AddAction(disabled("ActDocSearch", tr("&Filter")));
+    group->AddAction(document("ActDocEdit", tr("&Properties")));
+    group->AddAction(document("ActDocOpen", tr("&Open")));
+    group->AddAction(document("ActOpenFileLocation", tr("Op&en Location")));
+    group->AddAction(document("ActDocDelete", tr("&Delete")));
+    ribbon->AddGroup(documents, tr("Search"))->AddAction(document("ActDocSearch", tr("&Filter")));
 
     const int contacts = ribbon->AddTab(tr("Contacts"));
     addEdit(ribbon->AddGroup(contacts, tr("Edit")));
     group = ribbon->AddGroup(contacts, tr("Group"));
-    group->AddAction(disabled("ActAdbNewGroup", tr("&New Group")));
-    group->AddAction(disabled("ActAdbEditGroup", tr("&Edit Group")));
-    group->AddAction(disabled("ActAdbDeleteGroup", tr("&Delete Group")));
+    group->AddAction(contact("ActAdbNewGroup", tr("&New Group")));
+    group->AddAction(contact("ActAdbEditGroup", tr("&Edit Group")));
+    group->AddAction(contact("ActAdbDeleteGroup", tr("&Delete Group")));
     group = ribbon->AddGroup(contacts, tr("Contact"));
-    group->AddAction(disabled("ActAdbNewContact", tr("&New Contact")));
-    group->AddAction(disabled("ActAdbDeleteContact", tr("&Delete Contact")));
+    group->AddAction(contact("ActAdbNewContact", tr("&New Contact")));
+    group->AddAction(contact("ActAdbDeleteContact", tr("&Delete Contact")));
     group = ribbon->AddGroup(contacts, tr("Save"));
-    group->AddAction(disabled("ActAdbSave", tr("&Save")));
-    group->AddAction(disabled("ActAdbCancel", tr("&Cancel")));
+    group->AddAction(contact("ActAdbSave", tr("&Save")));
+    group->AddAction(contact("ActAdbCancel", tr("&Cancel")));
 
     connect(ribbon, &TRibbon::CurrentTabChanged, this, [this](int tab) {
         if (tab >= 0 && tab < static_cast<int>(kTabModules.size())) {
@@ -421,14 +426,139 @@ void TfrmDesktopMain::BuildTrayIcon() {
             });
 }
 
-QWidget* TfrmDesktopMain::CreateFrame(TModule module) {
-    // The modules' own frames take the place of these, made the same way.
-    auto* frame = new QFrame(PnlMiddle);
+namespace {
+
+std::array<TModuleFactory, TfrmDesktopMain::ModuleCount>& Factories() {
+    static std::array<TModuleFactory, TfrmDesktopMain::ModuleCount> factories;
+    return factories;
+}
+
+// The page commands whose enabling follows the editor state.
+const QStringList kActivityNewCommands = {QStringLiteral("ActPlanNewProject"),
+                                          QStringLiteral("ActPlanNewSubject"),
+                                          QStringLiteral("ActPlanNewActivity")};
+const QStringList kActivityIdleCommands = {
+    QStringLiteral("ActPlanNewNote"), QStringLiteral("ActPlanNewClip"),
+    QStringLiteral("ActAddFile"), QStringLiteral("ActWBSDelete")};
+const QStringList kActivityEditCommands = {QStringLiteral("ActWBSSave"),
+                                           QStringLiteral("ActWBSCancel")};
+const QStringList kContactIdleCommands = {QStringLiteral("ActAdbNewContact"),
+                                          QStringLiteral("ActAdbDeleteContact")};
+const QStringList kContactEditCommands = {QStringLiteral("ActAdbSave"),
+                                          QStringLiteral("ActAdbCancel")};
+const QStringList kContactListCommands = {
+    QStringLiteral("ActAdbNewGroup"), QStringLiteral("ActAdbEditGroup"),
+    QStringLiteral("ActAdbDeleteGroup"), QStringLiteral("ActAdbDeleteContact")};
+
+bool Idle(int state) {
+    return state == esNothing || state == esShowing;
+}
+
+bool Editing(int state) {
+    return state == esNew || state == esEditing;
+}
+
+} // namespace
+
+void TfrmDesktopMain::RegisterModule(TModule module, TModuleFactory factory) {
+    if (module < ModuleCount) {
+        Factories()[module] = std::move(factory);
+    }
+}
+
+QAction* TfrmDesktopMain::PageAction(TModule module, const char* name, const QString& text) {
+    // Disabled until a module carries it.
+    QAction* action = MakeAction(QLatin1String(name), text, false);
+    pageActions_[module].append(action);
+    connect(action, &QAction::triggered, this,
+            [this, module, action] { RunModuleCommand(module, action->objectName()); });
+    return action;
+}
+
+TModuleFrame* TfrmDesktopMain::CreateFrame(TModule module) {
+    const TModuleFactory& factory = Factories()[module];
+    TModuleFrame* frame = factory ? factory(this) : nullptr;
+    if (frame == nullptr) {
+        frame = new TModuleFrame(this);
+    }
+    frame->setParent(PnlMiddle);
     frame->setObjectName(ModuleId(module));
     PnlMiddle->layout()->addWidget(frame);
+    connect(frame, &TModuleFrame::StateChanged, this,
+            [this, module](bool fromItemList) { UpdateCommandStates(module, fromItemList); });
+    frames_[module] = frame;
     ++creations_[module];
+    frame->Initialise();
+    UpdateCommandStates(module, true);
     Q_EMIT ModuleFrameCreated(ModuleId(module));
     return frame;
+}
+
+void TfrmDesktopMain::RunModuleCommand(TModule module, const QString& actionName) {
+    TModuleFrame* frame = frames_[module];
+    if (frame == nullptr || !frame->Commands().contains(actionName)) {
+        return;
+    }
+    frame->RunCommand(actionName);
+    UpdateCommandStates(module, false);
+    if (module == mdContacts && kContactListCommands.contains(actionName)) {
+        UpdateContactVisibility(frame->EditorState());
+    }
+}
+
+void TfrmDesktopMain::UpdateCommandStates(TModule module, bool fromItemList) {
+    if (module >= ModuleCount) {
+        return;
+    }
+    const TModuleFrame* frame = frames_[module];
+    const QSet<QString> carried = frame != nullptr ? frame->Commands() : QSet<QString>();
+    const int state = frame != nullptr ? frame->EditorState() : esNothing;
+    for (QAction* action : pageActions_[module]) {
+        const QString name = action->objectName();
+        if (!carried.contains(name)) {
+            action->setEnabled(false);
+            continue;
+        }
+        bool enabled = action->isEnabled();
+        if (module == mdActivities) {
+            if (kActivityNewCommands.contains(name)) {
+                enabled = Editing(state) ? false : (Idle(state) && fromItemList) || enabled;
+            } else if (kActivityIdleCommands.contains(name)) {
+                enabled = Idle(state) || (!Editing(state) && enabled);
+            } else if (kActivityEditCommands.contains(name)) {
+                enabled = Editing(state) || (!Idle(state) && enabled);
+            } else {
+                enabled = true;
+            }
+        } else if (module == mdContacts) {
+            if (kContactIdleCommands.contains(name)) {
+                enabled = Idle(state) || (!Editing(state) && enabled);
+            } else if (kContactEditCommands.contains(name)) {
+                enabled = Editing(state) || (!Idle(state) && enabled);
+            } else {
+                enabled = true;
+            }
+        } else {
+            enabled = true;
+        }
+        action->setEnabled(enabled);
+    }
+}
+
+void TfrmDesktopMain::UpdateContactVisibility(int state) {
+    // States of the address book: 0 browsing, 6 a group chosen.
+    if (state != 0 && state != 6) {
+        return;
+    }
+    for (QAction* action : pageActions_[mdContacts]) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("ActAdbNewContact") || name == QLatin1String("ActAdbNewGroup") ||
+            name == QLatin1String("ActAdbEditGroup")) {
+            action->setVisible(true);
+        } else if (name == QLatin1String("ActAdbDeleteContact")) {
+            action->setVisible(state == 0);
+        }
+    }
 }
 
 void TfrmDesktopMain::SwitchModule(const QString& moduleId) {
@@ -444,9 +574,13 @@ void TfrmDesktopMain::SwitchModule(const QString& moduleId) {
             continue;
         }
         if (frames_[i] == nullptr) {
-            frames_[i] = CreateFrame(module);
+            CreateFrame(module);
         }
         frames_[i]->show();
+        frames_[i]->RepaintList();
+        if (module == mdActivities) {
+            UpdateCommandStates(module, false);
+        }
         // The ribbon shows the page of the module when it has one.
         const auto tab = std::find(kTabModules.begin(), kTabModules.end(), module);
         if (tab != kTabModules.end()) {

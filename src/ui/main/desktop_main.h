@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "ui/main/module_frame.h"
+
 #include <array>
 
 class QAction;
@@ -49,8 +51,13 @@ public:
     // "TframeCalendar": accepted, and shows no module.
     static QString CalendarId();
 
+    // Who makes a module's frame; without one a bare frame stands in.
+    static void RegisterModule(TModule module, TModuleFactory factory);
+
     // The module's frame, or none before its first use.
-    QWidget* ModuleFrame(TModule module) const;
+    TModuleFrame* ModuleFrame(TModule module) const;
+    // The ribbon actions of a module's page that are forwarded to it.
+    const QList<QAction*>& PageActions(TModule module) const { return pageActions_[module]; }
     // How often the module's frame was made (at most once).
     int FrameCreations(TModule module) const;
     // The module shown, or ModuleCount when none is.
@@ -119,6 +126,9 @@ public Q_SLOTS:
     // The window's font (the editors follow it later).
     void ApplyFont(const QFont& font);
     void RestoreDefaultFont();
+    // Enables the module's page commands for the state of its editor.
+    // fromItemList: the change came from the module's item list.
+    void UpdateCommandStates(TModule module, bool fromItemList);
 
 Q_SIGNALS:
     // A module frame was just made; its identifier.
@@ -150,11 +160,16 @@ private:
     void BuildMainMenu();
     void BuildStatusBar();
     void BuildTrayIcon();
-    QWidget* CreateFrame(TModule module);
+    // Makes the module's frame, places it and keeps it in frames_.
+    TModuleFrame* CreateFrame(TModule module);
+    QAction* PageAction(TModule module, const char* name, const QString& text);
+    void RunModuleCommand(TModule module, const QString& actionName);
+    void UpdateContactVisibility(int state);
     void RunEditCommand(const char* slot);
     void SelectFont();
 
-    std::array<QWidget*, ModuleCount> frames_{};
+    std::array<TModuleFrame*, ModuleCount> frames_{};
+    std::array<QList<QAction*>, ModuleCount> pageActions_;
     std::array<int, ModuleCount> creations_{};
     QSystemTrayIcon* trayIcon_ = nullptr;
     QFont defaultFont_;

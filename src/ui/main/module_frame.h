@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/widgets/base_form.h"
+
+#include <QFrame>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+namespace tavlo::ui {
+
+// A module of the main window (activities, tasks, notes, documents,
+// contacts), shown in its middle panel. The main window forwards the ribbon
+// commands of the module's page to it and reads its editor state to decide
+// which of those commands are enabled.
+class TModuleFrame : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+
+    // Called once, after the main window placed the frame.
+    virtual void Initialise() {}
+    // The object names of the ribbon actions this module carries; the others
+    // of its page stay disabled.
+    virtual QSet<QString> Commands() const { return {}; }
+    // Runs the command of the ribbon action with this object name.
+    virtual void RunCommand(const QString& actionName) { Q_UNUSED(actionName) }
+    // The state of the module's editor: esNothing or esShowing when nothing
+    // is being edited, esNew or esEditing while an item is.
+    virtual int EditorState() const { return esNothing; }
+    // Repaints the module's main list after it was shown again.
+    virtual void RepaintList() {}
+
+Q_SIGNALS:
+    // The editor state or the selection changed. fromItemList: the change
+    // came from the item list rather than from the tree beside it.
+    void StateChanged(bool fromItemList);
+};
+
+// Makes a module's frame with the main window as owner.
+using TModuleFactory = std::function<TModuleFrame*(QWidget* owner)>;
+
+} // namespace tavlo::ui
