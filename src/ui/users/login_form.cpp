@@ -11,11 +11,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace tavlo::ui {
 
@@ -139,6 +142,33 @@ void TfrmLogin::showEvent(QShowEvent* event) {
     TfrmBaseForm::showEvent(event);
 }
 
+namespace {
+
+// A member's picture: the first letter of the name on a coloured disc.
+QIcon MemberPicture(const QString& name, int index) {
+    static const QColor kColours[] = {QColor(0x33, 0x66, 0x99), QColor(0x2e, 0x8b, 0x57),
+                                      QColor(0xb3, 0x5c, 0x1e), QColor(0x7b, 0x4f, 0x9d),
+                                      QColor(0x1f, 0x7a, 0x8c)};
+    QPixmap pixmap(96, 96);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kColours[index % std::size(kColours)]);
+    painter.drawEllipse(pixmap.rect().adjusted(2, 2, -2, -2));
+    QFont font = painter.font();
+    font.setPixelSize(48);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QString initial = name.trimmed().left(1).toUpper();
+    painter.drawText(pixmap.rect(), Qt::AlignCenter,
+                     initial.isEmpty() ? QStringLiteral("?") : initial);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
 void TfrmLogin::RebuildMemberList() {
     qDeleteAll(UserButtons);
     qDeleteAll(UserLabels);
@@ -148,14 +178,13 @@ void TfrmLogin::RebuildMemberList() {
 
     const auto& members = users_->LoadMembers();
     const int count = members ? static_cast<int>(members->size()) : 0;
-    const QIcon picture = style()->standardIcon(QStyle::SP_DesktopIcon);
     for (int i = 0; i < count; ++i) {
         const int top = kTop + i * kRowHeight;
         auto* button = new QToolButton(listArea_);
         button->setObjectName(QStringLiteral("UserButton%1").arg(i + 1));
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
-        button->setIcon(picture);
+        button->setIcon(MemberPicture((*members)[i]->DisplayName, i));
         button->setIconSize(QSize(48, 48));
         button->setGeometry(kButtonLeft, top, 64, 60);
         button->setProperty("tag", i);

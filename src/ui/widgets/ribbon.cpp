@@ -34,6 +34,10 @@ QToolButton* TRibbonGroup::AddAction(QAction* action) {
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
+    // A plain tool button does not follow its action's visibility by itself.
+    button->setVisible(action->isVisible());
+    connect(action, &QAction::changed, button,
+            [button, action] { button->setVisible(action->isVisible()); });
     buttons_->addWidget(button);
     actions_ << action;
     return button;
