@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that the build, the tests, the benchmarks
-# and the GUI tests need. Safe to run again: only missing packages are fetched.
+# and the GUI tests need, and the editor page's npm package. Safe to run again:
+# only what is missing is fetched.
 set -euo pipefail
 
 PACKAGES=(
@@ -36,10 +37,23 @@ done
 
 if [ "${#missing[@]}" -eq 0 ]; then
   echo "install-deps: all packages present"
-  exit 0
+else
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The editor package of the HTML editor page, exactly as editor/package-lock.json
+# pins it. Fetched again only when it is missing or the lock file changed.
+EDITOR_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/editor"
+lock_sum="$(sha256sum "$EDITOR_DIR/package-lock.json" | cut -d ' ' -f 1)"
+stamp="$EDITOR_DIR/node_modules/.tavlo-lock.sha256"
+if [ -f "$EDITOR_DIR/node_modules/jodit/es2021/jodit.min.js" ] && [ -f "$stamp" ] &&
+   [ "$(cat "$stamp")" = "$lock_sum" ]; then
+  echo "install-deps: editor package present"
+else
+  echo "install-deps: installing the editor package"
+  (cd "$EDITOR_DIR" && npm ci --no-audit --no-fund)
+  echo "$lock_sum" > "$stamp"
+fi

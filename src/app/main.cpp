@@ -2,6 +2,8 @@
 #include "core/process_setup.h"
 #include "core/tavlo_application.h"
 #include "ui/main/desktop_main.h"
+#include "ui/navigation/category_dialogs.h"
+#include "ui/navigation/tag_dialogs.h"
 #include "ui/tools/about_box.h"
 #include "ui/tools/data_backup.h"
 #include "ui/tools/error_report.h"
@@ -12,6 +14,8 @@
 #include "ui/users/new_user_wizard.h"
 #include "ui/users/user_maintenance.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/writer/writer_main.h"
+#include "ui/writer/writer_options.h"
 #include "users/user_manager.h"
 
 #include <QApplication>
@@ -37,6 +41,8 @@ void RunUpdateWindow(QWidget* opener, const std::function<void()>& endProgram) {
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
     // What reaches the event loop is shown in the error report, and the run goes on.
+    // The HTML editor's browser shares its graphics context with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     tavlo::ui::TErrorReportingApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
@@ -88,7 +94,25 @@ int main(int argc, char* argv[]) {
 
     // Hidden to the tray is still running: only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    using tavlo::ui::TfrmDesktopMain;
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes, [](QWidget* owner) {
+        return new tavlo::ui::TframeWriterMain(owner);
+    });
     tavlo::ui::TfrmDesktopMain window;
+    QObject::connect(&window, &TfrmDesktopMain::OptionsRequested, &window, [&window] {
+        tavlo::ui::TfrmWriterOptions options(&window);
+        options.exec();
+    });
+    QObject::connect(&window, &TfrmDesktopMain::TagsRequested, &window, [&window] {
+        tavlo::ui::TfrmTagMnt tags(&window);
+        tags.State = 2;
+        tags.exec();
+    });
+    QObject::connect(&window, &TfrmDesktopMain::CategoriesRequested, &window, [&window, &app] {
+        tavlo::ui::TfrmSubjectCategoryMnt categories(&window);
+        categories.SetOwnerId(app.CurrentUserId);
+        categories.exec();
+    });
     QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ExitRequested, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::AboutRequested, &window, [&window] {

@@ -521,6 +521,29 @@ QString TMicroManager::GetContentTagText(int kind, const QString& modified, cons
     return titles.join(QLatin1String(", "));
 }
 
+QHash<QString, QString> TMicroManager::GetNoteTagTexts(const QString& ownerId) {
+    QHash<QString, QString> texts;
+    if (ownerId.trimmed().isEmpty()) {
+        return texts;
+    }
+    // Link rows in table order, as the one-note query reads them.
+    const QString sql = QLatin1String(" select ptag.post, tag.title from posttag ptag"
+                                      " left join tag on ptag.tag = tag.eco_id"
+                                      " join post on post.eco_id = ptag.post"
+                                      " where post.owner = ") +
+                        SqlQuote(ownerId) + QLatin1String(" order by ptag.rowid");
+    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    QHash<QString, QStringList> titles;
+    for (int r = 0; r < rows->RowCount(); ++r) {
+        rows->MoveTo(r);
+        titles[rows->ValueAsText(0)].append(rows->ValueAsText(1));
+    }
+    for (auto it = titles.cbegin(); it != titles.cend(); ++it) {
+        texts.insert(it.key(), it.value().join(QLatin1String(", ")));
+    }
+    return texts;
+}
+
 void TMicroManager::EnsureActivitiesRoot(const QString& memberId) {
     if (memberId.isEmpty()) {
         return;

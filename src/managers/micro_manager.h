@@ -3,6 +3,7 @@
 #include "managers/content_node.h"
 #include "model/content_items.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -84,6 +85,10 @@ public:
     // The titles of an item's tags, joined with ", ".
     QString GetContentTagText(int kind, const QString& modified, const QString& title,
                               const QString& linkUid, const QString& itemEcoId);
+
+    // The tag text of every note of the owner that has tags, by the note's
+    // ECO_ID: the same text GetContentTagText gives for one note, read at once.
+    QHash<QString, QString> GetNoteTagTexts(const QString& ownerId);
 
     // Makes sure the member has its root item "Activities" and that every
     // top-level work item hangs below it.

@@ -132,6 +132,45 @@ TTagNodeList TTagManager::GetMemberTags(const QString& ownerId, const QString& f
     return nodes;
 }
 
+TTagNodeList TTagManager::GetLatestUsedTags(const QString& ownerId, const QString& filter) {
+    const QString trimmed = filter.trimmed().toLower();
+    QString sql = QStringLiteral(
+        "select lut.eco_id, tag.eco_id tag_ecoId, tag.uniqueid tag_uid, tag.title, "
+        "lut.modified lastused from latestusedtag lut join tag on lut.tag = tag.eco_id");
+    const QString where = TSqlCriteria()
+                              .Equals(QStringLiteral("lut.OWNER"), ownerId)
+                              .Add(trimmed.isEmpty() ? QString()
+                                                     : QLatin1String("lower(tag.title) like ") +
+                                                           SqlLikeContains(trimmed))
+                              .Text();
+    if (!where.isEmpty()) {
+        sql += QLatin1String(" where") + where;
+    }
+    sql += QLatin1String(" order by lut.modified desc, tag.title");
+    const auto rows = TTagPersist(factory_->Connection()).OpenQuery(sql);
+    std::vector<TagNode> nodes;
+    QSet<QString> seen;
+    for (int r = 0; r < rows->RowCount(); ++r) {
+        rows->MoveTo(r);
+        TagNode node;
+        node.Title = rows->ValueAsText(3);
+        const QString key = node.Title.toLower();
+        if (node.Title.trimmed().isEmpty() || seen.contains(key)) {
+            continue;
+        }
+        seen.insert(key);
+        node.EcoId = rows->ValueAsText(0);
+        node.TagEcoId = rows->ValueAsText(1);
+        node.TagUid = rows->ValueAsText(2);
+        node.LastUsed = ParseStoredDateTime(rows->ValueAsText(4));
+        nodes.push_back(std::move(node));
+    }
+    if (nodes.empty()) {
+        return std::nullopt;
+    }
+    return nodes;
+}
+
 void TTagManager::DeleteTagLink(const QString& kindWord, const QString& ecoId,
                                 const QString& uniqueId) {
     const QString condition = TSqlCriteria()

@@ -50,6 +50,9 @@ public:
 
     // The member's tags whose title contains the filter, by title, each title once.
     TTagNodeList GetMemberTags(const QString& ownerId, const QString& filter);
+    // The tags the member used lately whose title contains the filter, the
+    // latest use first, each title once; LastUsed is the member's last use.
+    TTagNodeList GetLatestUsedTags(const QString& ownerId, const QString& filter);
 
     // Stores the item's tags from the typed text: links, counters, the tag
     // group and the recently used tags, in one transaction.

@@ -7,7 +7,6 @@
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,11 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -683,10 +680,7 @@ bool TfrmDesktopMain::eventFilter(QObject* watched, QEvent* event) {
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             QWidget* focus = focusWidget();
-            // Multi-line text takes its own line breaks, and a button presses on Enter.
-            if (focus != nullptr && qobject_cast<QTextEdit*>(focus) == nullptr &&
-                qobject_cast<QPlainTextEdit*>(focus) == nullptr &&
-                qobject_cast<QAbstractButton*>(focus) == nullptr) {
+            if (focus != nullptr && !KeepsEnter(focus)) {
                 focusNextChild();
                 return true;
             }

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QChildEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace tavlo::ui {
 
@@ -15,6 +17,29 @@ QPushButton* NewButton(QWidget* parent, const QString& text, const char* name) {
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
+}
+
+bool KeepsEnter(const QWidget* focus) {
+    // Multi-line text takes its own line breaks, and a button presses on Enter.
+    if (qobject_cast<const QTextEdit*>(focus) != nullptr ||
+        qobject_cast<const QPlainTextEdit*>(focus) != nullptr ||
+        qobject_cast<const QAbstractButton*>(focus) != nullptr) {
+        return true;
+    }
+    for (const QWidget* widget = focus; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->property("tavloTakesEnter").toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QFrame* NewPanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return panel;
 }
 
 QToolButton* NewFlatButton(QWidget* parent, const QString& name, const QString& text,
@@ -52,11 +77,7 @@ bool TfrmBaseForm::MoveOnEnter(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         return false;
     }
-    QWidget* focus = focusWidget();
-    // Multi-line text takes its own line breaks, and a button presses on Enter.
-    if (qobject_cast<QTextEdit*>(focus) != nullptr ||
-        qobject_cast<QPlainTextEdit*>(focus) != nullptr ||
-        qobject_cast<QAbstractButton*>(focus) != nullptr) {
+    if (KeepsEnter(focusWidget())) {
         return false;
     }
     focusNextChild();

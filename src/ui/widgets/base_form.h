@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 
+class QFrame;
 class QPushButton;
 class QToolButton;
 
@@ -21,6 +22,12 @@ public:
 // A push button of a form: Enter moves between fields, so only a click
 // presses it.
 QPushButton* NewButton(QWidget* parent, const QString& text, const char* name);
+// True when Enter belongs to the focused control itself: multi-line text,
+// buttons, and controls (or their children) marked "tavloTakesEnter", such as
+// the HTML editor.
+bool KeepsEnter(const QWidget* focus);
+// A frame that holds one part of a window, with a margin-less column layout.
+QFrame* NewPanel(QWidget* parent, const char* name);
 // A flat, link-like tool button with a hand cursor.
 QToolButton* NewFlatButton(QWidget* parent, const QString& name, const QString& text,
                            const QString& hint = QString());

@@ -1,0 +1,435 @@
+#include "category_dialogs.h"
+
+#include "category_tree.h"
+#include "core/tavlo_application.h"
+#include "core/tavlo_error.h"
+#include "managers/category_manager.h"
+#include "model/categories.h"
+#include "ui/widgets/message_boxes.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace tavlo::ui {
+
+namespace {
+
+std::unique_ptr<TSubjectCategory> FindByUniqueId(const QString& uniqueId) {
+    TavloApplication* app = TavloApplication::Instance();
+    if (app == nullptr || uniqueId.trimmed().isEmpty()) {
+        return nullptr;
+    }
+    TCategoryFindCriteria criteria;
+    criteria.uniqueId = uniqueId;
+    return app->SubjectCategoryManager()->FindCategory(criteria);
+}
+
+std::unique_ptr<TSubjectCategory> FindByEcoId(const QString& ecoId) {
+    TavloApplication* app = TavloApplication::Instance();
+    if (app == nullptr || ecoId.trimmed().isEmpty()) {
+        return nullptr;
+    }
+    TCategoryFindCriteria criteria;
+    criteria.ecoId = ecoId;
+    return app->SubjectCategoryManager()->FindCategory(criteria);
+}
+
+} // namespace
+
+// ------------------------------------------------- TfrmSubjectCategoryMnt
+
+TfrmSubjectCategoryMnt::TfrmSubjectCategoryMnt(QWidget* parent)
+    : TfrmBaseEditForm(parent) {
+    setObjectName(QStringLiteral("TfrmSubjectCategoryMnt"));
+    setWindowTitle(tr("Category Maintenance"));
+
+    PnlSubCat = NewPanel(this, "PnlSubCat");
+    tree_ = new TWriterCatVTree(PnlSubCat);
+    tree_->CategoryType = cttMember;
+    tree_->SetDragAndDrop(false);
+    tree_->setContextMenuPolicy(Qt::NoContextMenu);
+    PnlSubCat->layout()->setContentsMargins(1, 1, 1, 1);
+    PnlSubCat->layout()->addWidget(tree_);
+
+    BtnAdd = NewButton(this, tr("&Add Category"), "BtnAdd");
+    BtnEdit = NewButton(this, tr("&Edit Category"), "BtnEdit");
+    BtnDelete = NewButton(this, tr("&Delete Category"), "BtnDelete");
+    BtnClose = NewButton(this, tr("&Cancel"), "BtnClose");
+
+    txtTitle = new QLineEdit(this);
+    txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    txtTitle->setReadOnly(true);
+    mmoDesc = new QPlainTextEdit(this);
+    mmoDesc->setObjectName(QStringLiteral("mmoDesc"));
+    mmoDesc->setReadOnly(true);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(PnlSubCat, 1);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(BtnAdd);
+    commands->addWidget(BtnEdit);
+    commands->addWidget(BtnDelete);
+    left->addLayout(commands);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(tr("Category Name:"), this));
+    right->addWidget(txtTitle);
+    right->addWidget(new QLabel(tr("Description:"), this));
+    right->addWidget(mmoDesc, 1);
+    right->addWidget(BtnClose, 0, Qt::AlignRight);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+
+    connect(tree_, &TWriterCatVTree::Clicked, this, &TfrmSubjectCategoryMnt::TreeClick);
+    connect(BtnAdd, &QPushButton::clicked, this, &TfrmSubjectCategoryMnt::BtnAddClick);
+    connect(BtnEdit, &QPushButton::clicked, this, &TfrmSubjectCategoryMnt::BtnEditClick);
+    connect(BtnDelete, &QPushButton::clicked, this, &TfrmSubjectCategoryMnt::BtnDeleteClick);
+    connect(BtnClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    RunCommand(this, [this] { tree_->Load(); });
+}
+
+void TfrmSubjectCategoryMnt::TreeClick() {
+    const MicroContentNode* node = tree_->FocusedNode();
+    if (node == nullptr) {
+        return;
+    }
+    RunCommand(this, [&] {
+        auto category = FindByUniqueId(node->UniqueId);
+        txtTitle->setText(category ? category->Title : QString());
+        mmoDesc->setPlainText(category ? category->Description : QString());
+    });
+}
+
+void TfrmSubjectCategoryMnt::BtnAddClick() {
+    TfrmSubCatAdd dialog(this);
+    dialog.SetCategoryNode(nullptr);
+    dialog.SetParentNode(&tree_->SelectedCategory());
+    dialog.SetTargetWindow(tree_);
+    dialog.State = 0;
+    dialog.exec();
+}
+
+void TfrmSubjectCategoryMnt::BtnEditClick() {
+    // Nothing to edit before the tree has a category.
+    if (tree_->SelectedCategory().UniqueId.isEmpty()) {
+        return;
+    }
+    // Copies: the dialog's messages reload the tree.
+    const MicroContentNode category = tree_->SelectedCategory();
+    const MicroContentNode parent = tree_->SelectedParent();
+    TfrmSubCatAdd dialog(this);
+    dialog.SetCategoryNode(&category);
+    dialog.SetParentNode(&parent);
+    dialog.SetTargetWindow(tree_);
+    dialog.State = 1;
+    dialog.exec();
+}
+
+void TfrmSubjectCategoryMnt::BtnDeleteClick() {
+    const MicroContentNode* node = tree_->FocusedNode();
+    if (node == nullptr) {
+        return;
+    }
+    if (node->NodeFlag == QLatin1String("0")) {
+        ShowInfo(this, tr("Root category can't be deleted."));
+        return;
+    }
+    const QString uniqueId = node->UniqueId;
+    RunCommand(this, [&] {
+        auto category = FindByUniqueId(uniqueId);
+        if (!category) {
+            return;
+        }
+        // Notes, tasks and activities keep a category alive; documents do not.
+        if (category->GetPosts()) {
+            ShowInfo(this, tr("Category can't be deleted because it is referenced by other "
+                              "records. Please delete other records first."));
+            return;
+        }
+        if (AskYesNo(this, tr("你确认删除当前记录?") + QLatin1String("\r\n") + category->Title) !=
+            QMessageBox::Yes) {
+            return;
+        }
+        category->Delete();
+        NotifyCategoryChange(TCategoryChangeEvent::CategoryDeleted, category->ECO_ID);
+        tree_->Load();
+    });
+}
+
+// ---------------------------------------------------------- TfrmSubCatAdd
+
+TfrmSubCatAdd::TfrmSubCatAdd(QWidget* parent)
+    : TfrmBaseEditForm(parent) {
+    setObjectName(QStringLiteral("TfrmSubCatAdd"));
+    setWindowTitle(tr("Add Category"));
+
+    txtTitle = new QLineEdit(this);
+    txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    EdtCategoryPath = new QLineEdit(this);
+    EdtCategoryPath->setObjectName(QStringLiteral("EdtCategoryPath"));
+    EdtCategoryPath->setReadOnly(true);
+    mmoDesc = new QPlainTextEdit(this);
+    mmoDesc->setObjectName(QStringLiteral("mmoDesc"));
+    BtnSave = NewButton(this, tr("&Save"), "BtnSave");
+    BtnSaveNew = NewButton(this, tr("Save && &New"), "BtnSaveNew");
+    BtnCancel = NewButton(this, tr("&Cancel"), "BtnCancel");
+
+    auto* fields = new QFormLayout;
+    fields->addRow(tr("Sub category name:"), txtTitle);
+    fields->addRow(tr("Parent category:"), EdtCategoryPath);
+    fields->addRow(tr("Description:"), mmoDesc);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BtnSave);
+    buttons->addWidget(BtnSaveNew);
+    buttons->addWidget(BtnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+
+    connect(BtnSave, &QPushButton::clicked, this, &TfrmSubCatAdd::BtnSaveClick);
+    connect(BtnSaveNew, &QPushButton::clicked, this, &TfrmSubCatAdd::BtnSaveNewClick);
+    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmSubCatAdd::~TfrmSubCatAdd() = default;
+
+void TfrmSubCatAdd::SetCategoryNode(const MicroContentNode* node) {
+    categoryNode_.reset();
+    category_.reset();
+    if (node != nullptr) {
+        categoryNode_ = *node;
+        RunCommand(this, [&] { category_ = FindByUniqueId(node->UniqueId); });
+    }
+}
+
+void TfrmSubCatAdd::SetParentNode(const MicroContentNode* node) {
+    parentNode_.reset();
+    parent_.reset();
+    if (node != nullptr) {
+        parentNode_ = *node;
+        RunCommand(this, [&] { parent_ = FindByUniqueId(node->UniqueId); });
+    }
+}
+
+void TfrmSubCatAdd::ClearFields() {
+    txtTitle->clear();
+    mmoDesc->clear();
+}
+
+void TfrmSubCatAdd::showEvent(QShowEvent* event) {
+    RunCommand(this, [this] {
+        if (parentNode_) {
+            if (auto found = FindByEcoId(parentNode_->EcoId)) {
+                parent_ = std::move(found);
+            }
+        }
+        EdtCategoryPath->setText(parent_ ? parent_->GetPathTitle(parent_->ECO_ID) : QString());
+        if (State == 1) {
+            setWindowTitle(tr("Edt Category"));
+            if (categoryNode_) {
+                if (auto found = FindByEcoId(categoryNode_->EcoId)) {
+                    category_ = std::move(found);
+                }
+            }
+            txtTitle->setText(category_ ? category_->Title : QString());
+            mmoDesc->setPlainText(category_ ? category_->Description : QString());
+            BtnSaveNew->setVisible(false);
+        } else {
+            State = 0;
+            ClearFields();
+        }
+    });
+    txtTitle->setFocus();
+    TfrmBaseEditForm::showEvent(event);
+}
+
+bool TfrmSubCatAdd::Save() {
+    const QString title = txtTitle->text().trimmed();
+    if (title.isEmpty()) {
+        ShowInfo(this, tr("Please input category title."));
+        txtTitle->setFocus();
+        return false;
+    }
+    TavloApplication* app = TavloApplication::Instance();
+    if (app == nullptr || (State != 0 && State != 1)) {
+        return false;
+    }
+    const bool adding = State == 0;
+    return RunCommand(this, [&] {
+        std::unique_ptr<TSubjectCategory> added;
+        TSubjectCategory* category = category_.get();
+        if (adding) {
+            // A category without a parent would be seen nowhere: the root takes it.
+            if (!parent_) {
+                parent_ = app->SubjectCategoryManager()->GetMemberRootCategory(app->CurrentUserId);
+            }
+            added = std::make_unique<TSubjectCategory>();
+            added->SetFactory(app->Factory());
+            added->Owner = app->CurrentUserId;
+            added->Parent = parent_ ? parent_->ECO_ID : QString();
+            category = added.get();
+        } else if (category == nullptr) {
+            throw ETavloError(tr("The category no longer exists."));
+        }
+        category->Title = title;
+        category->CategoryCode.clear();
+        category->Description = mmoDesc->toPlainText().trimmed();
+        category->Save();
+        State = 2;
+        NotifyCategoryChange(adding ? TCategoryChangeEvent::CategoryAdded
+                                    : TCategoryChangeEvent::CategoryChanged,
+                             category->ECO_ID, target_);
+    });
+}
+
+void TfrmSubCatAdd::BtnSaveClick() {
+    if (Save()) {
+        accept();
+    }
+}
+
+void TfrmSubCatAdd::BtnSaveNewClick() {
+    if (!Save()) {
+        return;
+    }
+    // The parent stays: the next sibling follows.
+    State = 0;
+    ClearFields();
+    txtTitle->setFocus();
+}
+
+// ------------------------------------------------ TSubjectCategoryComboBox
+
+TSubjectCategoryComboBox::TSubjectCategoryComboBox(QWidget* parent)
+    : QComboBox(parent) {
+    setObjectName(QStringLiteral("TSubjectCategoryComboBox"));
+    setEditable(false);
+    AttachChangeHandling();
+}
+
+TSubjectCategoryComboBox::~TSubjectCategoryComboBox() = default;
+
+void TSubjectCategoryComboBox::AttachChangeHandling() {
+    if (attached_) {
+        return;
+    }
+    attached_ = true;
+    // Only a choice of the user: loading and preselection change nothing.
+    connect(this, &QComboBox::activated, this, &TSubjectCategoryComboBox::EntryChosen);
+}
+
+void TSubjectCategoryComboBox::Clear() {
+    const QSignalBlocker blocker(this);
+    clear();
+    rows_.clear();
+    selected_ = -1;
+    category_.reset();
+}
+
+void TSubjectCategoryComboBox::Load(const QString& parentId, int level) {
+    TavloApplication* app = TavloApplication::Instance();
+    if (app == nullptr) {
+        return;
+    }
+    const QString owner = ownerId_.isEmpty() ? app->CurrentUserId : ownerId_;
+    RunCommand(this, [&] {
+        auto nodes = app->SubjectCategoryManager()->GetCategoryNodes(owner, QString(), QString(),
+                                                                     comOwner, QString());
+        if (!nodes) {
+            return;
+        }
+        const QSignalBlocker blocker(this);
+        QSet<QString> added;
+        AddEntries(*nodes, parentId, level, added);
+    });
+}
+
+void TSubjectCategoryComboBox::AddEntries(const std::vector<MicroContentNode>& nodes,
+                                          const QString& parentId, int level,
+                                          QSet<QString>& added) {
+    // A stored tree with a cycle or absurd depth ends here.
+    if (level > kMaxCategoryDepth) {
+        return;
+    }
+    const QString parent = parentId.trimmed();
+    for (const MicroContentNode& node : nodes) {
+        if (node.ParentId.trimmed() != parent || added.contains(node.EcoId)) {
+            continue;
+        }
+        added.insert(node.EcoId);
+        const int entry = static_cast<int>(rows_.size());
+        rows_.push_back(node);
+        if (parent.isEmpty()) {
+            addItem(node.Title, entry);
+            AddEntries(nodes, node.EcoId, level, added);
+        } else {
+            addItem(QString(level * 4 + 4, QLatin1Char(' ')) + node.Title, entry);
+            AddEntries(nodes, node.EcoId, level + 1, added);
+        }
+    }
+}
+
+void TSubjectCategoryComboBox::SelectByItemRow(const MicroContentNode* row) {
+    if (row == nullptr) {
+        return;
+    }
+    const QSignalBlocker blocker(this);
+    selected_ = -1;
+    if (count() > 0) {
+        setCurrentIndex(0);
+    }
+    for (int i = 0; i < count(); ++i) {
+        const MicroContentNode* entry = EntryRow(i);
+        if (entry != nullptr && !row->CategoryUid.isEmpty() &&
+            entry->UniqueId == row->CategoryUid) {
+            selected_ = itemData(i).toInt();
+            setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+const MicroContentNode* TSubjectCategoryComboBox::EntryRow(int index) const {
+    if (index < 0 || index >= count()) {
+        return nullptr;
+    }
+    const int row = itemData(index).toInt();
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<size_t>(row)]
+                                                            : nullptr;
+}
+
+const MicroContentNode* TSubjectCategoryComboBox::SelectedEntry() const {
+    return selected_ >= 0 && selected_ < static_cast<int>(rows_.size())
+               ? &rows_[static_cast<size_t>(selected_)]
+               : nullptr;
+}
+
+void TSubjectCategoryComboBox::EntryChosen(int index) {
+    const MicroContentNode* row = EntryRow(index);
+    if (row == nullptr) {
+        return;
+    }
+    selected_ = itemData(index).toInt();
+    RunCommand(this, [&] {
+        TavloApplication* app = TavloApplication::Instance();
+        TCategoryFindCriteria criteria;
+        criteria.ecoId = row->EcoId;
+        criteria.uniqueId = row->UniqueId;
+        category_ =
+            app != nullptr ? app->SubjectCategoryManager()->FindCategory(criteria) : nullptr;
+    });
+    Q_EMIT CategoryChanged();
+}
+
+} // namespace tavlo::ui

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "managers/content_node.h"
+#include "ui/widgets/base_form.h"
+
+#include <QComboBox>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tavlo {
+class TSubjectCategory;
+}
+
+namespace tavlo::ui {
+
+class TWriterCatVTree;
+
+// "Category Maintenance": the current user's category tree; adds, edits
+// and deletes categories.
+class TfrmSubjectCategoryMnt : public TfrmBaseEditForm {
+    Q_OBJECT
+public:
+    explicit TfrmSubjectCategoryMnt(QWidget* parent = nullptr);
+
+    // Set by the openers; the tree always shows the current user's.
+    void SetOwnerId(const QString& ownerId) { ownerId_ = ownerId; }
+    const QString& OwnerId() const noexcept { return ownerId_; }
+    // The frame that opened the window; kept, not used.
+    QObject* OpeningFrame = nullptr;
+
+    TWriterCatVTree* CategoryTree() const noexcept { return tree_; }
+
+    QFrame* PnlSubCat = nullptr;
+    QPushButton* BtnAdd = nullptr;
+    QPushButton* BtnEdit = nullptr;
+    QPushButton* BtnDelete = nullptr;
+    QPushButton* BtnClose = nullptr;
+    QLineEdit* txtTitle = nullptr;
+    QPlainTextEdit* mmoDesc = nullptr;
+
+public Q_SLOTS:
+    void BtnAddClick();
+    void BtnEditClick();
+    void BtnDeleteClick();
+
+private:
+    void TreeClick();
+
+    TWriterCatVTree* tree_ = nullptr;
+    QString ownerId_;
+};
+
+// "Add Category" below a parent (state 0), or "Edt Category" for one
+// category (state 1); state 2 after a save.
+class TfrmSubCatAdd : public TfrmBaseEditForm {
+    Q_OBJECT
+public:
+    explicit TfrmSubCatAdd(QWidget* parent = nullptr);
+    ~TfrmSubCatAdd() override;
+
+    // The category to edit; none in add mode.
+    void SetCategoryNode(const MicroContentNode* node);
+    void SetParentNode(const MicroContentNode* node);
+    // Also receives the change message; may be none.
+    void SetTargetWindow(QObject* target) { target_ = target; }
+
+    QLineEdit* txtTitle = nullptr;
+    QLineEdit* EdtCategoryPath = nullptr;
+    QPlainTextEdit* mmoDesc = nullptr;
+    QPushButton* BtnSave = nullptr;
+    QPushButton* BtnSaveNew = nullptr;
+    QPushButton* BtnCancel = nullptr;
+
+public Q_SLOTS:
+    void BtnSaveClick();
+    void BtnSaveNewClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // True when the category was stored.
+    bool Save();
+    void ClearFields();
+
+    std::optional<MicroContentNode> categoryNode_;
+    std::optional<MicroContentNode> parentNode_;
+    std::unique_ptr<TSubjectCategory> category_;
+    std::unique_ptr<TSubjectCategory> parent_;
+    QObject* target_ = nullptr;
+};
+
+// The drop-down list of a user's categories, each indented below its parent.
+class TSubjectCategoryComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TSubjectCategoryComboBox(QWidget* parent = nullptr);
+    ~TSubjectCategoryComboBox() override;
+
+    // The user whose categories are listed; "" is the current user.
+    void SetOwnerId(const QString& ownerId) { ownerId_ = ownerId; }
+    const QString& OwnerId() const noexcept { return ownerId_; }
+    // Connects the change handling; calling it again does nothing.
+    void AttachChangeHandling();
+    // Empties the list and forgets the selected entry and category.
+    void Clear();
+    // Adds the categories below parentId (the top ones for "") and, after
+    // each, its own sub-tree, indented by level.
+    void Load(const QString& parentId, int level);
+    // Shows the first entry, then the entry of the row's category, which
+    // becomes the selected entry; without one no entry is selected.
+    void SelectByItemRow(const MicroContentNode* row);
+    // The row of the entry last chosen or preselected; none when none.
+    const MicroContentNode* SelectedEntry() const;
+    // The category of the entry the user chose last; none before a choice.
+    TSubjectCategory* Category() const noexcept { return category_.get(); }
+    // The category row of an entry.
+    const MicroContentNode* EntryRow(int index) const;
+
+Q_SIGNALS:
+    // The user chose an entry.
+    void CategoryChanged();
+
+private:
+    void AddEntries(const std::vector<MicroContentNode>& nodes, const QString& parentId, int level,
+                    QSet<QString>& added);
+    void EntryChosen(int index);
+
+    QString ownerId_;
+    std::vector<MicroContentNode> rows_;
+    int selected_ = -1;
+    std::unique_ptr<TSubjectCategory> category_;
+    bool attached_ = false;
+};
+
+} // namespace tavlo::ui

@@ -1,0 +1,337 @@
+#include "navigator_frames.h"
+
+#include "category_dialogs.h"
+#include "category_tree.h"
+#include "core/tavlo_application.h"
+#include "tag_list.h"
+#include "ui/widgets/base_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tavlo::ui {
+
+namespace {
+
+QString CurrentUserId() {
+    TavloApplication* app = TavloApplication::Instance();
+    return app != nullptr ? app->CurrentUserId : QString();
+}
+
+// A frame for a header row.
+QFrame* NewHeader(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 2, 4, 2);
+    return panel;
+}
+
+// A category tree as both navigators make it: filling its panel, the
+// category menu, and the receiver of the category messages.
+TWriterCatVTree* NewCategoryTree(QFrame* panel, const QList<QIcon>& images, QMenu* menu) {
+    auto* tree = new TWriterCatVTree(panel);
+    panel->layout()->addWidget(tree);
+    tree->setContentsMargins(1, 1, 1, 1);
+    tree->SetImages(images);
+    tree->CategoryType = cttMember;
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(
+        tree, &QWidget::customContextMenuRequested, menu,
+        [tree, menu](const QPoint& pos) { menu->popup(tree->viewport()->mapToGlobal(pos)); });
+    tree->RegisterAsCategoryWindow();
+    return tree;
+}
+
+TWriterTagVTree* NewTagList(QFrame* panel) {
+    auto* list = new TWriterTagVTree(panel);
+    panel->layout()->addWidget(list);
+    list->setContentsMargins(1, 1, 1, 1);
+    list->OwnerEcoId = CurrentUserId();
+    list->SetCheckBoxes(false);
+    return list;
+}
+
+} // namespace
+
+QList<QIcon> NavigatorImages() {
+    QStyle* style = QApplication::style();
+    return {style->standardIcon(QStyle::SP_ComputerIcon),
+            style->standardIcon(QStyle::SP_DirClosedIcon),
+            style->standardIcon(QStyle::SP_DirOpenIcon), style->standardIcon(QStyle::SP_FileIcon),
+            style->standardIcon(QStyle::SP_MediaPlay)};
+}
+
+// --------------------------------------------------- TframeTavloNavigator
+
+TframeTavloNavigator::TframeTavloNavigator(QWidget* parent)
+    : QFrame(parent)
+    , ImgLstCatPanel(NavigatorImages()) {
+    setObjectName(QStringLiteral("TframeTavloNavigator"));
+
+    SplitterCat = new QSplitter(Qt::Vertical, this);
+    SplitterCat->setObjectName(QStringLiteral("SplitterCat"));
+    PnlSub = NewPanel(SplitterCat, "PnlSub");
+    PnlTag = NewPanel(SplitterCat, "PnlTag");
+    PnlTagFilter = NewHeader(PnlTag, "PnlTagFilter");
+    auto* filterLayout = static_cast<QHBoxLayout*>(PnlTagFilter->layout());
+    filterLayout->setContentsMargins(0, 0, 0, 0);
+    LblTagFilter = new QLabel(PnlTagFilter);
+    LblTagFilter->setVisible(false);
+    EdtTagFilter = new QLineEdit(PnlTagFilter);
+    EdtTagFilter->setObjectName(QStringLiteral("EdtTagFilter"));
+    filterLayout->addWidget(LblTagFilter);
+    filterLayout->addWidget(EdtTagFilter);
+    PnlTag->layout()->addWidget(PnlTagFilter);
+    SplitterCat->addWidget(PnlSub);
+    SplitterCat->addWidget(PnlTag);
+    PnlSub->setVisible(false);
+    PnlTag->setVisible(false);
+
+    ppmCategory = new QMenu(this);
+    ppmCategory->setObjectName(QStringLiteral("ppmCategory"));
+    ActAddSubCategory = ppmCategory->addAction(QString());
+    ActEditCategory = ppmCategory->addAction(QString());
+    connect(ppmCategory, &QMenu::aboutToShow, this, &TframeTavloNavigator::PrepareCategoryMenu);
+    connect(ActAddSubCategory, &QAction::triggered, this, &TframeTavloNavigator::AddSubCategory);
+    connect(ActEditCategory, &QAction::triggered, this, &TframeTavloNavigator::EditCategory);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(SplitterCat);
+
+    connect(EdtTagFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (tagList_ != nullptr) {
+            tagList_->FilterString = text.trimmed();
+            RunCommand(this, [this] { tagList_->Load(); });
+        }
+    });
+}
+
+void TframeTavloNavigator::Initialise() {
+    LblTagFilter->setText(tr("Filter:"));
+    ActAddSubCategory->setText(tr("Add &Sub Category"));
+    ActEditCategory->setText(tr("&Edit Category"));
+    if (mode_ == 1) {
+        CreateCategoryTree();
+    }
+    PnlSub->setVisible(true);
+}
+
+void TframeTavloNavigator::CreateCategoryTree() {
+    if (categoryTree_ != nullptr) {
+        return;
+    }
+    categoryTree_ = NewCategoryTree(PnlSub, ImgLstCatPanel, ppmCategory);
+    connect(categoryTree_, &TWriterCatVTree::Clicked, this, &TframeTavloNavigator::CategoryChosen);
+}
+
+void TframeTavloNavigator::CreateTagList() {
+    if (tagList_ != nullptr) {
+        return;
+    }
+    tagList_ = NewTagList(PnlTag);
+    tagList_->FilterString = EdtTagFilter->text().trimmed();
+    connect(tagList_, &TWriterTagVTree::Clicked, this, &TframeTavloNavigator::TagChosen);
+}
+
+void TframeTavloNavigator::Load() {
+    CreateCategoryTree();
+    if (RunCommand(this, [this] { categoryTree_->Load(); })) {
+        categoryTreeCreated_ = true;
+    }
+}
+
+void TframeTavloNavigator::SwitchMode(int mode) {
+    mode_ = mode;
+    if (mode == 1) {
+        if (!categoryTreeCreated_) {
+            Load();
+        }
+        PnlTag->setVisible(false);
+        PnlSub->setVisible(true);
+    } else if (mode == 2) {
+        CreateTagList();
+        if (RunCommand(this, [this] { tagList_->Load(); })) {
+            tagListCreated_ = true;
+        }
+        PnlTag->setVisible(true);
+        PnlSub->setVisible(false);
+        EdtTagFilter->setFocus();
+    }
+}
+
+const MicroContentNode* TframeTavloNavigator::SelectedCategoryNode() const {
+    return categoryTree_ != nullptr ? &categoryTree_->SelectedCategory() : nullptr;
+}
+
+const TagNode* TframeTavloNavigator::SelectedTagNode() const {
+    return tagList_ != nullptr ? tagList_->FocusedTag() : nullptr;
+}
+
+void TframeTavloNavigator::PrepareCategoryMenu() {
+    const MicroContentNode* selected = SelectedCategoryNode();
+    ActEditCategory->setVisible(selected != nullptr && !selected->UniqueId.isEmpty() &&
+                                selected->NodeFlag != QLatin1String("0"));
+}
+
+void TframeTavloNavigator::AddSubCategory() {
+    if (categoryTree_ == nullptr) {
+        return;
+    }
+    const MicroContentNode parent = categoryTree_->SelectedCategory();
+    TfrmSubCatAdd dialog(parentWidget() != nullptr ? parentWidget() : this);
+    dialog.SetCategoryNode(nullptr);
+    dialog.SetParentNode(&parent);
+    // This tree shows the change also when another navigator's tree was
+    // registered last.
+    dialog.SetTargetWindow(categoryTree_);
+    dialog.State = 0;
+    dialog.exec();
+}
+
+void TframeTavloNavigator::EditCategory() {
+    if (categoryTree_ == nullptr) {
+        return;
+    }
+    const MicroContentNode category = categoryTree_->SelectedCategory();
+    const MicroContentNode parent = categoryTree_->SelectedParent();
+    if (category.UniqueId.isEmpty() || category.NodeFlag == QLatin1String("0")) {
+        return;
+    }
+    TfrmSubCatAdd dialog(parentWidget() != nullptr ? parentWidget() : this);
+    dialog.SetCategoryNode(&category);
+    dialog.SetParentNode(&parent);
+    dialog.SetTargetWindow(categoryTree_);
+    dialog.State = 1;
+    dialog.exec();
+}
+
+// --------------------------------------------------- TMultiNavigatorFrame
+
+TMultiNavigatorFrame::TMultiNavigatorFrame(QWidget* parent)
+    : QFrame(parent)
+    , ImgLstCatPanel(NavigatorImages()) {
+    setObjectName(QStringLiteral("TMultiNavigatorFrame"));
+
+    PnlCatHeader = NewHeader(this, "PnlCatHeader");
+    LblCategories = new QLabel(tr("Categories"), PnlCatHeader);
+    SpbNewCat = NewFlatButton(PnlCatHeader, QStringLiteral("SpbNewCat"), tr("New Category"));
+    auto* catHeader = static_cast<QHBoxLayout*>(PnlCatHeader->layout());
+    catHeader->addWidget(LblCategories);
+    catHeader->addStretch();
+    catHeader->addWidget(SpbNewCat);
+
+    PnlCatTree = NewPanel(this, "PnlCatTree");
+
+    PnlTagHeader = NewHeader(this, "PnlTagHeader");
+    auto* tagPicture = new QLabel(PnlTagHeader);
+    tagPicture->setPixmap(ImgLstCatPanel.value(1).pixmap(16, 16));
+    LblTags = new QLabel(tr("Tags"), PnlTagHeader);
+    BtnSearch = new QLineEdit(PnlTagHeader);
+    BtnSearch->setObjectName(QStringLiteral("BtnSearch"));
+    BtnSearch->setPlaceholderText(tr("Search tag here"));
+    auto* tagHeader = static_cast<QHBoxLayout*>(PnlTagHeader->layout());
+    tagHeader->addWidget(tagPicture);
+    tagHeader->addWidget(LblTags);
+    tagHeader->addStretch();
+    tagHeader->addWidget(BtnSearch);
+
+    PnlTagTree = NewPanel(this, "PnlTagTree");
+
+    PnlPropertyHeader = NewHeader(this, "PnlPropertyHeader");
+    auto* propertyPicture = new QLabel(PnlPropertyHeader);
+    propertyPicture->setPixmap(ImgLstCatPanel.value(1).pixmap(16, 16));
+    LblProperties = new QLabel(tr("Properties"), PnlPropertyHeader);
+    LblProperties->setObjectName(QStringLiteral("LblProperties"));
+    auto* propertyHeader = static_cast<QHBoxLayout*>(PnlPropertyHeader->layout());
+    propertyHeader->addWidget(propertyPicture);
+    propertyHeader->addWidget(LblProperties);
+    propertyHeader->addStretch();
+
+    PnlProperty = NewPanel(this, "PnlProperty");
+    TreeView1 = new QTreeWidget(PnlProperty);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setRootIsDecorated(false);
+    for (const QString& text :
+         {tr("Attachments"), tr("Images"), tr("Audios"), tr("Videos"), tr("Flashes")}) {
+        auto* item = new QTreeWidgetItem(TreeView1, {text});
+        item->setIcon(0, ImgLstCatPanel.value(1));
+    }
+    PnlProperty->layout()->addWidget(TreeView1);
+
+    ppmCategory = new QMenu(this);
+    ppmCategory->setObjectName(QStringLiteral("ppmCategory"));
+    ppmCategory->addAction(tr("Add &Sub Category"));
+    ppmCategory->addAction(tr("&Edit Category"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PnlCatHeader);
+    layout->addWidget(PnlCatTree, 2);
+    layout->addWidget(PnlTagHeader);
+    layout->addWidget(PnlTagTree, 1);
+    layout->addWidget(PnlPropertyHeader);
+    layout->addWidget(PnlProperty, 1);
+
+    PnlTagHeader->installEventFilter(this);
+    PnlPropertyHeader->installEventFilter(this);
+}
+
+void TMultiNavigatorFrame::Initialise() {
+    TagListShown = true;
+    PropertiesShown = true;
+    if (categoryTree_ == nullptr) {
+        categoryTree_ = NewCategoryTree(PnlCatTree, ImgLstCatPanel, ppmCategory);
+        connect(categoryTree_, &TWriterCatVTree::Clicked, this,
+                &TMultiNavigatorFrame::CategoryChosen);
+    }
+    CategoryVTreeLoaded = RunCommand(this, [this] { categoryTree_->Load(); });
+    if (tagList_ == nullptr) {
+        tagList_ = NewTagList(PnlTagTree);
+        connect(tagList_, &TWriterTagVTree::Clicked, this, &TMultiNavigatorFrame::TagChosen);
+    }
+    TagVTreeLoaded = RunCommand(this, [this] { tagList_->Load(); });
+}
+
+void TMultiNavigatorFrame::ToggleTagList() {
+    PnlTagHeader->setVisible(false);
+    TagListShown = !TagListShown;
+    PnlTagTree->setVisible(TagListShown);
+    PnlTagHeader->setVisible(true);
+}
+
+void TMultiNavigatorFrame::ToggleProperties() {
+    // The layout keeps the panes stacked in their order.
+    PropertiesShown = !PropertiesShown;
+    PnlProperty->setVisible(PropertiesShown);
+}
+
+bool TMultiNavigatorFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == PnlTagHeader) {
+            ToggleTagList();
+            return true;
+        }
+        if (watched == PnlPropertyHeader) {
+            ToggleProperties();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace tavlo::ui

@@ -1,0 +1,495 @@
+#include "post_editor.h"
+
+#include "core/stored_date_time.h"
+#include "core/tavlo_application.h"
+#include "core/tavlo_error.h"
+#include "managers/category_manager.h"
+#include "managers/item_store.h"
+#include "managers/tag_manager.h"
+#include "ui/navigation/category_dialogs.h"
+#include "ui/navigation/tag_dialogs.h"
+#include "ui/widgets/html_editor_frame.h"
+#include "ui/widgets/message_boxes.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavlo::ui {
+
+namespace {
+
+// The language code of Chinese: publishing is for its users only.
+constexpr int kChineseLanguage = 4;
+
+} // namespace
+
+// ---------------------------------------------------------------- frame
+
+TframeEditPost::TframeEditPost(QWidget* parent)
+    : QFrame(parent) {
+    setObjectName(QStringLiteral("TframeEditPost"));
+}
+
+bool TframeEditPost::IsChanged() const {
+    return changed_ || (Editor != nullptr && Editor->IsDirty());
+}
+
+void TframeEditPost::Prepare() {
+    if (prepared_) {
+        return;
+    }
+    prepared_ = true;
+    TavloApplication* app = TavloApplication::Instance();
+    const QString user = app != nullptr ? app->CurrentUserId : QString();
+
+    EdtTitle = new QLineEdit(this);
+    EdtTitle->setObjectName(QStringLiteral("EdtTitle"));
+    EdtTitle->setPlaceholderText(tr("Title"));
+    QFont big = EdtTitle->font();
+    big.setPointSize(big.pointSize() + 3);
+    EdtTitle->setFont(big);
+
+    PnlContent = NewPanel(this, "PnlContent");
+    Editor = new TframFckEditor(PnlContent);
+    Editor->setObjectName(QStringLiteral("framFckEditorPnlContent"));
+    Editor->SetItem(note_);
+    Editor->SetLoaded(true);
+    PnlContent->layout()->addWidget(Editor);
+
+    PnlSubject = NewPanel(this, "PnlSubject");
+    CbxCategory = new TSubjectCategoryComboBox(PnlSubject);
+    CbxCategory->setObjectName(QStringLiteral("CbxCategory"));
+    CbxCategory->setMaxVisibleItems(20);
+    CbxCategory->SetOwnerId(user);
+    CbxCategory->AttachChangeHandling();
+    BtnManageCategories = new QToolButton(PnlSubject);
+    BtnManageCategories->setObjectName(QStringLiteral("BtnManageCategories"));
+    BtnManageCategories->setText(QStringLiteral("..."));
+    BtnManageCategories->setToolTip(tr("Manage categories"));
+    auto* categoryRow = new QHBoxLayout;
+    categoryRow->addWidget(CbxCategory, 1);
+    categoryRow->addWidget(BtnManageCategories);
+    static_cast<QVBoxLayout*>(PnlSubject->layout())->addLayout(categoryRow);
+    connect(BtnManageCategories, &QToolButton::clicked, this, &TframeEditPost::ManageCategories);
+
+    PnlCat = NewPanel(this, "PnlCat");
+    TagSelector = new TframeTagSelector(PnlCat);
+    TagSelector->SetOwnerId(user);
+    PnlCat->layout()->setContentsMargins(0, 4, 0, 4);
+    PnlCat->layout()->addWidget(TagSelector);
+
+    DtpPubDate = new QDateEdit(this);
+    DtpPubDate->setObjectName(QStringLiteral("DtpPubDate"));
+    DtpPubDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DtpPubDate->setCalendarPopup(true);
+    DtpPubTime = new QTimeEdit(this);
+    DtpPubTime->setObjectName(QStringLiteral("DtpPubTime"));
+    DtpPubTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    EdtCreated = new QLineEdit(this);
+    EdtCreated->setObjectName(QStringLiteral("EdtCreated"));
+    EdtCreated->setReadOnly(true);
+    EdtModified = new QLineEdit(this);
+    EdtModified->setObjectName(QStringLiteral("EdtModified"));
+    EdtModified->setReadOnly(true);
+    ChkPublished = new QCheckBox(tr("To be published"), this);
+    ChkPublished->setObjectName(QStringLiteral("ChkPublished"));
+
+    auto* side = new QWidget(this);
+    auto* fields = new QFormLayout(side);
+    fields->setContentsMargins(4, 0, 0, 0);
+    fields->addRow(tr("Category:"), PnlSubject);
+    fields->addRow(PnlCat);
+    auto* publish = new QHBoxLayout;
+    publish->addWidget(DtpPubDate);
+    publish->addWidget(DtpPubTime);
+    fields->addRow(tr("Publish date:"), publish);
+    fields->addRow(tr("Date created:"), EdtCreated);
+    fields->addRow(tr("Date modified:"), EdtModified);
+    fields->addRow(ChkPublished);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(PnlContent);
+    splitter->addWidget(side);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(EdtTitle);
+    layout->addWidget(splitter, 1);
+
+    // Editing the HTML counts as a change as well.
+    connect(Editor, &TframFckEditor::ContentChanged, this, &TframeEditPost::FieldChanged);
+    connect(Editor, &TframFckEditor::EditNotification, this, &TframeEditPost::FieldChanged);
+    ConnectFields(true);
+}
+
+void TframeEditPost::ConnectFields(bool on) {
+    for (const QMetaObject::Connection& connection : fieldConnections_) {
+        disconnect(connection);
+    }
+    fieldConnections_.clear();
+    if (!on) {
+        return;
+    }
+    fieldConnections_
+        << connect(EdtTitle, &QLineEdit::textChanged, this, &TframeEditPost::FieldChanged)
+        << connect(TagSelector->EdtSelection, &QLineEdit::textChanged, this,
+                   &TframeEditPost::FieldChanged)
+        << connect(DtpPubDate, &QDateEdit::dateChanged, this, &TframeEditPost::FieldChanged)
+        << connect(DtpPubTime, &QTimeEdit::timeChanged, this, &TframeEditPost::FieldChanged)
+        << connect(CbxCategory, &TSubjectCategoryComboBox::CategoryChanged, this,
+                   &TframeEditPost::FieldChanged)
+        << connect(ChkPublished, &QCheckBox::toggled, this, &TframeEditPost::FieldChanged);
+}
+
+void TframeEditPost::FieldChanged() {
+    changed_ = true;
+    if (onChange_) {
+        onChange_();
+    }
+}
+
+void TframeEditPost::ReloadCategories(const MicroContentNode* row) {
+    CbxCategory->Clear();
+    CbxCategory->Load(QString(), 1);
+    if (row != nullptr) {
+        CbxCategory->SelectByItemRow(row);
+    }
+}
+
+void TframeEditPost::ManageCategories() {
+    TavloApplication* app = TavloApplication::Instance();
+    TfrmSubjectCategoryMnt dialog(window());
+    dialog.SetOwnerId(app != nullptr ? app->CurrentUserId : QString());
+    dialog.State = 3;
+    dialog.exec();
+    // The chosen category stays chosen when it still exists.
+    const MicroContentNode* chosen = CbxCategory->SelectedEntry();
+    std::optional<MicroContentNode> keep;
+    if (chosen != nullptr) {
+        keep = MicroContentNode();
+        keep->CategoryUid = chosen->UniqueId;
+    }
+    const QSignalBlocker quiet(CbxCategory);
+    ReloadCategories(keep ? &*keep : nullptr);
+}
+
+void TframeEditPost::NewNote() {
+    ConnectFields(false);
+    const QDateTime now = QDateTime::currentDateTime();
+    EdtTitle->clear();
+    EdtCreated->setText(FormatStoredDateTime(now));
+    EdtModified->setText(FormatStoredDateTime(now));
+    DtpPubDate->setDate(now.date());
+    DtpPubTime->setTime(now.time());
+    ChkPublished->setChecked(false);
+    Editor->SetItem(note_);
+    Editor->SetContent(QString());
+    ReloadCategories(nullptr);
+    TagSelector->EdtSelection->clear();
+    TagSelector->SetCheckedTagsText(QString());
+    TagSelector->Load();
+    ConnectFields(true);
+    changed_ = false;
+    Editor->ResetDirty();
+    EdtTitle->setFocus();
+}
+
+void TframeEditPost::LoadNote() {
+    if (note_ == nullptr) {
+        NewNote();
+        return;
+    }
+    ConnectFields(false);
+    EdtTitle->setText(note_->Title);
+    const QDateTime published = note_->PublishDate.isValid() ? note_->PublishDate : note_->Created;
+    DtpPubDate->setDate(published.date());
+    DtpPubTime->setTime(published.time());
+    ChkPublished->setChecked(note_->IsPublished);
+    const QString tags = note_->GetTagsText();
+    TagSelector->EdtSelection->setText(tags);
+    TagSelector->SetCheckedTagsText(tags);
+    Editor->SetItem(note_);
+    Editor->SetContent(note_->Content);
+    EdtCreated->setText(FormatStoredDateTime(note_->Created));
+    EdtModified->setText(FormatStoredDateTime(note_->Modified));
+    // The note's own category first, the list row's when the note has none.
+    MicroContentNode row;
+    if (listRow_) {
+        row = *listRow_;
+    }
+    if (!note_->SubjectCategory.isEmpty()) {
+        if (TavloApplication* app = TavloApplication::Instance(); app != nullptr) {
+            TCategoryFindCriteria criteria;
+            criteria.ecoId = note_->SubjectCategory;
+            if (auto category = app->SubjectCategoryManager()->FindCategory(criteria)) {
+                row.CategoryUid = category->UniqueID;
+            }
+        }
+    }
+    ReloadCategories(&row);
+    TagSelector->Load();
+    ConnectFields(true);
+    changed_ = false;
+    Editor->ResetDirty();
+    EdtTitle->setFocus();
+}
+
+bool TframeEditPost::Validate() {
+    TavloApplication* app = TavloApplication::Instance();
+    const TQelParams* params = app != nullptr ? app->Settings() : nullptr;
+    if (EdtTitle->text().trimmed().isEmpty()) {
+        ShowInfo(window(), tr("Title required."));
+        EdtTitle->setFocus();
+        return false;
+    }
+    if (params != nullptr && params->NeedCategory && CbxCategory->currentIndex() < 0) {
+        ShowInfo(window(), tr("No category selected"));
+        CbxCategory->setFocus();
+        return false;
+    }
+    if (params != nullptr && params->NeedTag &&
+        TagSelector->EdtSelection->text().trimmed().isEmpty()) {
+        ShowInfo(window(), tr("Tag required."));
+        TagSelector->EdtSelection->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QString TframeEditPost::SaveIntoNote() {
+    TavloApplication* app = TavloApplication::Instance();
+    note_->Content = Editor->GetContent();
+    note_->PostType = QStringLiteral("P");
+    note_->Title = EdtTitle->text();
+    note_->Modified = QDateTime::currentDateTime();
+    note_->PublishDate = QDateTime(DtpPubDate->date(), DtpPubTime->time());
+    const MicroContentNode* category = CbxCategory->SelectedEntry();
+    note_->SubjectCategory = category != nullptr ? category->EcoId : QString();
+    note_->IsPublished = ChkPublished->isChecked();
+    if (app != nullptr) {
+        note_->Owner = app->CurrentUserId;
+    }
+    return TagSelector->EdtSelection->text();
+}
+
+// ---------------------------------------------------------------- window
+
+TfrmPostEditNew::TfrmPostEditNew(QWidget* parent)
+    : TfrmBaseForm(parent) {
+    setObjectName(QStringLiteral("TfrmPostEditNew"));
+    setWindowTitle(tr("Post"));
+    // A window of its own, with its own task bar button.
+    setWindowFlags(Qt::Window);
+    resize(960, 680);
+
+    TlBarContact = new QToolBar(this);
+    TlBarContact->setObjectName(QStringLiteral("TlBarContact"));
+    TlBarContact->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto addButton = [this](const char* name, const QString& text, const QString& hint) {
+        auto* button = new QToolButton(TlBarContact);
+        button->setObjectName(QLatin1String(name));
+        button->setText(text);
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        // A tool bar shows or hides its widgets through their actions.
+        TlBarContact->addWidget(button)->setObjectName(QLatin1String(name) +
+                                                       QStringLiteral("Action"));
+        return button;
+    };
+    TlBtnSave = addButton("TlBtnSave", tr("Save"), tr("Save the post"));
+    TlBtnSaveClose =
+        addButton("TlBtnSaveClose", tr("Save && Close"), tr("Save the post and close"));
+    auto* saveMenu = new QMenu(TlBtnSaveClose);
+    ActSaveAndNew = saveMenu->addAction(tr("Save and New"));
+    ActSaveAndNew->setObjectName(QStringLiteral("ActSaveAndNew"));
+    ActSaveAndNew->setToolTip(tr("Save current post and create another new post"));
+    TlBtnSaveClose->setMenu(saveMenu);
+    TlBtnSaveClose->setPopupMode(QToolButton::MenuButtonPopup);
+    TlBtnPublish = addButton("TlBtnPublish", tr("Publish"), tr("Publish post to blog accounts"));
+    TlBtnClose = addButton("TlBtnClose", tr("Close"), tr("Close"));
+
+    frame_ = new TframeEditPost(this);
+    frame_->SetChangeCallback([this] { NoteChanged(); });
+    auto* PnlEditor = new QVBoxLayout;
+    PnlEditor->setContentsMargins(0, 0, 0, 0);
+    PnlEditor->addWidget(frame_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(TlBarContact);
+    layout->addLayout(PnlEditor, 1);
+
+    connect(TlBtnSave, &QToolButton::clicked, this, &TfrmPostEditNew::SaveCommand);
+    connect(TlBtnSaveClose, &QToolButton::clicked, this, &TfrmPostEditNew::SaveAndClose);
+    connect(ActSaveAndNew, &QAction::triggered, this, &TfrmPostEditNew::SaveAndNew);
+    connect(TlBtnPublish, &QToolButton::clicked, this, [this] {
+        if (SaveNote()) {
+            Q_EMIT PublishRequested(note_.get());
+        }
+    });
+    connect(TlBtnClose, &QToolButton::clicked, this, &TfrmPostEditNew::reject);
+}
+
+TfrmPostEditNew::~TfrmPostEditNew() = default;
+
+TfrmPostEditNew* TfrmPostEditNew::Opener() {
+    static QPointer<TfrmPostEditNew> editor;
+    if (editor.isNull()) {
+        editor = new TfrmPostEditNew;
+        // It lives as long as the application object of the run.
+        if (TavloApplication* app = TavloApplication::Instance()) {
+            QObject::connect(app, &QObject::destroyed, editor.data(),
+                             [window = editor.data()] { delete window; });
+        }
+    }
+    return editor;
+}
+
+void TfrmPostEditNew::SetNote(std::unique_ptr<TPost> note) {
+    note_ = std::move(note);
+}
+
+void TfrmPostEditNew::SetListRow(const MicroContentNode* row) {
+    listRow_ = row != nullptr ? std::optional<MicroContentNode>(*row) : std::nullopt;
+}
+
+void TfrmPostEditNew::ShowEditor() {
+    const TavloApplication* app = TavloApplication::Instance();
+    if (QAction* publish =
+            TlBarContact->findChild<QAction*>(QStringLiteral("TlBtnPublishAction"))) {
+        publish->setVisible(app != nullptr && app->SystemLanguage == kChineseLanguage);
+    }
+    if (editorHeight_ > 0) {
+        resize(width(), editorHeight_);
+    }
+    frame_->Prepare();
+    if (Mode == 1 || note_ == nullptr) {
+        Mode = 1;
+        StartNewNote();
+    } else {
+        frame_->SetNote(note_.get());
+        frame_->SetListRow(listRow_);
+        frame_->SetMode(2);
+        frame_->LoadNote();
+        setWindowTitle(note_->Title.trimmed().isEmpty() ? tr("Post") : note_->Title);
+    }
+    State = 2;
+    frame_->SetChanged(false);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmPostEditNew::StartNewNote() {
+    note_ = std::make_unique<TPost>();
+    note_->PostType = QStringLiteral("P");
+    frame_->SetNote(note_.get());
+    frame_->SetListRow(std::nullopt);
+    frame_->SetMode(1);
+    frame_->NewNote();
+    setWindowTitle(tr("Post"));
+}
+
+void TfrmPostEditNew::NoteChanged() {
+    const QString title = frame_->EdtTitle->text().trimmed();
+    setWindowTitle(title.isEmpty() ? tr("Post") : frame_->EdtTitle->text());
+    State = 1;
+}
+
+bool TfrmPostEditNew::SaveNote() {
+    TavloApplication* app = TavloApplication::Instance();
+    if (note_ == nullptr || app == nullptr || !app->HasConnection() || !frame_->Validate()) {
+        return false;
+    }
+    const TBusyCursor busy;
+    try {
+        const QString tags = frame_->SaveIntoNote();
+        // Tags, time codes, the row and the latest items: all or nothing.
+        StoreItem(*app, *note_, tags, app->CurrentUserId);
+    } catch (const std::exception& error) {
+        const auto* own = dynamic_cast<const ETavloError*>(&error);
+        ShowError(this, own != nullptr ? own->Message() : QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    frame_->EdtModified->setText(FormatStoredDateTime(note_->Modified));
+    frame_->SetChanged(false);
+    frame_->Editor->ResetDirty();
+    frame_->SetMode(2);
+    State = 2;
+    return true;
+}
+
+void TfrmPostEditNew::Notify(int type) {
+    if (!target_.isNull()) {
+        QCoreApplication::postEvent(target_, new QEvent(static_cast<QEvent::Type>(type)));
+    }
+}
+
+void TfrmPostEditNew::SaveCommand() {
+    if (SaveNote()) {
+        Notify(kItemSavedEvent);
+        Notify(kTagsChangedEvent);
+        Notify(kTimeCodesChangedEvent);
+    }
+}
+
+void TfrmPostEditNew::SaveAndClose() {
+    if (!SaveNote()) {
+        return;
+    }
+    if (savedCallback_) {
+        savedCallback_();
+    }
+    hide();
+}
+
+void TfrmPostEditNew::SaveAndNew() {
+    if (!SaveNote()) {
+        return;
+    }
+    Notify(kItemSavedEvent);
+    Mode = 1;
+    StartNewNote();
+    State = 2;
+}
+
+void TfrmPostEditNew::reject() {
+    if (!frame_->IsChanged()) {
+        hide();
+        return;
+    }
+    switch (AskYesNoCancel(tr("Save changes to post?"))) {
+    case QMessageBox::Yes:
+        if (SaveNote()) {
+            Notify(kItemSavedEvent);
+            hide();
+        }
+        break;
+    case QMessageBox::No:
+        hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmPostEditNew::closeEvent(QCloseEvent* event) {
+    // Never destroyed: closing hides, after the question.
+    event->ignore();
+    reject();
+}
+
+} // namespace tavlo::ui

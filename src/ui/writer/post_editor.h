@@ -1,0 +1,150 @@
+#pragma once
+
+#include "managers/content_node.h"
+#include "model/content_items.h"
+#include "ui/widgets/base_form.h"
+
+#include <QFrame>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QTimeEdit;
+class QToolBar;
+class QToolButton;
+
+namespace tavlo::ui {
+
+class TframFckEditor;
+class TframeTagSelector;
+class TSubjectCategoryComboBox;
+
+// The editor notifications sent to an editor's list.
+enum TItemNotification {
+    kItemSavedEvent = 0x80CA,
+    kTimeCodesChangedEvent = 0x80CB,
+    kTagsChangedEvent = 0x80CC,
+};
+
+// The fields of a note: title, category, tags, publish date and its HTML.
+class TframeEditPost : public QFrame {
+    Q_OBJECT
+public:
+    explicit TframeEditPost(QWidget* parent = nullptr);
+
+    void SetNote(TPost* note) { note_ = note; }
+    TPost* Note() const noexcept { return note_; }
+    void SetMode(int mode) { mode_ = mode; }
+    int Mode() const noexcept { return mode_; }
+    // The list row the note was opened from: its category is preselected.
+    void SetListRow(std::optional<MicroContentNode> row) { listRow_ = std::move(row); }
+    void SetChangeCallback(std::function<void()> callback) { onChange_ = std::move(callback); }
+    void SetChanged(bool changed) { changed_ = changed; }
+    // Changed fields, or HTML the user edited.
+    bool IsChanged() const;
+
+    // Builds the sub-controls, once.
+    void Prepare();
+    // Clears the fields for a new note.
+    void NewNote();
+    // Shows the note's fields.
+    void LoadNote();
+    // The checks before a save; the first failure is told and focused.
+    bool Validate();
+    // Copies the fields into the note; the tag text to store comes back.
+    QString SaveIntoNote();
+
+    QLineEdit* EdtTitle = nullptr;
+    TSubjectCategoryComboBox* CbxCategory = nullptr;
+    QToolButton* BtnManageCategories = nullptr;
+    TframeTagSelector* TagSelector = nullptr;
+    QDateEdit* DtpPubDate = nullptr;
+    QTimeEdit* DtpPubTime = nullptr;
+    QLineEdit* EdtCreated = nullptr;
+    QLineEdit* EdtModified = nullptr;
+    QCheckBox* ChkPublished = nullptr;
+    TframFckEditor* Editor = nullptr;
+    QFrame* PnlContent = nullptr;
+    QFrame* PnlSubject = nullptr;
+    QFrame* PnlCat = nullptr;
+
+private:
+    void FieldChanged();
+    void ConnectFields(bool on);
+    void ReloadCategories(const MicroContentNode* row);
+    void ManageCategories();
+
+    TPost* note_ = nullptr;
+    int mode_ = 1;
+    bool changed_ = false;
+    bool prepared_ = false;
+    std::optional<MicroContentNode> listRow_;
+    std::function<void()> onChange_;
+    QList<QMetaObject::Connection> fieldConnections_;
+};
+
+// The note editor window: one for the whole run, hidden rather than closed.
+class TfrmPostEditNew : public TfrmBaseForm {
+    Q_OBJECT
+public:
+    explicit TfrmPostEditNew(QWidget* parent = nullptr);
+    ~TfrmPostEditNew() override;
+
+    // The one editor window of the run, made on first use; it goes with the
+    // application object.
+    static TfrmPostEditNew* Opener();
+
+    void SetNote(std::unique_ptr<TPost> note);
+    TPost* Note() const noexcept { return note_.get(); }
+    void SetListRow(const MicroContentNode* row);
+    void SetEditorHeight(int height) { editorHeight_ = height; }
+    void SetNotificationTarget(QObject* target) { target_ = target; }
+    // 1 new, 2 edit.
+    void SetMode(int mode) { Mode = static_cast<unsigned char>(mode); }
+    void SetSavedCallback(std::function<void()> callback) { savedCallback_ = std::move(callback); }
+    // Shows the window for the mode: a new note, or the note given.
+    void ShowEditor();
+
+    TframeEditPost* Frame() const noexcept { return frame_; }
+    QToolBar* TlBarContact = nullptr;
+    QToolButton* TlBtnSave = nullptr;
+    QToolButton* TlBtnSaveClose = nullptr;
+    QAction* ActSaveAndNew = nullptr;
+    QToolButton* TlBtnPublish = nullptr;
+    QToolButton* TlBtnClose = nullptr;
+
+public Q_SLOTS:
+    // Validates and stores the note; true when it was stored.
+    bool SaveNote();
+    void SaveCommand();
+    void SaveAndClose();
+    void SaveAndNew();
+    // Asks about unsaved changes and hides.
+    void reject() override;
+
+Q_SIGNALS:
+    // "Publish": the saved note is to go to the blog accounts.
+    void PublishRequested(tavlo::TPost* note);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Notify(int type);
+    void NoteChanged();
+    void StartNewNote();
+
+    TframeEditPost* frame_ = nullptr;
+    std::unique_ptr<TPost> note_;
+    std::optional<MicroContentNode> listRow_;
+    QPointer<QObject> target_;
+    std::function<void()> savedCallback_;
+    int editorHeight_ = 0;
+};
+
+} // namespace tavlo::ui

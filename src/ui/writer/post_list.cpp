@@ -1,0 +1,518 @@
+#include "post_list.h"
+
+#include "core/sqlite_database.h"
+#include "core/stored_date_time.h"
+#include "core/tavlo_application.h"
+#include "managers/micro_manager.h"
+#include "managers/note_export.h"
+#include "ui/navigation/item_drag.h"
+#include "ui/widgets/base_form.h"
+#include "ui/widgets/message_boxes.h"
+#include "ui/writer/post_editor.h"
+
+#include <QDrag>
+#include <QHeaderView>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tavlo::ui {
+
+namespace {
+
+TavloApplication* App() {
+    return TavloApplication::Instance();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- model
+
+TItemListModel::TItemListModel(QObject* parent)
+    : QAbstractTableModel(parent) {}
+
+void TItemListModel::SetColumnSet(int set) {
+    beginResetModel();
+    columnSet_ = set;
+    endResetModel();
+}
+
+void TItemListModel::SetRows(std::vector<MicroContentNode> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    tagsRead_.assign(rows_.size(), false);
+    endResetModel();
+}
+
+const MicroContentNode* TItemListModel::Row(int row) const {
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[row] : nullptr;
+}
+
+void TItemListModel::RemoveRows(std::vector<int> positions) {
+    std::sort(positions.begin(), positions.end(), std::greater<>());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (int row : positions) {
+        if (row < 0 || row >= static_cast<int>(rows_.size())) {
+            continue;
+        }
+        beginRemoveRows({}, row, row);
+        rows_.erase(rows_.begin() + row);
+        tagsRead_.erase(tagsRead_.begin() + row);
+        endRemoveRows();
+    }
+}
+
+TItemListModel::TColumn TItemListModel::ColumnAt(int section) const {
+    static constexpr TColumn kNotes[] = {colTitle, colCreated, colModified, colCategory, colTags};
+    static constexpr TColumn kDocuments[] = {colTitle, colModified, colSize,     colCategory,
+                                             colTags,  colIsLink,   colLocation, colCreated};
+    if (columnSet_ == 3) {
+        return kNotes[section];
+    }
+    return kDocuments[section];
+}
+
+int TItemListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int TItemListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : (columnSet_ == 3 ? 5 : 8);
+}
+
+void TItemListModel::ReadAllTags() {
+    TavloApplication* app = App();
+    if (app == nullptr || !app->HasConnection()) {
+        return;
+    }
+    // One query for the owner's notes instead of one a row.
+    const bool allNotes = !ownerId_.isEmpty() &&
+                          std::all_of(rows_.begin(), rows_.end(), [](const MicroContentNode& node) {
+                              return node.Kind == nkNote;
+                          });
+    if (!allNotes) {
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            TagsOf(static_cast<int>(i));
+        }
+        return;
+    }
+    const QHash<QString, QString> texts = app->MicroManager()->GetNoteTagTexts(ownerId_);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (!tagsRead_[i]) {
+            rows_[i].TagsText = texts.value(rows_[i].EcoId);
+            tagsRead_[i] = true;
+        }
+    }
+}
+
+const QString& TItemListModel::TagsOf(int row) const {
+    MicroContentNode& node = rows_[row];
+    if (!tagsRead_[row]) {
+        tagsRead_[row] = true;
+        if (TavloApplication* app = App(); app != nullptr && app->HasConnection()) {
+            // Read by the item's key: the link rows name the item, not themselves.
+            node.TagsText = app->MicroManager()->GetContentTagText(node.Kind, QString(), QString(),
+                                                                   QString(), node.EcoId);
+        }
+    }
+    return node.TagsText;
+}
+
+QVariant TItemListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) {
+        return {};
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
+        return {};
+    }
+    const MicroContentNode& node = rows_[index.row()];
+    switch (ColumnAt(index.column())) {
+    case colTitle:
+        return node.Title;
+    case colCreated:
+        return FormatStoredDateTime(node.Created);
+    case colModified:
+        return FormatStoredDateTime(node.Modified);
+    case colSize:
+        return node.SizeText;
+    case colCategory:
+        return node.CategoryTitle;
+    case colTags:
+        return TagsOf(index.row());
+    case colIsLink:
+        return node.IsLinkText;
+    case colLocation:
+        return node.SourcePath;
+    }
+    return {};
+}
+
+QVariant TItemListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount()) {
+        return {};
+    }
+    switch (ColumnAt(section)) {
+    case colTitle:
+        return tr("Title");
+    case colCreated:
+        return tr("Date Created");
+    case colModified:
+        return tr("Date Modified");
+    case colSize:
+        return tr("Size");
+    case colCategory:
+        return tr("Category");
+    case colTags:
+        return tr("Tags");
+    case colIsLink:
+        return tr("Is Link");
+    case colLocation:
+        return tr("Location");
+    }
+    return {};
+}
+
+Qt::ItemFlags TItemListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+void TItemListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= columnCount() || rows_.empty()) {
+        return;
+    }
+    const TColumn kind = ColumnAt(column);
+    if (kind == colTags) {
+        ReadAllTags();
+    }
+
+    std::vector<int> sorted(rows_.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    const auto caseless = [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    };
+    const auto less = [&](int a, int b) {
+        const MicroContentNode& x = rows_[a];
+        const MicroContentNode& y = rows_[b];
+        switch (kind) {
+        case colTitle:
+            return caseless(x.Title, y.Title);
+        case colCreated:
+            return x.Created > y.Created; // newest first
+        case colModified:
+            return x.Modified > y.Modified;
+        case colSize:
+            return x.Size < y.Size;
+        case colCategory:
+            return caseless(x.CategoryTitle, y.CategoryTitle);
+        case colTags:
+            return caseless(x.TagsText, y.TagsText);
+        case colIsLink:
+            return x.IsLink < y.IsLink;
+        case colLocation:
+            return caseless(x.SourcePath, y.SourcePath);
+        }
+        return false;
+    };
+    if (order == Qt::AscendingOrder) {
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+    } else {
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return less(b, a); });
+    }
+
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<MicroContentNode> rows;
+    std::vector<bool> read;
+    rows.reserve(rows_.size());
+    read.reserve(rows_.size());
+    std::vector<int> newPosition(rows_.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        rows.push_back(std::move(rows_[sorted[i]]));
+        read.push_back(tagsRead_[sorted[i]]);
+        newPosition[sorted[i]] = static_cast<int>(i);
+    }
+    rows_ = std::move(rows);
+    tagsRead_ = std::move(read);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        after << this->index(newPosition[index.row()], index.column());
+    }
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+// ---------------------------------------------------------------- tree
+
+TBlogVirtualTree::TBlogVirtualTree(QWidget* parent)
+    : QTreeView(parent) {
+    setObjectName(QStringLiteral("TBlogVirtualTree"));
+    model_ = new TItemListModel(this);
+    setModel(model_);
+    connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        currentRow_ = index.row();
+        Q_EMIT RowClicked();
+    });
+    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        currentRow_ = index.row();
+        Q_EMIT RowDoubleClicked();
+    });
+    // The current row follows the keyboard too, as the focused line does.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { currentRow_ = -1; });
+}
+
+void TBlogVirtualTree::SetColumnSet(int set) {
+    model_->SetColumnSet(set);
+}
+
+void TBlogVirtualTree::SetOwner(const QString& ownerId) {
+    owner_ = ownerId;
+    model_->SetOwner(ownerId);
+}
+
+void TBlogVirtualTree::SetupTree() {
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(true);
+    header()->setSectionsMovable(true);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    header()->setVisible(true);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setFrameShape(QFrame::StyledPanel);
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const QString caption =
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int width = 200;
+        if (caption == TItemListModel::tr("Title")) {
+            width = 300;
+        } else if (caption == TItemListModel::tr("Tags")) {
+            width = 140;
+        }
+        setColumnWidth(column, width);
+    }
+    // Unsorted until the user clicks a header: the query's order stands.
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void TBlogVirtualTree::Reload() {
+    std::vector<MicroContentNode> rows;
+    if (TavloApplication* app = TavloApplication::Instance();
+        app != nullptr && app->HasConnection()) {
+        TNodeList found =
+            app->MicroManager()->GetPostNodes(owner_, ptNotes, QString(), searchText_, mtPost);
+        if (found) {
+            rows = std::move(*found);
+        }
+    }
+    model_->SetRows(std::move(rows));
+    const int column = header()->sortIndicatorSection();
+    if (column >= 0 && column < model_->columnCount()) {
+        model_->sort(column, header()->sortIndicatorOrder());
+    }
+    Q_EMIT CountChanged(ItemCount());
+}
+
+int TBlogVirtualTree::ItemCount() const {
+    return model_->rowCount();
+}
+
+const MicroContentNode* TBlogVirtualTree::CurrentRow() const {
+    return model_->Row(currentRow_);
+}
+
+std::vector<int> TBlogVirtualTree::SelectedPositions() const {
+    std::vector<int> positions;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    for (const QModelIndex& index : rows) {
+        positions.push_back(index.row());
+    }
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+std::vector<MicroContentNode> TBlogVirtualTree::SelectedRows() const {
+    std::vector<MicroContentNode> rows;
+    for (int position : SelectedPositions()) {
+        if (const MicroContentNode* row = model_->Row(position)) {
+            rows.push_back(*row);
+        }
+    }
+    return rows;
+}
+
+void TBlogVirtualTree::RemoveSelectedRows() {
+    model_->RemoveRows(SelectedPositions());
+    currentRow_ = -1;
+    Q_EMIT CountChanged(ItemCount());
+}
+
+void TBlogVirtualTree::DeleteSelected() {
+    TavloApplication* app = TavloApplication::Instance();
+    if (app == nullptr || !app->HasConnection()) {
+        return;
+    }
+    const std::vector<MicroContentNode> rows = SelectedRows();
+    {
+        // All or none: the rows go in one transaction.
+        TTransactionGuard transaction(app->Factory()->Connection()->Database());
+        for (const MicroContentNode& row : rows) {
+            app->MicroManager()->DeleteContent(nkNote, row);
+        }
+        transaction.Commit();
+    }
+    RemoveSelectedRows();
+}
+
+void TBlogVirtualTree::startDrag(Qt::DropActions supportedActions) {
+    const std::vector<MicroContentNode> rows = SelectedRows();
+    if (rows.empty()) {
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(MakeItemDrag(QStringLiteral("TBlogVirtualTree"), rows));
+    // The category tree moves the notes: then they leave this list.
+    if (drag->exec(supportedActions | Qt::MoveAction, Qt::MoveAction) == Qt::MoveAction) {
+        RemoveSelectedRows();
+    }
+}
+
+// ---------------------------------------------------------------- frame
+
+TframeWriterPostList::TframeWriterPostList(QWidget* parent)
+    : QFrame(parent) {
+    setObjectName(QStringLiteral("TframeWriterPostList"));
+    PnlPostList = new QFrame(this);
+    PnlPostList->setObjectName(QStringLiteral("PnlPostList"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PnlPostList);
+}
+
+void TframeWriterPostList::Initialise() {
+    tree_ = new TBlogVirtualTree(PnlPostList);
+    auto* layout = new QVBoxLayout(PnlPostList);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(tree_);
+    if (TavloApplication* app = TavloApplication::Instance()) {
+        tree_->SetOwner(app->CurrentUserId);
+    }
+    tree_->SetColumnSet(3);
+    tree_->SetCheckBoxes(false);
+    tree_->SetFilterKind(filterKind_);
+    tree_->SetupTree();
+    connect(tree_, &TBlogVirtualTree::CountChanged, this, [this](int count) {
+        Q_EMIT CountTextChanged(tr("Resources Count") + QStringLiteral(": ") +
+                                QString::number(count));
+    });
+    tree_->Reload();
+}
+
+void TframeWriterPostList::NewNote() {
+    savedCallback_ = [this] { Reload(); };
+    const TBusyCursor busy;
+    TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
+    editor->SetEditorHeight(editorHeight_);
+    editor->SetNotificationTarget(this);
+    editor->SetMode(1);
+    editor->SetSavedCallback(savedCallback_);
+    editor->ShowEditor();
+}
+
+void TframeWriterPostList::EditCurrent() {
+    TavloApplication* app = TavloApplication::Instance();
+    const MicroContentNode* row = tree_ != nullptr ? tree_->CurrentRow() : nullptr;
+    std::unique_ptr<TMicroContent> found;
+    if (row != nullptr && app != nullptr && app->HasConnection()) {
+        found = app->MicroManager()->FindContentById(nkNote, app->CurrentUserId, QString(),
+                                                     row->UniqueId, QString());
+    }
+    auto* note = dynamic_cast<TPost*>(found.get());
+    if (note == nullptr) {
+        ShowInfo(this, tr("Please select one record first."));
+        return;
+    }
+    found.release();
+    if (!savedCallback_) {
+        savedCallback_ = [this] { Reload(); };
+    }
+    TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
+    editor->SetNote(std::unique_ptr<TPost>(note));
+    editor->SetListRow(row);
+    editor->SetEditorHeight(editorHeight_);
+    editor->SetNotificationTarget(this);
+    editor->SetMode(2);
+    editor->SetSavedCallback(savedCallback_);
+    editor->ShowEditor();
+}
+
+void TframeWriterPostList::DeleteSelected() {
+    if (tree_ == nullptr || tree_->SelectedRows().empty()) {
+        ShowInfo(this, tr("Please select one record first."));
+        return;
+    }
+    if (AskYesNo(this, tr("Confirm to delete?")) != QMessageBox::Yes) {
+        return;
+    }
+    tree_->DeleteSelected();
+}
+
+void TframeWriterPostList::Reload() {
+    if (tree_ == nullptr) {
+        return;
+    }
+    const TBusyCursor busy;
+    tree_->SetFilterKind(1);
+    tree_->Reload();
+}
+
+void TframeWriterPostList::ExportSelected() {
+    TavloApplication* app = TavloApplication::Instance();
+    const std::vector<MicroContentNode> rows =
+        tree_ != nullptr ? tree_->SelectedRows() : std::vector<MicroContentNode>();
+    if (rows.empty() || app == nullptr || !app->HasConnection()) {
+        ShowInfo(this, tr("Please select one record first."));
+        return;
+    }
+    const QString folder = ChooseFolder(this, tr("Export to folder"));
+    if (folder.isEmpty()) {
+        return;
+    }
+    std::vector<TNoteExport> notes;
+    {
+        const TBusyCursor busy;
+        for (const MicroContentNode& row : rows) {
+            auto found = app->MicroManager()->FindContentById(nkNote, app->CurrentUserId, QString(),
+                                                              row.UniqueId, QString());
+            if (const auto* note = dynamic_cast<const TPost*>(found.get())) {
+                notes.push_back({note->Title, note->Content});
+            }
+        }
+    }
+    const TExportResult result = ExportNotes(folder, notes);
+    if (!result.Failed.isEmpty()) {
+        ShowError(this, tr("These notes could not be written:") + QLatin1Char('\n') +
+                            result.Failed.join(QLatin1Char('\n')));
+    }
+}
+
+bool TframeWriterPostList::event(QEvent* event) {
+    // A note saved in the editor shows in the list at once.
+    if (event->type() == static_cast<QEvent::Type>(kItemSavedEvent)) {
+        Reload();
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+} // namespace tavlo::ui

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "managers/content_node.h"
+
+#include <QAbstractTableModel>
+#include <QFrame>
+#include <QTreeView>
+
+#include <functional>
+#include <vector>
+
+class QMenu;
+
+namespace tavlo::ui {
+
+// The rows of an item list: the node records of the last query, nothing
+// loaded per row except an item's tag text, read when its cell is first shown.
+class TItemListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // Column sets: 0 and 4 the document columns, 3 the note columns.
+    explicit TItemListModel(QObject* parent = nullptr);
+
+    void SetColumnSet(int set);
+    int ColumnSet() const noexcept { return columnSet_; }
+    // The member whose items the rows are (for reading their tags at once).
+    void SetOwner(const QString& ownerId) { ownerId_ = ownerId; }
+    void SetRows(std::vector<MicroContentNode> rows);
+    const std::vector<MicroContentNode>& Rows() const noexcept { return rows_; }
+    const MicroContentNode* Row(int row) const;
+    // Removes the rows at these positions.
+    void RemoveRows(std::vector<int> positions);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    enum TColumn {
+        colTitle,
+        colCreated,
+        colModified,
+        colSize,
+        colCategory,
+        colTags,
+        colIsLink,
+        colLocation
+    };
+    TColumn ColumnAt(int section) const;
+    const QString& TagsOf(int row) const;
+    void ReadAllTags();
+
+    int columnSet_ = 3;
+    QString ownerId_;
+    mutable std::vector<MicroContentNode> rows_;
+    mutable std::vector<bool> tagsRead_;
+};
+
+// The list of the Notes module: the member's notes, several selectable,
+// sortable by every column and dragged onto the navigator's categories.
+class TBlogVirtualTree : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TBlogVirtualTree(QWidget* parent = nullptr);
+
+    void SetColumnSet(int set);
+    void SetOwner(const QString& ownerId);
+    const QString& Owner() const noexcept { return owner_; }
+    void SetCheckBoxes(bool on) { checkBoxes_ = on; }
+    // 1 time, 2 category, 8 tag, 16 account; the note list reads no filter.
+    void SetFilterKind(unsigned kind) { filterKind_ = kind; }
+    unsigned FilterKind() const noexcept { return filterKind_; }
+    void SetSearchText(const QString& text) { searchText_ = text; }
+    const QString& SearchText() const noexcept { return searchText_; }
+
+    // Columns, widths and behaviour of the list.
+    void SetupTree();
+    // Reads the member's notes again.
+    void Reload();
+    int ItemCount() const;
+
+    TItemListModel* Model() const noexcept { return model_; }
+    // The row of the focused line at the last click, or none.
+    const MicroContentNode* CurrentRow() const;
+    std::vector<MicroContentNode> SelectedRows() const;
+    // Takes the selected rows out of the list (their items stay stored).
+    void RemoveSelectedRows();
+    // Deletes the selected rows' notes and takes them out of the list.
+    void DeleteSelected();
+
+Q_SIGNALS:
+    void RowClicked();
+    void RowDoubleClicked();
+    void CountChanged(int count);
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    std::vector<int> SelectedPositions() const;
+
+    TItemListModel* model_ = nullptr;
+    QString owner_;
+    bool checkBoxes_ = false;
+    unsigned filterKind_ = 1;
+    QString searchText_;
+    int currentRow_ = -1;
+};
+
+// The post list frame of the Notes module: the list, its commands and the
+// single post editor window.
+class TframeWriterPostList : public QFrame {
+    Q_OBJECT
+public:
+    explicit TframeWriterPostList(QWidget* parent = nullptr);
+
+    void SetEditorHeight(int height) { editorHeight_ = height; }
+    void SetFilterKind(unsigned kind) { filterKind_ = kind; }
+    // Run when the post editor saved and closed.
+    void SetSavedCallback(std::function<void()> callback) { savedCallback_ = std::move(callback); }
+    void Initialise();
+
+    TBlogVirtualTree* Tree() const noexcept { return tree_; }
+    QFrame* PnlPostList = nullptr;
+
+public Q_SLOTS:
+    void NewNote();
+    void EditCurrent();
+    void DeleteSelected();
+    void Reload();
+    // Asks for a folder and writes one page per selected note.
+    void ExportSelected();
+
+Q_SIGNALS:
+    // "Resources Count: n", for the status bar.
+    void CountTextChanged(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    TBlogVirtualTree* tree_ = nullptr;
+    int editorHeight_ = 0;
+    unsigned filterKind_ = 1;
+    std::function<void()> savedCallback_;
+};
+
+} // namespace tavlo::ui

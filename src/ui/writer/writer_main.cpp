@@ -1,0 +1,196 @@
+#include "writer_main.h"
+
+#include "core/tavlo_application.h"
+#include "managers/micro_manager.h"
+#include "ui/navigation/navigator_frames.h"
+#include "ui/widgets/base_form.h"
+#include "ui/writer/note_preview.h"
+#include "ui/writer/post_editor.h"
+#include "ui/writer/post_list.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavlo::ui {
+
+namespace {
+
+QToolButton* Flat(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setAutoRaise(true);
+    return button;
+}
+
+// Searching waits for a pause in typing.
+constexpr int kSearchDelayMs = 300;
+
+} // namespace
+
+TframeWriterMain::TframeWriterMain(QWidget* parent)
+    : TModuleFrame(parent) {
+    setObjectName(QStringLiteral("TframeWriterMain"));
+}
+
+void TframeWriterMain::BuildToolPanel() {
+    PnlToobar = new QFrame(this);
+    PnlToobar->setObjectName(QStringLiteral("PnlToobar"));
+    SpbNew = Flat(PnlToobar, "SpbNew", tr("New"));
+    SpbEdit = Flat(PnlToobar, "SpbEdit", tr("Edit"));
+    SpbEdit->hide();
+    SpbDelete = Flat(PnlToobar, "SpbDelete", tr("Delete"));
+    SpbFold = Flat(PnlToobar, "SpbFold", tr("Fold"));
+    EdtSearch = new QLineEdit(PnlToobar);
+    EdtSearch->setObjectName(QStringLiteral("EdtSearch"));
+    EdtSearch->setPlaceholderText(tr("Search"));
+    EdtSearch->setClearButtonEnabled(true);
+    EdtSearch->setMaximumWidth(240);
+
+    ppmTrayIcon = new QMenu(this);
+    ActNewPost = ppmTrayIcon->addAction(tr("&New Post"));
+    ActNewPost->setObjectName(QStringLiteral("ActNewPost"));
+    QAction* showMain = ppmTrayIcon->addAction(tr("Show &Main Form"));
+    QAction* exit = ppmTrayIcon->addAction(tr("E&xit"));
+    TlBtnDropDown = Flat(PnlToobar, "TlBtnDropDown", tr("New Post"));
+    TlBtnDropDown->setMenu(ppmTrayIcon);
+    TlBtnDropDown->setPopupMode(QToolButton::MenuButtonPopup);
+
+    auto* layout = new QHBoxLayout(PnlToobar);
+    layout->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* widget : {static_cast<QWidget*>(SpbNew), static_cast<QWidget*>(SpbEdit),
+                            static_cast<QWidget*>(SpbDelete), static_cast<QWidget*>(SpbFold)}) {
+        layout->addWidget(widget);
+    }
+    layout->addStretch();
+    layout->addWidget(EdtSearch);
+    layout->addWidget(TlBtnDropDown);
+
+    connect(SpbNew, &QToolButton::clicked, this, &TframeWriterMain::NewPost);
+    connect(ActNewPost, &QAction::triggered, this, &TframeWriterMain::NewPost);
+    connect(TlBtnDropDown, &QToolButton::clicked, this, &TframeWriterMain::NewPost);
+    connect(SpbFold, &QToolButton::clicked, this, [this] {
+        const bool show = PnlLeftTimeTree->isHidden();
+        PnlLeftTimeTree->setVisible(show);
+        PnlPosts->setVisible(show);
+    });
+    // The main window's own commands, by name, so the module needs no link to it.
+    connect(showMain, &QAction::triggered, this,
+            [this] { QMetaObject::invokeMethod(window(), "RestoreFromTray"); });
+    connect(exit, &QAction::triggered, this,
+            [this] { QMetaObject::invokeMethod(window(), "Exit"); });
+}
+
+void TframeWriterMain::Initialise() {
+    if (initialised_) {
+        return;
+    }
+    initialised_ = true;
+    BuildToolPanel();
+
+    PnlLeftTimeTree = NewPanel(this, "PnlLeftTimeTree");
+    navigator_ = new TMultiNavigatorFrame(PnlLeftTimeTree);
+    PnlLeftTimeTree->layout()->addWidget(navigator_);
+    navigator_->Initialise();
+
+    PnlPosts = NewPanel(this, "PnlPosts");
+    postList_ = new TframeWriterPostList(PnlPosts);
+    PnlPosts->layout()->addWidget(postList_);
+    postList_->SetFilterKind(1);
+    postList_->Initialise();
+
+    PnlViewBlog = NewPanel(this, "PnlViewBlog");
+    preview_ = new TframeEditNote(PnlViewBlog);
+    preview_->setObjectName(QStringLiteral("framFckEditorPnlViewBlog"));
+    PnlViewBlog->layout()->addWidget(preview_);
+    preview_->Prepare();
+
+    Splitter = new QSplitter(Qt::Horizontal, this);
+    Splitter->addWidget(PnlLeftTimeTree);
+    Splitter->addWidget(PnlPosts);
+    Splitter->addWidget(PnlViewBlog);
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 3);
+    Splitter->setStretchFactor(2, 3);
+    Splitter->setSizes({220, 560, 520});
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PnlToobar);
+    layout->addWidget(Splitter, 1);
+    layout->addWidget(StatusBar);
+
+    TBlogVirtualTree* tree = postList_->Tree();
+    ppmVTree = new QMenu(this);
+    ActExport = ppmVTree->addAction(tr("&Export..."));
+    ActExport->setObjectName(QStringLiteral("ActExport"));
+    ppmVTree->addSeparator();
+    ActDelete = ppmVTree->addAction(tr("&Delete"));
+    ActDelete->setObjectName(QStringLiteral("ActDelete"));
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree, &QWidget::customContextMenuRequested, this,
+            [this, tree](const QPoint& at) { ppmVTree->popup(tree->viewport()->mapToGlobal(at)); });
+    connect(ActExport, &QAction::triggered, postList_, &TframeWriterPostList::ExportSelected);
+    connect(ActDelete, &QAction::triggered, postList_, &TframeWriterPostList::DeleteSelected);
+    connect(SpbDelete, &QToolButton::clicked, postList_, &TframeWriterPostList::DeleteSelected);
+    connect(SpbEdit, &QToolButton::clicked, postList_, &TframeWriterPostList::EditCurrent);
+    connect(tree, &TBlogVirtualTree::RowClicked, this, &TframeWriterMain::PreviewCurrent);
+    connect(tree, &TBlogVirtualTree::RowDoubleClicked, postList_,
+            &TframeWriterPostList::EditCurrent);
+    connect(postList_, &TframeWriterPostList::CountTextChanged, this,
+            [this](const QString& text) { StatusBar->showMessage(text); });
+    StatusBar->showMessage(tr("Resources Count") + QStringLiteral(": ") +
+                           QString::number(tree->ItemCount()));
+
+    auto* searchDelay = new QTimer(this);
+    searchDelay->setSingleShot(true);
+    searchDelay->setInterval(kSearchDelayMs);
+    connect(EdtSearch, &QLineEdit::textChanged, searchDelay, qOverload<>(&QTimer::start));
+    connect(searchDelay, &QTimer::timeout, this, [this, tree] {
+        tree->SetSearchText(EdtSearch->text().trimmed());
+        postList_->Reload();
+    });
+
+    // The single post editor exists from now on.
+    TfrmPostEditNew::Opener();
+}
+
+void TframeWriterMain::RepaintList() {
+    if (postList_ != nullptr && postList_->Tree() != nullptr) {
+        postList_->Tree()->viewport()->update();
+    }
+}
+
+void TframeWriterMain::NewPost() {
+    if (postList_ != nullptr) {
+        postList_->NewNote();
+    }
+}
+
+void TframeWriterMain::PreviewCurrent() {
+    TavloApplication* app = TavloApplication::Instance();
+    const MicroContentNode* row = postList_->Tree()->CurrentRow();
+    if (row == nullptr || app == nullptr || !app->HasConnection()) {
+        return;
+    }
+    auto found = app->MicroManager()->FindContentById(nkNote, QString(), QString(), row->UniqueId,
+                                                      row->EcoId);
+    auto* note = dynamic_cast<TPost*>(found.get());
+    if (note != nullptr) {
+        found.release();
+    }
+    preview_->SetCurrentNote(std::unique_ptr<TPost>(note));
+}
+
+} // namespace tavlo::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/main/module_frame.h"
+
+class QLineEdit;
+class QMenu;
+class QSplitter;
+class QStatusBar;
+class QToolButton;
+
+namespace tavlo::ui {
+
+class TframeEditNote;
+class TframeWriterPostList;
+class TMultiNavigatorFrame;
+
+// The Notes module: the navigator, the member's notes and the preview of
+// the clicked one; notes are written in the post editor window.
+class TframeWriterMain : public TModuleFrame {
+    Q_OBJECT
+public:
+    explicit TframeWriterMain(QWidget* parent = nullptr);
+
+    void Initialise() override;
+    void RepaintList() override;
+
+    TMultiNavigatorFrame* Navigator() const noexcept { return navigator_; }
+    TframeWriterPostList* PostList() const noexcept { return postList_; }
+    TframeEditNote* Preview() const noexcept { return preview_; }
+
+    QFrame* PnlToobar = nullptr;
+    QToolButton* SpbNew = nullptr;
+    QToolButton* SpbEdit = nullptr;
+    QToolButton* SpbDelete = nullptr;
+    QToolButton* SpbFold = nullptr;
+    QLineEdit* EdtSearch = nullptr;
+    QToolButton* TlBtnDropDown = nullptr;
+    QMenu* ppmTrayIcon = nullptr;
+    QMenu* ppmVTree = nullptr;
+    QAction* ActNewPost = nullptr;
+    QAction* ActExport = nullptr;
+    QAction* ActDelete = nullptr;
+    QSplitter* Splitter = nullptr;
+    QFrame* PnlLeftTimeTree = nullptr;
+    QFrame* PnlPosts = nullptr;
+    QFrame* PnlViewBlog = nullptr;
+    QStatusBar* StatusBar = nullptr;
+
+public Q_SLOTS:
+    void NewPost();
+    // Shows the clicked note in the preview.
+    void PreviewCurrent();
+
+private:
+    void BuildToolPanel();
+
+    TMultiNavigatorFrame* navigator_ = nullptr;
+    TframeWriterPostList* postList_ = nullptr;
+    TframeEditNote* preview_ = nullptr;
+    bool initialised_ = false;
+};
+
+} // namespace tavlo::ui

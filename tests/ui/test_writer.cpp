@@ -1,0 +1,394 @@
+#include "core/tavlo_application.h"
+#include "managers/category_manager.h"
+#include "managers/item_store.h"
+#include "managers/micro_manager.h"
+#include "ui/main/desktop_main.h"
+#include "ui/navigation/category_dialogs.h"
+#include "ui/navigation/navigator_frames.h"
+#include "ui/navigation/tag_dialogs.h"
+#include "ui/navigation/tag_list.h"
+#include "ui/widgets/html_editor_frame.h"
+#include "ui/widgets/message_boxes.h"
+#include "ui/writer/note_preview.h"
+#include "ui/writer/post_editor.h"
+#include "ui/writer/post_list.h"
+#include "ui/writer/writer_main.h"
+#include "ui/writer/writer_options.h"
+#include "users/member.h"
+#include "users/user_manager.h"
+
+#include "support/test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tavlo;
+using namespace tavlo::ui;
+
+namespace {
+
+// A member logged in over a fresh data home, with two notes stored.
+class Writer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
+        app->Initialise();
+        ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
+        TUserCheck check;
+        member = app->UserManager()->CreateMember(
+            {QStringLiteral("Ann"), QStringLiteral("ann@example.com"), QStringLiteral("pw"),
+             QStringLiteral("pw"), QStringLiteral("female")},
+            &check);
+        ASSERT_TRUE(member) << check.message.toStdString();
+        app->LoggedIn = true;
+        app->CurrentUser = member.get();
+        app->CurrentUserId = member->ECO_ID;
+        app->CurrentMemberNo = member->MemberNo;
+        app->Settings()->NeedCategory = false;
+        app->Settings()->NeedTag = false;
+        StoreNote(QStringLiteral("Beta note"), QStringLiteral("<p>second</p>"),
+                  QStringLiteral("zeta"));
+        StoreNote(QStringLiteral("alpha note"), QStringLiteral("<p>first</p>"),
+                  QStringLiteral("apple, pear"));
+        hooks::TakeMessages();
+        hooks::TakeOpenedUrls();
+        unexpectedBefore = hooks::UnexpectedBoxes();
+    }
+    void TearDown() override {
+        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
+        EXPECT_EQ(hooks::TakeMessages(), QStringList());
+        module.reset();
+        // The editor window goes with the application object.
+        app.reset();
+    }
+
+    void StoreNote(const QString& title, const QString& content, const QString& tags) {
+        TPost note;
+        note.Title = title;
+        note.Content = content;
+        note.PostType = QStringLiteral("P");
+        note.Owner = member->ECO_ID;
+        StoreItem(*app, note, tags, member->ECO_ID);
+    }
+    std::unique_ptr<TPost> FindNote(const QString& title) {
+        auto posts = app->MicroManager()->LoadPosts(
+            0, QStringLiteral(" (title = '%1') and (owner = '%2')").arg(title, member->ECO_ID));
+        if (!posts || posts->empty()) {
+            return nullptr;
+        }
+        return std::move(posts->front());
+    }
+    TframeWriterMain& Module() {
+        if (!module) {
+            module = std::make_unique<TframeWriterMain>();
+            module->resize(1200, 700);
+            module->Initialise();
+            module->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(module.get()));
+        }
+        return *module;
+    }
+    TBlogVirtualTree& List() { return *Module().PostList()->Tree(); }
+    QStringList Titles() {
+        QStringList titles;
+        for (const MicroContentNode& row : List().Model()->Rows()) {
+            titles << row.Title;
+        }
+        return titles;
+    }
+    int RowOf(const QString& title) { return static_cast<int>(Titles().indexOf(title)); }
+    void Click(const QString& title) {
+        const QModelIndex index = List().Model()->index(RowOf(title), 0);
+        ASSERT_TRUE(index.isValid()) << title.toStdString();
+        List().setCurrentIndex(index);
+        const QRect cell = List().visualRect(index);
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // Opens the editor for a new note and waits for its page.
+    TfrmPostEditNew& NewNoteWindow() {
+        Module().PostList()->NewNote();
+        TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(editor->Frame()->Editor->WaitUntilReady(20000));
+        return *editor;
+    }
+    static void CheckTag(TframeTagSelector& selector, const QString& name) {
+        QAbstractItemModel* model = selector.TagList()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data().toString() == name) {
+                model->setData(index, Qt::Checked, Qt::CheckStateRole);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tag " << name.toStdString();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TavloApplication> app;
+    std::unique_ptr<TMember> member;
+    std::unique_ptr<TframeWriterMain> module;
+    int unexpectedBefore = 0;
+};
+
+TEST_F(Writer, TheModuleListsTheNotesCountsThemAndPreviewsTheClickedOne) {
+    EXPECT_EQ(Titles().size(), 2);
+    EXPECT_TRUE(
+        Module().StatusBar->currentMessage().endsWith(QStringLiteral("Resources Count: 2")));
+    EXPECT_NE(Module().Navigator(), nullptr);
+
+    Click(QStringLiteral("alpha note"));
+    ASSERT_NE(Module().Preview()->CurrentNote(), nullptr);
+    EXPECT_EQ(Module().Preview()->EdtTitle->text(), QStringLiteral("alpha note"));
+    TframFckEditor* preview = Module().Preview()->Editor;
+    ASSERT_TRUE(preview->WaitUntilReady(20000));
+    EXPECT_TRUE(preview->GetContent().contains(QStringLiteral("first")));
+    // The preview shows; notes are changed in the editor window only.
+    QVariant readOnly;
+    bool answered = false;
+    preview->Browser()->page()->runJavaScript(
+        QStringLiteral("Jodit.instances[Object.keys(Jodit.instances)[0]].getReadOnly()"),
+        [&](const QVariant& value) {
+            readOnly = value;
+            answered = true;
+        });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+    EXPECT_TRUE(readOnly.toBool());
+}
+
+TEST_F(Writer, SortingByTagsOrdersEveryRowByItsTagText) {
+    // Sorting reads the tags of rows that were never drawn, too.
+    List().sortByColumn(4, Qt::AscendingOrder);
+    EXPECT_EQ(Titles(), (QStringList{"alpha note", "Beta note"}));
+    List().sortByColumn(4, Qt::DescendingOrder);
+    EXPECT_EQ(Titles(), (QStringList{"Beta note", "alpha note"}));
+    // Titles without regard to case.
+    List().sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(Titles(), (QStringList{"alpha note", "Beta note"}));
+}
+
+TEST_F(Writer, ANoteWrittenInTheEditorIsStoredWithItsHtmlTagsAndCategory) {
+    TfrmPostEditNew& editor = NewNoteWindow();
+    TframeEditPost* frame = editor.Frame();
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Post"));
+    frame->EdtTitle->setText(QString::fromUtf8("Trip \"Beijing\" 北京"));
+    EXPECT_EQ(editor.State, 1);
+    const QString html =
+        QStringLiteral("<p>Day <b>one</b></p><table><tbody><tr><td>cell</td></tr></tbody></table>");
+    frame->Editor->SetContent(html);
+    CheckTag(*frame->TagSelector, QStringLiteral("pear"));
+    CheckTag(*frame->TagSelector, QStringLiteral("zeta"));
+    EXPECT_EQ(frame->TagSelector->EdtSelection->text(), QStringLiteral("pear,zeta"));
+    ASSERT_GT(frame->CbxCategory->count(), 1);
+    // As the user's choice does.
+    frame->CbxCategory->setCurrentIndex(1);
+    Q_EMIT frame->CbxCategory->activated(1);
+    const MicroContentNode* category = frame->CbxCategory->SelectedEntry();
+    ASSERT_NE(category, nullptr);
+
+    QTest::mouseClick(editor.TlBtnSaveClose, Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    auto stored = FindNote(QString::fromUtf8("Trip \"Beijing\" 北京"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->Content.contains(QStringLiteral("<b>one</b>")))
+        << stored->Content.toStdString();
+    EXPECT_TRUE(stored->Content.contains(QStringLiteral("<td>cell</td>")));
+    EXPECT_EQ(stored->SubjectCategory, category->EcoId);
+    EXPECT_EQ(stored->PostType, QStringLiteral("P"));
+    EXPECT_EQ(stored->GetTagsText(), QStringLiteral("pear, zeta"));
+    // The list reloaded after Save && Close.
+    EXPECT_TRUE(Titles().contains(QString::fromUtf8("Trip \"Beijing\" 北京")));
+    EXPECT_TRUE(Module().StatusBar->currentMessage().endsWith(QStringLiteral(": 3")));
+}
+
+TEST_F(Writer, ValidationFollowsTheBeforeSavingOptions) {
+    TfrmPostEditNew& editor = NewNoteWindow();
+    TframeEditPost* frame = editor.Frame();
+    const struct {
+        const char* title;
+        bool needCategory;
+        bool needTag;
+        const char* message; // "" when the note saves
+    } cases[] = {
+        {"   ", false, false, "Title required."},
+        {"Needs a category", true, false, "No category selected"},
+        {"Needs tags", false, true, "Tag required."},
+        {"Saves without category", false, false, ""},
+    };
+    for (const auto& c : cases) {
+        app->Settings()->NeedCategory = c.needCategory;
+        app->Settings()->NeedTag = c.needTag;
+        frame->EdtTitle->setText(QString::fromUtf8(c.title));
+        frame->CbxCategory->setCurrentIndex(-1);
+        frame->TagSelector->EdtSelection->clear();
+        if (*c.message != '\0') {
+            hooks::SetNextAnswer(QMessageBox::Ok);
+        }
+        EXPECT_EQ(editor.SaveNote(), *c.message == '\0') << c.title;
+        EXPECT_EQ(hooks::TakeMessages(),
+                  *c.message == '\0' ? QStringList() : QStringList{QString::fromUtf8(c.message)})
+            << c.title;
+    }
+    EXPECT_NE(FindNote(QStringLiteral("Saves without category")), nullptr);
+    EXPECT_EQ(FindNote(QStringLiteral("Needs tags")), nullptr);
+}
+
+TEST_F(Writer, ClosingAsksOnlyAfterChangesAndHonoursTheThreeAnswers) {
+    TfrmPostEditNew& editor = NewNoteWindow();
+    // Unchanged: no question.
+    editor.close();
+    EXPECT_FALSE(editor.isVisible());
+
+    const struct {
+        QMessageBox::StandardButton answer;
+        bool visibleAfter;
+        bool stored;
+    } cases[] = {
+        {QMessageBox::Cancel, true, false},
+        {QMessageBox::No, false, false},
+        {QMessageBox::Yes, false, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        TfrmPostEditNew& again = NewNoteWindow();
+        const QString title = QStringLiteral("Close case %1").arg(++n);
+        QTest::keyClicks(again.Frame()->EdtTitle, title);
+        hooks::SetNextAnswer(c.answer);
+        again.close();
+        EXPECT_EQ(hooks::TakeMessages(), QStringList{QStringLiteral("Save changes to post?")});
+        EXPECT_EQ(again.isVisible(), c.visibleAfter) << n;
+        EXPECT_EQ(FindNote(title) != nullptr, c.stored) << n;
+        again.hide();
+    }
+    // Closing never destroyed it.
+    EXPECT_EQ(TfrmPostEditNew::Opener(), &editor);
+}
+
+TEST_F(Writer, SaveAndNewKeepsTheWindowOpenOnAnEmptyNote) {
+    TfrmPostEditNew& editor = NewNoteWindow();
+    QTest::keyClicks(editor.Frame()->EdtTitle, QStringLiteral("First of two"));
+    editor.ActSaveAndNew->trigger();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(editor.Frame()->EdtTitle->text().isEmpty());
+    QTest::keyClicks(editor.Frame()->EdtTitle, QStringLiteral("Second of two"));
+    editor.SaveCommand();
+    auto first = FindNote(QStringLiteral("First of two"));
+    auto second = FindNote(QStringLiteral("Second of two"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first->UniqueID, second->UniqueID);
+    // The list hears of the saves.
+    QTRY_VERIFY_WITH_TIMEOUT(Titles().contains(QStringLiteral("Second of two")), 5000);
+}
+
+TEST_F(Writer, PublishIsOfferedToChineseUsersOnly) {
+    for (const int language : {0, 4}) {
+        app->SystemLanguage = language;
+        TfrmPostEditNew& editor = NewNoteWindow();
+        EXPECT_EQ(editor.TlBtnPublish->isVisible(), language == 4) << language;
+        editor.hide();
+    }
+}
+
+TEST_F(Writer, EditingWithoutARowOrDeletingWithoutASelectionIsRefused) {
+    Module();
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    Module().PostList()->EditCurrent();
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    Module().PostList()->DeleteSelected();
+    EXPECT_EQ(hooks::TakeMessages(),
+              (QStringList{"Please select one record first.", "Please select one record first."}));
+}
+
+TEST_F(Writer, DeleteAsksOnceForAllSelectedNotes) {
+    List().selectAll();
+    hooks::SetNextAnswer(QMessageBox::No);
+    Module().PostList()->DeleteSelected();
+    EXPECT_EQ(Titles().size(), 2);
+    hooks::SetNextAnswer(QMessageBox::Yes);
+    Module().PostList()->DeleteSelected();
+    EXPECT_EQ(hooks::TakeMessages(), (QStringList{"Confirm to delete?", "Confirm to delete?"}));
+    EXPECT_TRUE(Titles().isEmpty());
+    EXPECT_EQ(FindNote(QStringLiteral("alpha note")), nullptr);
+    EXPECT_EQ(FindNote(QStringLiteral("Beta note")), nullptr);
+}
+
+TEST_F(Writer, ExportWritesOnePagePerSelectedNote) {
+    QTemporaryDir target;
+    List().selectAll();
+    hooks::SetNextPath(target.path());
+    Module().ActExport->trigger();
+    QStringList files = QDir(target.path()).entryList(QDir::Files);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"Beta note.htm", "alpha note.htm"}));
+    const QString page =
+        QString::fromUtf8(test::ReadFile(target.filePath(QStringLiteral("alpha note.htm"))));
+    EXPECT_TRUE(page.contains(QStringLiteral("<title>alpha note</title>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<p>first</p>")));
+}
+
+TEST_F(Writer, OptionsListEveryPageAndRoundTripTheirValues) {
+    app->Settings()->NeedTitle = true;
+    app->Settings()->NeedCategory = true;
+    app->Settings()->NeedTag = true;
+    app->Settings()->ImportLinkSize = 0;
+    app->Settings()->ProxyType = QStringLiteral("SOCKS5");
+    app->Settings()->ProxySock5Host = QStringLiteral("socks.local");
+    app->Settings()->Save();
+
+    TfrmWriterOptions options;
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    EXPECT_EQ(options.JvPageListTreeView->topLevelItemCount(), 3);
+    for (int page = 0; page < 3; ++page) {
+        options.JvPageListTreeView->setCurrentItem(options.JvPageListTreeView->topLevelItem(page));
+        EXPECT_EQ(options.Pages->currentIndex(), page);
+    }
+    EXPECT_TRUE(options.ChkNeedCategory->isChecked());
+    EXPECT_EQ(options.SpnImportLinkSize->value(), 50);
+    EXPECT_EQ(options.CbxProxyType->currentIndex(), 1);
+    EXPECT_EQ(options.EdtProxyHost->text(), QStringLiteral("socks.local"));
+    EXPECT_FALSE(options.EdtProxyUser->isEnabled());
+
+    options.ChkNeedCategory->setChecked(false);
+    options.SpnImportLinkSize->setValue(7);
+    QTest::mouseClick(options.BtnOK, Qt::LeftButton);
+    app->Settings()->Load();
+    EXPECT_FALSE(app->Settings()->NeedCategory);
+    EXPECT_TRUE(app->Settings()->NeedTag);
+    EXPECT_EQ(app->Settings()->ImportLinkSize, 7);
+    EXPECT_EQ(app->Settings()->ProxyType, QStringLiteral("SOCKS5"));
+    EXPECT_EQ(app->Settings()->ProxySock5Host, QStringLiteral("socks.local"));
+}
+
+TEST_F(Writer, TheMainWindowMakesTheNotesModuleFromItsViewMenu) {
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
+                                    [](QWidget* owner) { return new TframeWriterMain(owner); });
+    {
+        TfrmDesktopMain window;
+        window.SwitchModule(TfrmDesktopMain::ModuleId(TfrmDesktopMain::mdNotes));
+        auto* notes = qobject_cast<TframeWriterMain*>(window.ModuleFrame(TfrmDesktopMain::mdNotes));
+        ASSERT_NE(notes, nullptr);
+        EXPECT_EQ(notes->PostList()->Tree()->ItemCount(), 2);
+    }
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes, nullptr);
+}
+
+} // namespace
