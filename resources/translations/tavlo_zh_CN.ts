@@ -4,7 +4,7 @@
 <context>
     <name>AdbManager</name>
     <message>
-        <location filename="../../src/addressbook/adb_manager.cpp" line="76"/>
+        <location filename="../../src/addressbook/adb_manager.cpp" line="56"/>
         <source>My Address Book</source>
         <translation type="unfinished"></translation>
     </message>
@@ -28,6 +28,15 @@
     </message>
 </context>
 <context>
+    <name>NoteExport</name>
+    <message>
+        <location filename="../../src/managers/note_export.cpp" line="59"/>
+        <location filename="../../src/managers/note_export.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TApplParams</name>
     <message>
         <location filename="../../src/core/appl_params.cpp" line="83"/>
@@ -43,7 +52,7 @@
 <context>
     <name>TContact</name>
     <message>
-        <location filename="../../src/addressbook/address_book.cpp" line="72"/>
+        <location filename="../../src/addressbook/address_book.cpp" line="68"/>
         <source>The contact has no owner.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -86,6 +95,7 @@
         <location filename="../../src/blog/blog_service_manager.cpp" line="21"/>
         <location filename="../../src/managers/category_manager.cpp" line="49"/>
         <location filename="../../src/model/persist.cpp" line="66"/>
+        <location filename="../../src/ui/navigation/category_tree.cpp" line="35"/>
         <source>The database is not open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -124,7 +134,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/managers/category_manager.cpp" line="185"/>
+        <location filename="../../src/managers/category_manager.cpp" line="179"/>
         <source>No category condition for the item kind %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -150,12 +160,12 @@
 <context>
     <name>TavloMessages</name>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="231"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="249"/>
         <source>Password is error, please retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="125"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="108"/>
         <source>Confirm to exit user registration?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -384,37 +394,37 @@
 <context>
     <name>TfrmBlogAcctWizard</name>
     <message>
-        <location filename="../../src/blog/blog_service_manager.cpp" line="163"/>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="155"/>
         <source>Please input blog URL.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/blog/blog_service_manager.cpp" line="166"/>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="158"/>
         <source>Please input correct hyperlink URL.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/blog/blog_service_manager.cpp" line="170"/>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="162"/>
         <source>Please input user id for blog API.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/blog/blog_service_manager.cpp" line="174"/>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="166"/>
         <source>Please input your password for blog API.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/blog/blog_service_manager.cpp" line="178"/>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="170"/>
         <source>Please input blog account type.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/blog/blog_service_manager.cpp" line="181"/>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="173"/>
         <source>Please input endpoint for blog API</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/blog/blog_service_manager.cpp" line="185"/>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="177"/>
         <source>Please input blog title.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -461,73 +471,73 @@
 <context>
     <name>tavlo::ui::TDataBackup</name>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="43"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="22"/>
         <source>Data Backup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="47"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="26"/>
         <source>Data Backup: backup the application and all data, should select target directory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="51"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="30"/>
         <source>For data security, we recommend that you backup your data regularly.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="53"/>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="104"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="32"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="83"/>
         <source>Target Directory:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="58"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="37"/>
         <source>&amp;Browse...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="59"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="38"/>
         <source>Bac&amp;kup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="60"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="39"/>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="61"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="40"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="115"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="94"/>
         <source>Directory for backup can&apos;t be empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="120"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="99"/>
         <source>Directory for backup does&apos;t exists.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="143"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="122"/>
         <source>Backup data successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="146"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="125"/>
         <source>Directory for backup does not exists.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="151"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="130"/>
         <source>Backup failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/data_backup.cpp" line="157"/>
+        <location filename="../../src/ui/tools/data_backup.cpp" line="136"/>
         <source>Confirm to exit user management?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -565,35 +575,143 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/error_report.cpp" line="376"/>
+        <location filename="../../src/ui/tools/error_report.cpp" line="365"/>
         <source>Tavlo Application Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TItemListModel</name>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="159"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="297"/>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="161"/>
+        <source>Date Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="163"/>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="165"/>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="167"/>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="169"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="299"/>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="171"/>
+        <source>Is Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="173"/>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TMultiNavigatorFrame</name>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="228"/>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="229"/>
+        <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="240"/>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="243"/>
+        <source>Search tag here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="255"/>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="268"/>
+        <source>Attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="268"/>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="268"/>
+        <source>Audios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="268"/>
+        <source>Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="268"/>
+        <source>Flashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="276"/>
+        <source>Add &amp;Sub Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="277"/>
+        <source>&amp;Edit Category</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tavlo::ui::TQelAbout</name>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="38"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="36"/>
         <source>About Tavlo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="53"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="51"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="59"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="57"/>
         <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="61"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="59"/>
         <source>Home Page:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="63"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="61"/>
         <source>Support:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -601,8 +719,21 @@
 <context>
     <name>tavlo::ui::TRibbon</name>
     <message>
-        <location filename="../../src/ui/widgets/ribbon.cpp" line="58"/>
+        <location filename="../../src/ui/widgets/ribbon.cpp" line="62"/>
         <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TTagListModel</name>
+    <message>
+        <location filename="../../src/ui/navigation/tag_list.cpp" line="98"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_list.cpp" line="98"/>
+        <source>Latest Used</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -654,42 +785,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="57"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="56"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="59"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="57"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="114"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="107"/>
         <source>Please input user name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="122"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="115"/>
         <source>Your old password is error, please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="127"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="120"/>
         <source>Password length should no less than 3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="130"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="123"/>
         <source>two passwords must be the same.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="143"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="136"/>
         <source>User information has changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="154"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="147"/>
         <source>Confirm to exit user management?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -697,68 +828,68 @@
 <context>
     <name>tavlo::ui::TUserNewInfo</name>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="139"/>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="181"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="122"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="164"/>
         <source>New User</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="153"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="136"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="154"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="137"/>
         <source>Female</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="159"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="142"/>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="160"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="143"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="161"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="144"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="173"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="156"/>
         <source>User Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="174"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="157"/>
         <source>E-mail:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="175"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="158"/>
         <source>Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="176"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="159"/>
         <source>Confirm Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="177"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="160"/>
         <source>Sex:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="178"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="161"/>
         <source>Birthday:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="182"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="165"/>
         <source>Please fill the form below:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,32 +897,32 @@
 <context>
     <name>tavlo::ui::TUserNewMain</name>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="76"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="59"/>
         <source>Tavlo New User</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="78"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="61"/>
         <source>New User</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="81"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="64"/>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="82"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="65"/>
         <source>&amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="83"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="66"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/new_user_wizard.cpp" line="86"/>
+        <location filename="../../src/ui/users/new_user_wizard.cpp" line="69"/>
         <source>Create User</source>
         <translation type="unfinished"></translation>
     </message>
@@ -799,535 +930,779 @@
 <context>
     <name>tavlo::ui::TUserSetting</name>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="30"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="19"/>
         <source>User Maintenance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="33"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="22"/>
         <source>User Management: Edit User Information, Change Password, Delete Current User, Backup Data etc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="38"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="27"/>
         <source>Edit User Info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="39"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="28"/>
         <source>Backup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="40"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="29"/>
         <source>Delete Current User</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="41"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="30"/>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="42"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="31"/>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="43"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="32"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="101"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="90"/>
         <source>Confirm to delete this user? \n\rClick [Yes] to confirm, [No] to cancel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="106"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="95"/>
         <source>User selected has been deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="118"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="107"/>
         <source>User selected has been deleted successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/user_maintenance.cpp" line="128"/>
+        <location filename="../../src/ui/users/user_maintenance.cpp" line="117"/>
         <source>Confirm to exit user management?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TWriterTagVTree</name>
+    <message>
+        <location filename="../../src/ui/navigation/tag_list.cpp" line="191"/>
+        <source>All Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TframFckEditor</name>
+    <message>
+        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="140"/>
+        <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="143"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TframeAttachment</name>
+    <message>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="33"/>
+        <source>Attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TframeEditNote</name>
+    <message>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="61"/>
+        <source>Title hear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="67"/>
+        <source>Attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="68"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="75"/>
+        <source>Add tags here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="78"/>
+        <source>Source url here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="83"/>
+        <source>Created:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="86"/>
+        <source>Modified:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TframeEditPost</name>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="59"/>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="80"/>
+        <source>Manage categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="106"/>
+        <source>To be published</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="112"/>
+        <source>Category:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="117"/>
+        <source>Publish date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="118"/>
+        <source>Date created:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="119"/>
+        <source>Date modified:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="254"/>
+        <source>Title required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="259"/>
+        <source>No category selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="265"/>
+        <source>Tag required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TframeTagSelector</name>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="237"/>
+        <source>Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="254"/>
+        <source>Tags(Splitted by , ; | ):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TframeTavloNavigator</name>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="122"/>
+        <source>Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="123"/>
+        <source>Add &amp;Sub Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="124"/>
+        <source>&amp;Edit Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TframeWriterMain</name>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="45"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="46"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="48"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="49"/>
+        <source>Fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="52"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="57"/>
+        <source>&amp;New Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="59"/>
+        <source>Show &amp;Main Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="60"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="61"/>
+        <source>New Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="136"/>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="139"/>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="153"/>
+        <source>Resources Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TframeWriterPostList</name>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="415"/>
+        <source>Resources Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="442"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="461"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="484"/>
+        <source>Please select one record first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="464"/>
+        <source>Confirm to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="487"/>
+        <source>Export to folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_list.cpp" line="504"/>
+        <source>These notes could not be written:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tavlo::ui::TfrmDesktopMain</name>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="57"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="420"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="48"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="416"/>
         <source>Tavlo Desktop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="182"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="178"/>
         <source>&amp;About Tavlo Desktop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="185"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="318"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="181"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="314"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="189"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="185"/>
         <source>Activities</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="190"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="235"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="243"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="186"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="231"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="239"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="191"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="187"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="192"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="188"/>
         <source>N&amp;ew Activity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="193"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="189"/>
         <source>New &amp;Subject</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="194"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="190"/>
         <source>&amp;New Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="195"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="191"/>
         <source>&amp;Import File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="196"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="251"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="192"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="247"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="197"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="193"/>
         <source>S&amp;ave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="198"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="253"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="194"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="249"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="199"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="195"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="199"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="239"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="195"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="235"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="200"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="196"/>
         <source>Move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="201"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="197"/>
         <source>&amp;Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="203"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="199"/>
         <source>Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="203"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="199"/>
         <source>Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="208"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="204"/>
         <source>New Project</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="209"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="205"/>
         <source>New Clip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="210"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="206"/>
         <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="211"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="207"/>
         <source>View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="212"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="208"/>
         <source>&amp;Activity Panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="213"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="209"/>
         <source>&amp;Editor Panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="214"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="240"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="343"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="210"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="236"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="339"/>
         <source>&amp;Filter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="215"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="211"/>
         <source>filter text in list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="217"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="237"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="213"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="233"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="218"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="214"/>
         <source>Open selected file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="220"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="216"/>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="221"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="217"/>
         <source>Select &amp;Font...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="224"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="220"/>
         <source>&amp;Default Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="228"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="224"/>
         <source>Documents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="229"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="225"/>
         <source>Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="230"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="226"/>
         <source>&amp;Categories</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="231"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="227"/>
         <source>&amp;Tags</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="232"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="228"/>
         <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="233"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="229"/>
         <source>&amp;Import Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="234"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="230"/>
         <source>I&amp;mport Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="236"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="232"/>
         <source>&amp;Properties</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="238"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="234"/>
         <source>Op&amp;en Location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="240"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="236"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="242"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="238"/>
         <source>Contacts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="244"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="240"/>
         <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="245"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="241"/>
         <source>&amp;New Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="246"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="242"/>
         <source>&amp;Edit Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="247"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="243"/>
         <source>&amp;Delete Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="248"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="244"/>
         <source>Contact</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="249"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="245"/>
         <source>&amp;New Contact</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="250"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="246"/>
         <source>&amp;Delete Contact</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="252"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="248"/>
         <source>&amp;Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="264"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="260"/>
         <source>Cu&amp;t</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="266"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="262"/>
         <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="268"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="264"/>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="270"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="266"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="277"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="273"/>
         <source>My &amp;profile...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="279"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="275"/>
         <source>&amp;Backup...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="281"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="277"/>
         <source>Visit &amp;Homepage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="283"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="279"/>
         <source>Check for &amp;Updates...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="285"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="281"/>
         <source>Send &amp;Feedback...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="287"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="283"/>
         <source>&amp;Online Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="308"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="304"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="309"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="305"/>
         <source>&amp;New Item</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="309"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="305"/>
         <source>Ctrl+N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="310"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="306"/>
         <source>&amp;Export Items...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="311"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="307"/>
         <source>&amp;Edit User Information...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="314"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="310"/>
         <source>&amp;Backup Data...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="322"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="318"/>
         <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="330"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="326"/>
         <source>&amp;Tasks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="331"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="327"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="332"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="328"/>
         <source>Docs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="333"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="329"/>
         <source>Con&amp;tacts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="334"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="330"/>
         <source>Tool &amp;Bar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="335"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="331"/>
         <source>By Time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="336"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="332"/>
         <source>By Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="337"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="333"/>
         <source>By Tag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="338"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="334"/>
         <source>By &amp;Account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="339"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="335"/>
         <source>Status Bar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="345"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="341"/>
         <source>&amp;Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="346"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="342"/>
         <source>&amp;Add blog account...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="350"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="346"/>
         <source>&amp;Accounts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="355"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="351"/>
         <source>Manage &amp;Tags...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="359"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="355"/>
         <source>Manage &amp;Categories</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="362"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="358"/>
         <source>Database &amp;Maintenance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="363"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="359"/>
         <source>Update Records Seq  No...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="366"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="362"/>
         <source>&amp;Options...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="370"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="366"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="371"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="367"/>
         <source>Help &amp;Content</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="375"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="371"/>
         <source>&amp;Visit Homepage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="381"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="377"/>
         <source>&amp;About Tavlo Desktop...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="403"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="399"/>
         <source>Show &amp;Main Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="406"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="402"/>
         <source>E&amp;xit Tavlo Deskop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1335,58 +1710,366 @@
 <context>
     <name>tavlo::ui::TfrmLogin</name>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="64"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="56"/>
         <source>Tavlo Logon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="69"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="61"/>
         <source>User Logon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="75"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="67"/>
         <source>Select one user to logon or select &quot;New User&quot; to create one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="79"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="71"/>
         <source>&amp;New User</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="79"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="71"/>
         <source>Create a new user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="80"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="72"/>
         <source>&amp;Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="81"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="73"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="81"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="73"/>
         <source>Exit application</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="96"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="88"/>
         <source>&amp;Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="100"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="92"/>
         <source>Manage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="102"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="94"/>
         <source>User Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmPostEditNew</name>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="293"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="387"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="403"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="408"/>
+        <source>Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="312"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="312"/>
+        <source>Save the post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="314"/>
+        <source>Save &amp;&amp; Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="314"/>
+        <source>Save the post and close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="316"/>
+        <source>Save and New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="318"/>
+        <source>Save current post and create another new post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="321"/>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="321"/>
+        <source>Publish post to blog accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="322"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="474"/>
+        <source>Save changes to post?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmSubCatAdd</name>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="174"/>
+        <source>Add Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="183"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="184"/>
+        <source>Save &amp;&amp; &amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="185"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="188"/>
+        <source>Sub category name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="189"/>
+        <source>Parent category:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="190"/>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="239"/>
+        <source>Edt Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="260"/>
+        <source>Please input category title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="283"/>
+        <source>The category no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmSubjectCategoryMnt</name>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="51"/>
+        <source>Category Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="61"/>
+        <source>&amp;Add Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="62"/>
+        <source>&amp;Edit Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="63"/>
+        <source>&amp;Delete Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="64"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="82"/>
+        <source>Category Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="84"/>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="144"/>
+        <source>Root category can&apos;t be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="155"/>
+        <source>Category can&apos;t be deleted because it is referenced by other records. Please delete other records first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/category_dialogs.cpp" line="159"/>
+        <source>你确认删除当前记录?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmTagMnt</name>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="42"/>
+        <source>Tag Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="51"/>
+        <source>Tag name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="56"/>
+        <source>&amp;New Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="57"/>
+        <source>&amp;Delete Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="58"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="59"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="60"/>
+        <source>Cl&amp;ose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="148"/>
+        <source>Title required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="163"/>
+        <source>Please select a tag to edit or click &quot;New Tag&quot; to add a tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="202"/>
+        <source>Please select a tag to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="215"/>
+        <source>Tag can&apos;t be deleted because it is referenced by other records. Please delete other records first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/navigation/tag_dialogs.cpp" line="219"/>
+        <source>你确认删除当前记录?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmUpdate</name>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="49"/>
+        <source>Tavlo Software Updater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="59"/>
+        <source>Main program will be closed after updating, so save your data before clicking update button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="74"/>
+        <source>Update Infomation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="76"/>
+        <source>Product name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="77"/>
+        <source>Your version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="78"/>
+        <source>Version at the web:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="79"/>
+        <source>Company name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="80"/>
+        <source>Homepage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="81"/>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="87"/>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="88"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="153"/>
+        <source>Download error, please check your network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="176"/>
+        <source>No new version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="179"/>
+        <source>New version %1 is founded, current version is %2, continue to upgrade?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tools/update_window.cpp" line="198"/>
+        <source>Can&apos;t open the downloaded file %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1400,6 +2083,124 @@
     <message>
         <location filename="../../src/ui/tools/record_sequence.cpp" line="15"/>
         <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmWriterOptions</name>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="39"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="44"/>
+        <source>Before Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="45"/>
+        <source>Prompt me to enter post title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="46"/>
+        <source>Prompt me to select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="47"/>
+        <source>Prompt me to enter tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="52"/>
+        <source>After Publishing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="54"/>
+        <source>Open Blog URL to view the post in browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="65"/>
+        <source>Use Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="69"/>
+        <source>HTTP Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="69"/>
+        <source>SOCKS5 Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="72"/>
+        <source>Proxy server need authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="78"/>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="79"/>
+        <source>Proxy Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="80"/>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="82"/>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="83"/>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="91"/>
+        <source>Creating links to files for those exceeding </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="93"/>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="106"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="107"/>
+        <source>Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="108"/>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="121"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="122"/>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
