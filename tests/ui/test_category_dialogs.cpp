@@ -8,12 +8,12 @@
 #include "ui/widgets/message_boxes.h"
 
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,30 +26,11 @@ using namespace tavlo::ui;
 
 namespace {
 
-// Counts the category messages an object receives.
-class TCategoryProbe : public QObject {
-public:
-    std::vector<QEvent::Type> received;
-
-protected:
-    bool event(QEvent* event) override {
-        if (TCategoryChangeEvent::IsCategoryChange(event->type())) {
-            received.push_back(event->type());
-            return true;
-        }
-        return QObject::event(event);
-    }
-};
-
 // A member with the categories My categories > A > A1, My categories > B,
 // over a fresh data home; a probe stands for the navigator's tree.
-class CategoryDialogs : public ::testing::Test {
+class CategoryDialogs : public test::UiFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
-        app->Initialise();
-        ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
+    void Arrange() override {
         app->CurrentUserId = QStringLiteral("member-1");
         TSubjectCategoryManager& manager = *app->SubjectCategoryManager();
         root = manager.GetMemberRootCategory(app->CurrentUserId);
@@ -57,16 +38,12 @@ protected:
         a1 = manager.AddCategory(app->CurrentUserId, a.get(), QStringLiteral("A1"));
         b = manager.AddCategory(app->CurrentUserId, root.get(), QStringLiteral("B"));
         app->CategoryWindow = &probe;
-        hooks::TakeMessages();
-        unexpectedBefore = hooks::UnexpectedBoxes();
     }
     void TearDown() override {
         app->CategoryWindow = nullptr;
-        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
-        EXPECT_EQ(hooks::TakeMessages(), QStringList());
+        UiFixture::TearDown();
     }
 
-    TSQLiteDatabase& Db() { return app->ConnectionManager()->GetConnection()->Database(); }
     int Count(const QString& sql) {
         return static_cast<int>(Db().GetTable(sql.toUtf8())->RowCount());
     }
@@ -106,11 +83,8 @@ protected:
         ADD_FAILURE() << "no node " << title.toStdString();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TavloApplication> app;
     std::unique_ptr<TSubjectCategory> root, a, a1, b;
-    TCategoryProbe probe;
-    int unexpectedBefore = 0;
+    test::TCategoryProbe probe;
 };
 
 } // namespace
@@ -263,7 +237,7 @@ TEST_F(CategoryDialogs, AParentThatIsGoneLeavesTheNewCategoryBelowTheRoot) {
 }
 
 TEST_F(CategoryDialogs, EditChangesTitleAndDescriptionButNotTheParent) {
-    TCategoryProbe target;
+    test::TCategoryProbe target;
     TfrmSubCatAdd dialog;
     MicroContentNode node;
     node.EcoId = a1->ECO_ID;

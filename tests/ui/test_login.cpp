@@ -5,6 +5,7 @@
 #include "users/user_manager.h"
 
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -27,28 +27,10 @@ using namespace tavlo::ui;
 
 namespace {
 
-class LoginScreens : public ::testing::Test {
+class LoginScreens : public test::UiFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
-        app->Initialise();
-        ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
-        hooks::TakeMessages();
-        unexpectedBefore = hooks::UnexpectedBoxes();
-    }
-    void TearDown() override {
-        // Every box the screens showed was one the test expected.
-        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
-        EXPECT_EQ(hooks::TakeMessages(), QStringList());
-    }
-
     QString Create(const QString& name, const QString& password = QStringLiteral("pw")) {
-        TUserCheck check;
-        auto member = app->UserManager()->CreateMember(
-            {name, QStringLiteral("a@example.com"), password, password, QStringLiteral("female")},
-            &check);
-        EXPECT_TRUE(check.Ok()) << check.message.toStdString();
+        auto member = AddMember(name, QStringLiteral("a@example.com"), password);
         return member ? member->ECO_ID : QString();
     }
     // A member row as older versions wrote it: the password lower-cased, no digest.
@@ -105,10 +87,6 @@ protected:
         EXPECT_FALSE(form.isVisible());
         EXPECT_TRUE(form.EdtPassword->text().isEmpty());
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TavloApplication> app;
-    int unexpectedBefore = 0;
 };
 
 const QString kWrong = QStringLiteral("Password is error, please retry.");

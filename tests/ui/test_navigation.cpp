@@ -15,9 +15,9 @@
 #include "ui/widgets/message_boxes.h"
 
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDataStream>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -26,14 +26,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -44,24 +41,13 @@ using namespace tavlo::ui;
 namespace {
 
 // A member over a fresh data home, with the root category "My categories".
-class Navigation : public ::testing::Test {
+class Navigation : public test::UiFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
-        app->Initialise();
-        ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
+    void Arrange() override {
         app->CurrentUserId = QStringLiteral("member-1");
         root = app->SubjectCategoryManager()->GetMemberRootCategory(app->CurrentUserId);
-        hooks::TakeMessages();
-        unexpectedBefore = hooks::UnexpectedBoxes();
-    }
-    void TearDown() override {
-        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
-        EXPECT_EQ(hooks::TakeMessages(), QStringList());
     }
 
-    TSQLiteDatabase& Db() { return app->ConnectionManager()->GetConnection()->Database(); }
     QString Query(const QString& sql) {
         auto rows = Db().GetTable(sql.toUtf8());
         return rows->RowCount() > 0 ? rows->ValueAsText(0) : QStringLiteral("<none>");
@@ -104,10 +90,7 @@ protected:
                      SqlQuote(category.ECO_ID));
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TavloApplication> app;
     std::unique_ptr<TSubjectCategory> root;
-    int unexpectedBefore = 0;
 };
 
 // "title" per node, indented by two blanks a level, parents first.
@@ -177,47 +160,6 @@ TDropOutcome Drop(TDropTree& tree, const QMimeData& data, int node) {
     outcome.accepted = drop.isAccepted();
     outcome.action = drop.dropAction();
     return outcome;
-}
-
-// Counts the category messages an object receives.
-class TCategoryProbe : public QObject {
-public:
-    std::vector<QEvent::Type> received;
-
-protected:
-    bool event(QEvent* event) override {
-        if (TCategoryChangeEvent::IsCategoryChange(event->type())) {
-            received.push_back(event->type());
-            return true;
-        }
-        return QObject::event(event);
-    }
-};
-
-// Runs the action on the next modal dialog of the class, polling a bounded
-// number of times; a dialog that never comes is a failure, and any modal
-// window left open is closed so that the test cannot hang.
-template <class Dialog> void WhenModal(std::function<void(Dialog&)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(*dialog);
-            return;
-        }
-        if (++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the dialog was not shown";
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                modal->reject();
-            }
-        }
-    });
-    timer->start();
 }
 
 } // namespace
@@ -508,7 +450,7 @@ TEST_F(Navigation, CategoryTreeReloadsOnEachCategoryMessage) {
         ++count;
     }
     // A target that is also the category window hears it once.
-    TCategoryProbe probe;
+    test::TCategoryProbe probe;
     app->CategoryWindow = &probe;
     NotifyCategoryChange(TCategoryChangeEvent::CategoryAdded, QString(), &probe);
     EXPECT_EQ(probe.received.size(), 1U);
@@ -719,9 +661,9 @@ TEST_F(Navigation, NavigatorHidesEditCategoryOnTheRootAndAddsSubCategories) {
 
     // "Add Sub Category" below A: the new category shows in this tree, even
     // when another tree was registered last.
-    TCategoryProbe other;
+    test::TCategoryProbe other;
     app->CategoryWindow = &other;
-    WhenModal<TfrmSubCatAdd>([](TfrmSubCatAdd& dialog) {
+    test::WhenModal<TfrmSubCatAdd>([](TfrmSubCatAdd& dialog) {
         EXPECT_EQ(dialog.EdtCategoryPath->text(), QStringLiteral("My categories --> A"));
         QTest::keyClicks(dialog.txtTitle, QStringLiteral("A new"));
         dialog.BtnSave->click();

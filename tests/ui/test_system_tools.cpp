@@ -8,6 +8,7 @@
 #include "ui/widgets/message_boxes.h"
 
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -33,27 +33,9 @@ using namespace tavlo::ui;
 namespace {
 
 // A fresh data home with its database for every test.
-class SystemTools : public ::testing::Test {
+class SystemTools : public test::UiFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
-        app->Initialise();
-        ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
-        hooks::TakeMessages();
-        hooks::TakeOpenedUrls();
-        unexpectedBefore = hooks::UnexpectedBoxes();
-    }
-    void TearDown() override {
-        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
-        EXPECT_EQ(hooks::TakeMessages(), QStringList());
-    }
-    TSQLiteDatabase& Db() { return app->ConnectionManager()->GetConnection()->Database(); }
     void Exec(const QString& sql) { Db().ExecSQL(sql.toUtf8()); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TavloApplication> app;
-    int unexpectedBefore = 0;
 };
 
 // ---------------------------------------------------------------- sequence

@@ -8,11 +8,11 @@
 #include "ui/widgets/message_boxes.h"
 
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,21 +33,12 @@ const QString kReferenced = QStringLiteral("Tag can't be deleted because it is r
 
 // A member over a fresh data home and the tag window opened as the
 // openers do (state 2, shown).
-class TagDialogs : public ::testing::Test {
+class TagDialogs : public test::UiFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
-        app->Initialise();
-        ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
-        app->CurrentUserId = QStringLiteral("member-1");
-        hooks::TakeMessages();
-        unexpectedBefore = hooks::UnexpectedBoxes();
-    }
+    void Arrange() override { app->CurrentUserId = QStringLiteral("member-1"); }
     void TearDown() override {
         window.reset();
-        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
-        EXPECT_EQ(hooks::TakeMessages(), QStringList());
+        UiFixture::TearDown();
     }
 
     TfrmTagMnt& Open() {
@@ -100,10 +91,7 @@ protected:
                 window->BtnSave->isEnabled(), window->BtnCancel->isEnabled()};
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TavloApplication> app;
     std::unique_ptr<TfrmTagMnt> window;
-    int unexpectedBefore = 0;
 };
 
 } // namespace

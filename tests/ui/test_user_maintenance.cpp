@@ -6,6 +6,7 @@
 #include "users/user_manager.h"
 
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -31,26 +32,19 @@ namespace {
 
 // A data home with one member, Alice (password "oldpw"), and the message-box
 // queues empty.
-class UserMaintenance : public ::testing::Test {
+class UserMaintenance : public test::UiFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        app = std::make_unique<TavloApplication>(home.path() + QLatin1Char('/'));
-        app->Initialise();
-        ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
-        TUserCheck check;
-        alice = app->UserManager()->CreateMember(
-            {QStringLiteral("Alice"), QStringLiteral("alice@example.com"), QStringLiteral("oldpw"),
-             QStringLiteral("oldpw"), QStringLiteral("female")},
-            &check);
-        ASSERT_TRUE(alice) << check.message.toStdString();
+    UserMaintenance()
+        : UiFixture(LeftMessages::Ignore) {}
+
+    void Arrange() override {
+        alice = AddMember(QStringLiteral("Alice"), QStringLiteral("alice@example.com"),
+                          QStringLiteral("oldpw"));
+        ASSERT_TRUE(alice);
         app->CurrentMemberNo = alice->MemberNo;
-        hooks::TakeMessages();
-        unexpectedBefore = hooks::UnexpectedBoxes();
     }
     void TearDown() override {
-        // Every box a test caused was one it answered.
-        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
+        UiFixture::TearDown();
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); // the busy cursor was restored
     }
 
@@ -66,10 +60,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QTemporaryDir home;
-    std::unique_ptr<TavloApplication> app;
     std::unique_ptr<TMember> alice;
-    int unexpectedBefore = 0;
 };
 
 // ------------------------------------------------------ edit user information

@@ -18,6 +18,7 @@
 #include "users/user_manager.h"
 
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,36 +45,21 @@ using namespace tavlo::ui;
 namespace {
 
 // A member logged in over a fresh data home, with two notes stored.
-class Writer : public ::testing::Test {
+class Writer : public test::UiFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
-        app->Initialise();
-        ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
-        TUserCheck check;
-        member = app->UserManager()->CreateMember(
-            {QStringLiteral("Ann"), QStringLiteral("ann@example.com"), QStringLiteral("pw"),
-             QStringLiteral("pw"), QStringLiteral("female")},
-            &check);
-        ASSERT_TRUE(member) << check.message.toStdString();
-        app->LoggedIn = true;
-        app->CurrentUser = member.get();
-        app->CurrentUserId = member->ECO_ID;
-        app->CurrentMemberNo = member->MemberNo;
+    void Arrange() override {
+        member = LogInNewMember(QStringLiteral("Ann"), QStringLiteral("ann@example.com"),
+                                QStringLiteral("pw"));
+        ASSERT_TRUE(member);
         app->Settings()->NeedCategory = false;
         app->Settings()->NeedTag = false;
         StoreNote(QStringLiteral("Beta note"), QStringLiteral("<p>second</p>"),
                   QStringLiteral("zeta"));
         StoreNote(QStringLiteral("alpha note"), QStringLiteral("<p>first</p>"),
                   QStringLiteral("apple, pear"));
-        hooks::TakeMessages();
-        hooks::TakeOpenedUrls();
-        unexpectedBefore = hooks::UnexpectedBoxes();
     }
     void TearDown() override {
-        EXPECT_EQ(hooks::UnexpectedBoxes(), unexpectedBefore);
-        EXPECT_EQ(hooks::TakeMessages(), QStringList());
+        UiFixture::TearDown();
         module.reset();
         // The editor window goes with the application object.
         app.reset();
@@ -141,11 +127,8 @@ protected:
         ADD_FAILURE() << "no tag " << name.toStdString();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TavloApplication> app;
     std::unique_ptr<TMember> member;
     std::unique_ptr<TframeWriterMain> module;
-    int unexpectedBefore = 0;
 };
 
 TEST_F(Writer, TheModuleListsTheNotesCountsThemAndPreviewsTheClickedOne) {

@@ -115,6 +115,48 @@ void SearchNodes(QTreeView& view, const TCategoryTreeModel& model, TTypedPrefix&
     }
 }
 
+int RefillTree(QTreeView& view, TCategoryTreeModel& model, const std::function<int()>& fill) {
+    model.BeginReset();
+    int top = -1;
+    try {
+        top = fill();
+    } catch (...) {
+        model.EndReset();
+        throw;
+    }
+    model.EndReset();
+    if (top >= 0) {
+        const QModelIndex index = model.IndexOf(top);
+        view.expand(index);
+        view.setCurrentIndex(index);
+    }
+    return top;
+}
+
+MicroContentNode TopCategoryRow(const std::shared_ptr<TSubjectCategory>& category) {
+    MicroContentNode row;
+    row.Kind = nkCategory;
+    row.NodeFlag = QStringLiteral("0");
+    row.ItemFlag = 1;
+    row.EcoId = category->ECO_ID;
+    row.Title = category->Title;
+    row.UniqueId = category->UniqueID;
+    row.UniqueId2 = category->UniqueID;
+    row.CategoryObject = category;
+    return row;
+}
+
+void RowsAt(const TCategoryTreeModel& model, const QModelIndex& index, MicroContentNode& row,
+            MicroContentNode& parentRow) {
+    const int id = model.IdOf(index);
+    if (id < 0) {
+        return;
+    }
+    row = model.NodeAt(id).Row;
+    const int parent = model.NodeAt(id).Parent;
+    parentRow = parent >= 0 ? model.NodeAt(parent).Row : MicroContentNode();
+}
+
 // ------------------------------------------------------------------ model
 
 void TCategoryTreeModel::BeginReset() {
@@ -409,24 +451,14 @@ void TWriterCatVTree::Load() {
     selectedParent_ = MicroContentNode();
     RootCategory.reset();
     Categorys.clear();
-    model_->BeginReset();
     TavloApplication* app = TavloApplication::Instance();
-    int root = -1;
-    try {
+    const int top = RefillTree(*this, *model_, [&] {
+        int root = -1;
         if (app != nullptr && (CategoryType == cttMember || CategoryType == cttSubject)) {
             RootCategory = app->SubjectCategoryManager()->GetMemberRootCategory(app->CurrentUserId);
         }
         if (RootCategory) {
-            MicroContentNode row;
-            row.Kind = nkCategory;
-            row.NodeFlag = QStringLiteral("0");
-            row.ItemFlag = 1;
-            row.EcoId = RootCategory->ECO_ID;
-            row.Title = RootCategory->Title;
-            row.UniqueId = RootCategory->UniqueID;
-            row.UniqueId2 = RootCategory->UniqueID;
-            row.CategoryObject = RootCategory;
-            root = model_->AddNode(-1, row);
+            root = model_->AddNode(-1, TopCategoryRow(RootCategory));
             if (auto nodes = app->SubjectCategoryManager()->GetCategoryNodes(
                     app->CurrentUserId, QString(), OwnedByHost, comOwner, QString())) {
                 Categorys = std::move(*nodes);
@@ -441,16 +473,10 @@ void TWriterCatVTree::Load() {
             QSet<QString> added{RootCategory->UniqueID};
             AddChildren(root, added, 1, videos);
         }
-    } catch (...) {
-        model_->EndReset();
-        throw;
-    }
-    model_->EndReset();
-    if (root >= 0) {
-        const QModelIndex rootIndex = model_->IndexOf(root);
-        expand(rootIndex);
-        setCurrentIndex(rootIndex);
-        selected_ = model_->NodeAt(root).Row;
+        return root;
+    });
+    if (top >= 0) {
+        selected_ = model_->NodeAt(top).Row;
     }
 }
 
@@ -478,13 +504,7 @@ void TWriterCatVTree::AddChildren(int parentNode, QSet<QString>& added, int dept
 }
 
 void TWriterCatVTree::OnCurrentChanged(const QModelIndex& current) {
-    const int id = model_->IdOf(current);
-    if (id < 0) {
-        return;
-    }
-    selected_ = model_->NodeAt(id).Row;
-    const int parent = model_->NodeAt(id).Parent;
-    selectedParent_ = parent >= 0 ? model_->NodeAt(parent).Row : MicroContentNode();
+    RowsAt(*model_, current, selected_, selectedParent_);
 }
 
 const MicroContentNode* TWriterCatVTree::FocusedNode() const {

@@ -75,6 +75,16 @@ void FocusNode(QTreeView& view, const QModelIndex& index);
 // opened), in the order shown, by the start of the titles, any case.
 void SearchNodes(QTreeView& view, const TCategoryTreeModel& model, TTypedPrefix& typed,
                  const QString& search);
+// Refills the model in one reset, which is ended also when fill throws;
+// the top node fill returns is then opened and made current. Returns that
+// node (-1 for none).
+int RefillTree(QTreeView& view, TCategoryTreeModel& model, const std::function<int()>& fill);
+// The row of a top-level category, flagged "0" as a root of its tree.
+MicroContentNode TopCategoryRow(const std::shared_ptr<TSubjectCategory>& category);
+// Copies the node's row and its parent's (an empty record for a top node);
+// leaves both as they are for an invalid index.
+void RowsAt(const TCategoryTreeModel& model, const QModelIndex& index, MicroContentNode& row,
+            MicroContentNode& parentRow);
 
 // The rows of a category tree: node records held in one vector, each with
 // its parent and children by position. Optionally every node carries a

@@ -25,13 +25,7 @@ TTavloCatVTree::TTavloCatVTree(QWidget* parent)
     });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                const int id = model_->IdOf(current);
-                if (id < 0) {
-                    return;
-                }
-                selected_ = model_->NodeAt(id).Row;
-                const int parent = model_->NodeAt(id).Parent;
-                selectedParent_ = parent >= 0 ? model_->NodeAt(parent).Row : MicroContentNode();
+                RowsAt(*model_, current, selected_, selectedParent_);
             });
     connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT Clicked(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { Q_EMIT DoubleClicked(); });
@@ -47,9 +41,8 @@ void TTavloCatVTree::Load() {
     selectedParent_ = MicroContentNode();
     checked_ = -1;
     Categorys.clear();
-    model_->BeginReset();
-    int root = -1;
-    try {
+    RefillTree(*this, *model_, [this] {
+        int root = -1;
         TavloApplication* app = TavloApplication::Instance();
         if (app != nullptr && !OwnedByHost.isEmpty()) {
             MicroContentNode hostRow;
@@ -77,32 +70,18 @@ void TTavloCatVTree::Load() {
                         continue;
                     }
                     added.insert(top->ECO_ID);
-                    MicroContentNode row;
-                    row.Kind = nkCategory;
-                    row.NodeFlag = QStringLiteral("0");
-                    row.ItemFlag = 1;
-                    row.EcoId = top->ECO_ID;
-                    row.CategoryId = top->ECO_ID;
-                    row.ParentId = top->Parent;
+                    const std::shared_ptr<TSubjectCategory> category(std::move(top));
+                    MicroContentNode row = TopCategoryRow(category);
+                    row.CategoryId = category->ECO_ID;
+                    row.ParentId = category->Parent;
                     row.Title = QCoreApplication::translate("TTavloCatVTree",
-                                                            top->Title.toUtf8().constData());
-                    row.UniqueId = top->UniqueID;
-                    row.UniqueId2 = top->UniqueID;
-                    row.CategoryObject = std::shared_ptr<TSubjectCategory>(std::move(top));
+                                                            category->Title.toUtf8().constData());
                     AddSubCategories(model_->AddNode(root, row), added, 1);
                 }
             }
         }
-    } catch (...) {
-        model_->EndReset();
-        throw;
-    }
-    model_->EndReset();
-    if (root >= 0) {
-        const QModelIndex rootIndex = model_->IndexOf(root);
-        expand(rootIndex);
-        setCurrentIndex(rootIndex);
-    }
+        return root;
+    });
 }
 
 void TTavloCatVTree::AddSubCategories(int parentNode, QSet<QString>& added, int depth) {

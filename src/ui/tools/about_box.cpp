@@ -2,7 +2,6 @@
 
 #include "core/product.h"
 #include "core/tavlo_application.h"
-#include "ui/widgets/message_boxes.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -13,22 +12,6 @@
 #include <QVBoxLayout>
 
 namespace tavlo::ui {
-
-namespace {
-
-QLabel* Link(QWidget* parent, const QUrl& url, const char* name) {
-    const QString address = url.toString();
-    auto* label =
-        new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::RichText);
-    label->setOpenExternalLinks(false);
-    QObject::connect(label, &QLabel::linkActivated, parent,
-                     [](const QString& link) { OpenExternal(QUrl(link)); });
-    return label;
-}
-
-} // namespace
 
 TQelAbout::TQelAbout(QWidget* parent)
     : TfrmBaseForm(parent) {
@@ -46,8 +29,8 @@ TQelAbout::TQelAbout(QWidget* parent)
     LblTavlo->setFont(big);
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    LblHomePage = Link(this, product::HomePage(), "LblHomePage");
-    LblSupport = Link(this, product::SupportPage(), "LblSupport");
+    LblHomePage = NewLinkLabel(this, "LblHomePage", product::HomePage());
+    LblSupport = NewLinkLabel(this, "LblSupport", product::SupportPage());
     BtnOK = new QPushButton(tr("&OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
     BtnOK->setDefault(true);

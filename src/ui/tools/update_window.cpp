@@ -29,18 +29,6 @@ QLabel* Row(QWidget* parent, const char* name) {
     return label;
 }
 
-QLabel* LinkRow(QWidget* parent, const char* name, const QUrl& url, const QString& shown) {
-    auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
-                                 .arg(url.toString().toHtmlEscaped(), shown.toHtmlEscaped()),
-                             parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::RichText);
-    label->setOpenExternalLinks(false);
-    QObject::connect(label, &QLabel::linkActivated, parent,
-                     [](const QString& link) { OpenExternal(QUrl(link)); });
-    return label;
-}
-
 } // namespace
 
 TfrmUpdate::TfrmUpdate(QWidget* parent)
@@ -66,10 +54,10 @@ TfrmUpdate::TfrmUpdate(QWidget* parent)
     LblWebVersion = Row(this, "LblWebVersion");
     LblCompany = Row(this, "LblCompany");
     LblCompany->setText(product::CompanyName());
-    LblHomepage = LinkRow(this, "LblHomepage", product::HomePage(), product::HomePage().toString());
+    LblHomepage = NewLinkLabel(this, "LblHomepage", product::HomePage());
     LblEmail =
-        LinkRow(this, "LblEmail", QUrl(QStringLiteral("mailto:") + product::SupportAddress()),
-                product::SupportAddress());
+        NewLinkLabel(this, "LblEmail", QUrl(QStringLiteral("mailto:") + product::SupportAddress()),
+                     product::SupportAddress());
 
     auto* info = new QGroupBox(tr("Update Infomation"), this);
     auto* rows = new QFormLayout(info);

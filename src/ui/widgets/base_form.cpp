@@ -1,13 +1,17 @@
 #include "base_form.h"
 
+#include "ui/widgets/message_boxes.h"
+
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tavlo::ui {
@@ -32,6 +36,21 @@ bool KeepsEnter(const QWidget* focus) {
         }
     }
     return false;
+}
+
+QLabel* NewLinkLabel(QWidget* parent, const char* name, const QUrl& url, const QString& shown) {
+    const QString address = url.toString();
+    auto* label = new QLabel(
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(address.toHtmlEscaped(), (shown.isEmpty() ? address : shown).toHtmlEscaped()),
+        parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::RichText);
+    // Opened through the one helper, so that tests can watch it.
+    label->setOpenExternalLinks(false);
+    QObject::connect(label, &QLabel::linkActivated, label,
+                     [](const QString& link) { OpenExternal(QUrl(link)); });
+    return label;
 }
 
 QFrame* NewPanel(QWidget* parent, const char* name) {

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 
 class QFrame;
+class QLabel;
+class QUrl;
 class QPushButton;
 class QToolButton;
 
@@ -26,6 +28,10 @@ QPushButton* NewButton(QWidget* parent, const QString& text, const char* name);
 // buttons, and controls (or their children) marked "tavloTakesEnter", such as
 // the HTML editor.
 bool KeepsEnter(const QWidget* focus);
+// A label showing a link (the address itself unless `shown` is given) that
+// opens it with the desktop's handler.
+QLabel* NewLinkLabel(QWidget* parent, const char* name, const QUrl& url,
+                     const QString& shown = QString());
 // A frame that holds one part of a window, with a margin-less column layout.
 QFrame* NewPanel(QWidget* parent, const char* name);
 // A flat, link-like tool button with a hand cursor.

@@ -2,6 +2,7 @@
 
 #include "core/stored_date_time.h"
 #include "model/content_items.h"
+#include "ui/widgets/base_form.h"
 #include "ui/widgets/html_editor_frame.h"
 
 #include <QFormLayout>
@@ -14,23 +15,13 @@
 
 namespace tavlo::ui {
 
-namespace {
-
-QToolButton* FlatButton(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setCheckable(true);
-    return button;
-}
-
-} // namespace
+namespace {} // namespace
 
 TframeAttachment::TframeAttachment(QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("TframeAttachment"));
-    BarAttachments = FlatButton(this, "BarAttachments", tr("Attachments"));
+    BarAttachments = NewFlatButton(this, QStringLiteral("BarAttachments"), tr("Attachments"));
+    BarAttachments->setCheckable(true);
     BarAttachments->setChecked(true);
     LstViewAttach = new QListWidget(this);
     LstViewAttach->setObjectName(QStringLiteral("LstViewAttach"));
@@ -64,8 +55,10 @@ void TframeEditNote::Prepare() {
     big.setPointSize(big.pointSize() + 3);
     big.setBold(true);
     EdtTitle->setFont(big);
-    SpbAttachments = FlatButton(this, "SpbAttachments", tr("Attachments"));
-    SpbDetails = FlatButton(this, "SpbDetails", tr("Details"));
+    SpbAttachments = NewFlatButton(this, QStringLiteral("SpbAttachments"), tr("Attachments"));
+    SpbAttachments->setCheckable(true);
+    SpbDetails = NewFlatButton(this, QStringLiteral("SpbDetails"), tr("Details"));
+    SpbDetails->setCheckable(true);
 
     PnlMisc = new QFrame(this);
     PnlMisc->setObjectName(QStringLiteral("PnlMisc"));

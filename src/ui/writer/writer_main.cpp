@@ -21,14 +21,6 @@ namespace tavlo::ui {
 
 namespace {
 
-QToolButton* Flat(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setAutoRaise(true);
-    return button;
-}
-
 // Searching waits for a pause in typing.
 constexpr int kSearchDelayMs = 300;
 
@@ -42,11 +34,11 @@ TframeWriterMain::TframeWriterMain(QWidget* parent)
 void TframeWriterMain::BuildToolPanel() {
     PnlToobar = new QFrame(this);
     PnlToobar->setObjectName(QStringLiteral("PnlToobar"));
-    SpbNew = Flat(PnlToobar, "SpbNew", tr("New"));
-    SpbEdit = Flat(PnlToobar, "SpbEdit", tr("Edit"));
+    SpbNew = NewFlatButton(PnlToobar, QStringLiteral("SpbNew"), tr("New"));
+    SpbEdit = NewFlatButton(PnlToobar, QStringLiteral("SpbEdit"), tr("Edit"));
     SpbEdit->hide();
-    SpbDelete = Flat(PnlToobar, "SpbDelete", tr("Delete"));
-    SpbFold = Flat(PnlToobar, "SpbFold", tr("Fold"));
+    SpbDelete = NewFlatButton(PnlToobar, QStringLiteral("SpbDelete"), tr("Delete"));
+    SpbFold = NewFlatButton(PnlToobar, QStringLiteral("SpbFold"), tr("Fold"));
     EdtSearch = new QLineEdit(PnlToobar);
     EdtSearch->setObjectName(QStringLiteral("EdtSearch"));
     EdtSearch->setPlaceholderText(tr("Search"));
@@ -58,7 +50,7 @@ void TframeWriterMain::BuildToolPanel() {
     ActNewPost->setObjectName(QStringLiteral("ActNewPost"));
     QAction* showMain = ppmTrayIcon->addAction(tr("Show &Main Form"));
     QAction* exit = ppmTrayIcon->addAction(tr("E&xit"));
-    TlBtnDropDown = Flat(PnlToobar, "TlBtnDropDown", tr("New Post"));
+    TlBtnDropDown = NewFlatButton(PnlToobar, QStringLiteral("TlBtnDropDown"), tr("New Post"));
     TlBtnDropDown->setMenu(ppmTrayIcon);
     TlBtnDropDown->setPopupMode(QToolButton::MenuButtonPopup);
 
