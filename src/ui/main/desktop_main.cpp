@@ -28,9 +28,6 @@ namespace tavlo::ui {
 
 namespace {
 
-// The language code of Chinese: the blog commands are for its users only.
-constexpr int kChineseLanguage = 4;
-
 // The ribbon's tabs and the modules they show.
 constexpr std::array<TfrmDesktopMain::TModule, 3> kTabModules = {
     TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts};
@@ -76,7 +73,7 @@ TfrmDesktopMain::TfrmDesktopMain(QWidget* parent)
     if (app != nullptr) {
         app->MainWindow = this;
     }
-    const bool chinese = app != nullptr && app->SystemLanguage == kChineseLanguage;
+    const bool chinese = app != nullptr && app->BlogCommandsOffered();
     ActBlogAddAccount->setVisible(chinese);
     ActBlogAccounts->setVisible(chinese);
     SepBlog->setVisible(chinese);

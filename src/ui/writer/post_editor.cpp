@@ -28,13 +28,6 @@
 
 namespace tavlo::ui {
 
-namespace {
-
-// The language code of Chinese: publishing is for its users only.
-constexpr int kChineseLanguage = 4;
-
-} // namespace
-
 // ---------------------------------------------------------------- frame
 
 TframeEditPost::TframeEditPost(QWidget* parent)
@@ -370,7 +363,7 @@ void TfrmPostEditNew::ShowEditor() {
     const TavloApplication* app = TavloApplication::Instance();
     if (QAction* publish =
             TlBarContact->findChild<QAction*>(QStringLiteral("TlBtnPublishAction"))) {
-        publish->setVisible(app != nullptr && app->SystemLanguage == kChineseLanguage);
+        publish->setVisible(app != nullptr && app->BlogCommandsOffered());
     }
     if (editorHeight_ > 0) {
         resize(width(), editorHeight_);
