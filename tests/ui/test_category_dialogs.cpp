@@ -285,6 +285,8 @@ TEST_F(CategoryDialogs, ComboBoxIndentsEachLevelBelowItsParent) {
     EXPECT_EQ(texts, (QStringList{QStringLiteral("My categories"), QStringLiteral("        A"),
                                   QStringLiteral("            A1"), QStringLiteral("        B")}));
     EXPECT_EQ(box.SelectedEntry(), nullptr);
+    // Nothing chosen, nothing shown.
+    EXPECT_EQ(box.currentIndex(), -1);
 
     const struct {
         const char* name;
@@ -293,8 +295,8 @@ TEST_F(CategoryDialogs, ComboBoxIndentsEachLevelBelowItsParent) {
         QString selected; // ECO_ID; "" for none
     } cases[] = {
         {"its category", a1->UniqueID, 2, a1->ECO_ID},
-        {"a category that no longer exists", QStringLiteral("gone"), 0, QString()},
-        {"no category", QString(), 0, QString()},
+        {"a category that no longer exists", QStringLiteral("gone"), -1, QString()},
+        {"no category", QString(), -1, QString()},
     };
     for (const auto& entry : cases) {
         MicroContentNode row;
@@ -308,8 +310,10 @@ TEST_F(CategoryDialogs, ComboBoxIndentsEachLevelBelowItsParent) {
     // The user's choice selects its entry and finds its category.
     QSignalSpy changed(&box, &TSubjectCategoryComboBox::CategoryChanged);
     box.setFocus();
+    // From no entry shown, two steps down reach A.
     QTest::keyClick(&box, Qt::Key_Down);
-    EXPECT_EQ(changed.count(), 1);
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(changed.count(), 2);
     ASSERT_NE(box.SelectedEntry(), nullptr);
     EXPECT_EQ(box.SelectedEntry()->EcoId, a->ECO_ID);
     ASSERT_NE(box.Category(), nullptr);

@@ -264,6 +264,31 @@ TEST_F(Writer, ClosingAsksOnlyAfterChangesAndHonoursTheThreeAnswers) {
     EXPECT_EQ(TfrmPostEditNew::Opener(), &editor);
 }
 
+TEST_F(Writer, OpeningAnotherNoteNeverDropsUnsavedChangesUnasked) {
+    TfrmPostEditNew& editor = NewNoteWindow();
+    QTest::keyClicks(editor.Frame()->EdtTitle, QStringLiteral("Half written"));
+    Click(QStringLiteral("alpha note"));
+    const struct {
+        QMessageBox::StandardButton answer;
+        const char* titleAfter;
+        bool stored;
+    } cases[] = {
+        {QMessageBox::Cancel, "Half written", false},
+        {QMessageBox::Yes, "alpha note", true},
+    };
+    for (const auto& c : cases) {
+        hooks::SetNextAnswer(c.answer);
+        Module().PostList()->EditCurrent();
+        EXPECT_EQ(hooks::TakeMessages(), QStringList{QStringLiteral("Save changes to post?")});
+        EXPECT_EQ(editor.Frame()->EdtTitle->text(), QString::fromUtf8(c.titleAfter));
+        EXPECT_EQ(FindNote(QStringLiteral("Half written")) != nullptr, c.stored);
+    }
+    // Unchanged now: the next note opens without a question.
+    Click(QStringLiteral("Beta note"));
+    Module().PostList()->EditCurrent();
+    EXPECT_EQ(editor.Frame()->EdtTitle->text(), QStringLiteral("Beta note"));
+}
+
 TEST_F(Writer, SaveAndNewKeepsTheWindowOpenOnAnEmptyNote) {
     TfrmPostEditNew& editor = NewNoteWindow();
     QTest::keyClicks(editor.Frame()->EdtTitle, QStringLiteral("First of two"));

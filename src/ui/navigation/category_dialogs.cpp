@@ -352,6 +352,10 @@ void TSubjectCategoryComboBox::Load(const QString& parentId, int level) {
         const QSignalBlocker blocker(this);
         QSet<QString> added;
         AddEntries(*nodes, parentId, level, added);
+        // The box shows what a save would store: nothing until an entry is chosen.
+        if (selected_ < 0) {
+            setCurrentIndex(-1);
+        }
     });
 }
 
@@ -386,9 +390,9 @@ void TSubjectCategoryComboBox::SelectByItemRow(const MicroContentNode* row) {
     }
     const QSignalBlocker blocker(this);
     selected_ = -1;
-    if (count() > 0) {
-        setCurrentIndex(0);
-    }
+    // No entry is shown unless it is the item's category: showing another
+    // one would suggest a category the item is not saved with.
+    setCurrentIndex(-1);
     for (int i = 0; i < count(); ++i) {
         const MicroContentNode* entry = EntryRow(i);
         if (entry != nullptr && !row->CategoryUid.isEmpty() &&

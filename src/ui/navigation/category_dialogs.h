@@ -116,8 +116,8 @@ public:
     // Adds the categories below parentId (the top ones for "") and, after
     // each, its own sub-tree, indented by level.
     void Load(const QString& parentId, int level);
-    // Shows the first entry, then the entry of the row's category, which
-    // becomes the selected entry; without one no entry is selected.
+    // Shows and selects the entry of the row's category; without one no entry
+    // is shown or selected.
     void SelectByItemRow(const MicroContentNode* row);
     // The row of the entry last chosen or preselected; none when none.
     const MicroContentNode* SelectedEntry() const;

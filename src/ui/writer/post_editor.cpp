@@ -386,6 +386,26 @@ void TfrmPostEditNew::ShowEditor() {
     activateWindow();
 }
 
+bool TfrmPostEditNew::ReleaseNote() {
+    if (!isVisible() || !frame_->IsChanged()) {
+        return true;
+    }
+    raise();
+    activateWindow();
+    switch (AskYesNoCancel(tr("Save changes to post?"))) {
+    case QMessageBox::Yes:
+        if (!SaveNote()) {
+            return false;
+        }
+        Notify(kItemSavedEvent);
+        return true;
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TfrmPostEditNew::StartNewNote() {
     note_ = std::make_unique<TPost>();
     note_->PostType = QStringLiteral("P");

@@ -109,6 +109,10 @@ public:
     void SetSavedCallback(std::function<void()> callback) { savedCallback_ = std::move(callback); }
     // Shows the window for the mode: a new note, or the note given.
     void ShowEditor();
+    // Before the window takes another note: unsaved changes of the one shown
+    // are saved or dropped as the user says. False when the user keeps them
+    // (Cancel) or they could not be saved.
+    bool ReleaseNote();
 
     TframeEditPost* Frame() const noexcept { return frame_; }
     QToolBar* TlBarContact = nullptr;

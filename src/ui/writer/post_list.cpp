@@ -419,9 +419,13 @@ void TframeWriterPostList::Initialise() {
 }
 
 void TframeWriterPostList::NewNote() {
+    TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
+    // The note being written is never dropped unasked.
+    if (!editor->ReleaseNote()) {
+        return;
+    }
     savedCallback_ = [this] { Reload(); };
     const TBusyCursor busy;
-    TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
     editor->SetEditorHeight(editorHeight_);
     editor->SetNotificationTarget(this);
     editor->SetMode(1);
@@ -442,13 +446,18 @@ void TframeWriterPostList::EditCurrent() {
         ShowInfo(this, tr("Please select one record first."));
         return;
     }
+    // A copy: saving the note open before may reload the list meanwhile.
+    const MicroContentNode listRow = *row;
+    TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
+    if (!editor->ReleaseNote()) {
+        return;
+    }
     found.release();
     if (!savedCallback_) {
         savedCallback_ = [this] { Reload(); };
     }
-    TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
     editor->SetNote(std::unique_ptr<TPost>(note));
-    editor->SetListRow(row);
+    editor->SetListRow(&listRow);
     editor->SetEditorHeight(editorHeight_);
     editor->SetNotificationTarget(this);
     editor->SetMode(2);
