@@ -179,6 +179,8 @@ TEST_F(Writer, ANoteWrittenInTheEditorIsStoredWithItsHtmlTagsAndCategory) {
     CheckTag(*frame->TagSelector, QStringLiteral("pear"));
     CheckTag(*frame->TagSelector, QStringLiteral("zeta"));
     EXPECT_EQ(frame->TagSelector->EdtSelection->text(), QStringLiteral("pear,zeta"));
+    // A new tag typed after the checked ones.
+    frame->TagSelector->EdtSelection->setText(QStringLiteral("pear,zeta,fresh"));
     ASSERT_GT(frame->CbxCategory->count(), 1);
     // As the user's choice does.
     frame->CbxCategory->setCurrentIndex(1);
@@ -195,7 +197,14 @@ TEST_F(Writer, ANoteWrittenInTheEditorIsStoredWithItsHtmlTagsAndCategory) {
     EXPECT_TRUE(stored->Content.contains(QStringLiteral("<td>cell</td>")));
     EXPECT_EQ(stored->SubjectCategory, category->EcoId);
     EXPECT_EQ(stored->PostType, QStringLiteral("P"));
-    EXPECT_EQ(stored->GetTagsText(), QStringLiteral("pear, zeta"));
+    EXPECT_EQ(stored->GetTagsText(), QStringLiteral("pear, zeta, fresh"));
+    // The navigator lists the new tag.
+    QStringList tags;
+    for (const TagNode& tag : Module().Navigator()->TagList()->FilteredTags()) {
+        tags << tag.Title;
+    }
+    EXPECT_TRUE(tags.contains(QStringLiteral("fresh")))
+        << tags.join(QLatin1Char(',')).toStdString();
     // The list reloaded after Save && Close.
     EXPECT_TRUE(Titles().contains(QString::fromUtf8("Trip \"Beijing\" 北京")));
     EXPECT_TRUE(Module().StatusBar->currentMessage().endsWith(QStringLiteral(": 3")));

@@ -381,9 +381,14 @@ void TBlogVirtualTree::startDrag(Qt::DropActions supportedActions) {
     }
     auto* drag = new QDrag(this);
     drag->setMimeData(MakeItemDrag(QStringLiteral("TBlogVirtualTree"), rows));
-    // The category tree moves the notes: then they leave this list.
+    // The category tree re-filed the items. A list filtered by category loses
+    // them; a list of all items keeps them with their new category.
     if (drag->exec(supportedActions | Qt::MoveAction, Qt::MoveAction) == Qt::MoveAction) {
-        RemoveSelectedRows();
+        if ((filterKind_ & nmCategory) != 0) {
+            RemoveSelectedRows();
+        } else {
+            Reload();
+        }
     }
 }
 
@@ -483,6 +488,7 @@ void TframeWriterPostList::Reload() {
     const TBusyCursor busy;
     tree_->SetFilterKind(1);
     tree_->Reload();
+    Q_EMIT Reloaded();
 }
 
 void TframeWriterPostList::ExportSelected() {

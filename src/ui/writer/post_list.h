@@ -137,6 +137,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // "Resources Count: n", for the status bar.
     void CountTextChanged(const QString& text);
+    // The list was read again, after a save in the editor for instance.
+    void Reloaded();
 
 protected:
     bool event(QEvent* event) override;

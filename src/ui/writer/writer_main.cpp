@@ -3,6 +3,7 @@
 #include "core/tavlo_application.h"
 #include "managers/micro_manager.h"
 #include "ui/navigation/navigator_frames.h"
+#include "ui/navigation/tag_list.h"
 #include "ui/widgets/base_form.h"
 #include "ui/writer/note_preview.h"
 #include "ui/writer/post_editor.h"
@@ -140,6 +141,9 @@ void TframeWriterMain::Initialise() {
     connect(tree, &TBlogVirtualTree::RowClicked, this, &TframeWriterMain::PreviewCurrent);
     connect(tree, &TBlogVirtualTree::RowDoubleClicked, postList_,
             &TframeWriterPostList::EditCurrent);
+    // A saved note may bring new tags.
+    connect(postList_, &TframeWriterPostList::Reloaded, navigator_,
+            [this] { navigator_->TagList()->Load(); });
     connect(postList_, &TframeWriterPostList::CountTextChanged, this,
             [this](const QString& text) { StatusBar->showMessage(text); });
     StatusBar->showMessage(tr("Resources Count") + QStringLiteral(": ") +
