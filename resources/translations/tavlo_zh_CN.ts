@@ -691,27 +691,27 @@
 <context>
     <name>tavlo::ui::TQelAbout</name>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="36"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="19"/>
         <source>About Tavlo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="51"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="34"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="57"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="40"/>
         <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="59"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="42"/>
         <source>Home Page:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/about_box.cpp" line="61"/>
+        <location filename="../../src/ui/tools/about_box.cpp" line="44"/>
         <source>Support:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1014,7 +1014,7 @@
 <context>
     <name>tavlo::ui::TframeAttachment</name>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="33"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="23"/>
         <source>Attachments</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1022,37 +1022,37 @@
 <context>
     <name>tavlo::ui::TframeEditNote</name>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="61"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="52"/>
         <source>Title hear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="67"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="58"/>
         <source>Attachments</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="68"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="60"/>
         <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="75"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="68"/>
         <source>Add tags here</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="78"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="71"/>
         <source>Source url here</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="83"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="76"/>
         <source>Created:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="86"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="79"/>
         <source>Modified:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1060,52 +1060,52 @@
 <context>
     <name>tavlo::ui::TframeEditPost</name>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="59"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="52"/>
         <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="80"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="73"/>
         <source>Manage categories</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="106"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="99"/>
         <source>To be published</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="112"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="105"/>
         <source>Category:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="117"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="110"/>
         <source>Publish date:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="118"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="111"/>
         <source>Date created:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="119"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="112"/>
         <source>Date modified:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="254"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="247"/>
         <source>Title required.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="259"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="252"/>
         <source>No category selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="265"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="258"/>
         <source>Tag required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1144,62 +1144,62 @@
 <context>
     <name>tavlo::ui::TframeWriterMain</name>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="45"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="38"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="46"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="39"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="48"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="41"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="49"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="42"/>
         <source>Fold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="52"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="45"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="57"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="50"/>
         <source>&amp;New Post</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="59"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="52"/>
         <source>Show &amp;Main Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="60"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="53"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="61"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="54"/>
         <source>New Post</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="136"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="129"/>
         <source>&amp;Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="139"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="132"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="153"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="149"/>
         <source>Resources Count</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1207,29 +1207,29 @@
 <context>
     <name>tavlo::ui::TframeWriterPostList</name>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="415"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="420"/>
         <source>Resources Count</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="442"/>
-        <location filename="../../src/ui/writer/post_list.cpp" line="461"/>
-        <location filename="../../src/ui/writer/post_list.cpp" line="484"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="451"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="475"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="499"/>
         <source>Please select one record first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="464"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="478"/>
         <source>Confirm to delete?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="487"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="502"/>
         <source>Export to folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="504"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="519"/>
         <source>These notes could not be written:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1237,472 +1237,472 @@
 <context>
     <name>tavlo::ui::TfrmDesktopMain</name>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="48"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="416"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="45"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="413"/>
         <source>Tavlo Desktop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="178"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="175"/>
         <source>&amp;About Tavlo Desktop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="181"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="314"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="178"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="311"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="185"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="182"/>
         <source>Activities</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="186"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="231"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="239"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="183"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="228"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="236"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="187"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="184"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="188"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="185"/>
         <source>N&amp;ew Activity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="189"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="186"/>
         <source>New &amp;Subject</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="190"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="187"/>
         <source>&amp;New Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="191"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="188"/>
         <source>&amp;Import File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="192"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="247"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="189"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="244"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="193"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="190"/>
         <source>S&amp;ave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="194"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="249"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="191"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="246"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="195"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="192"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="195"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="235"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="192"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="232"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="196"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="193"/>
         <source>Move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="197"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="194"/>
         <source>&amp;Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="199"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="196"/>
         <source>Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="199"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="196"/>
         <source>Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="204"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="201"/>
         <source>New Project</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="205"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="202"/>
         <source>New Clip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="206"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="203"/>
         <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="207"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="204"/>
         <source>View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="208"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="205"/>
         <source>&amp;Activity Panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="209"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="206"/>
         <source>&amp;Editor Panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="210"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="236"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="339"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="207"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="233"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="336"/>
         <source>&amp;Filter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="211"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="208"/>
         <source>filter text in list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="213"/>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="233"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="210"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="230"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="214"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="211"/>
         <source>Open selected file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="216"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="213"/>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="217"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="214"/>
         <source>Select &amp;Font...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="220"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="217"/>
         <source>&amp;Default Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="224"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="221"/>
         <source>Documents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="225"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="222"/>
         <source>Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="226"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="223"/>
         <source>&amp;Categories</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="227"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="224"/>
         <source>&amp;Tags</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="228"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="225"/>
         <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="229"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="226"/>
         <source>&amp;Import Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="230"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="227"/>
         <source>I&amp;mport Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="232"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="229"/>
         <source>&amp;Properties</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="234"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="231"/>
         <source>Op&amp;en Location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="236"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="233"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="238"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="235"/>
         <source>Contacts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="240"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="237"/>
         <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="241"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="238"/>
         <source>&amp;New Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="242"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="239"/>
         <source>&amp;Edit Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="243"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="240"/>
         <source>&amp;Delete Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="244"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="241"/>
         <source>Contact</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="245"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="242"/>
         <source>&amp;New Contact</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="246"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="243"/>
         <source>&amp;Delete Contact</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="248"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="245"/>
         <source>&amp;Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="260"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="257"/>
         <source>Cu&amp;t</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="262"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="259"/>
         <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="264"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="261"/>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="266"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="263"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="273"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="270"/>
         <source>My &amp;profile...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="275"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="272"/>
         <source>&amp;Backup...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="277"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="274"/>
         <source>Visit &amp;Homepage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="279"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="276"/>
         <source>Check for &amp;Updates...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="281"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="278"/>
         <source>Send &amp;Feedback...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="283"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="280"/>
         <source>&amp;Online Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="304"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="301"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="305"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="302"/>
         <source>&amp;New Item</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="305"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="302"/>
         <source>Ctrl+N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="306"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="303"/>
         <source>&amp;Export Items...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="307"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="304"/>
         <source>&amp;Edit User Information...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="310"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="307"/>
         <source>&amp;Backup Data...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="318"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="315"/>
         <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="326"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="323"/>
         <source>&amp;Tasks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="327"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="324"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="328"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="325"/>
         <source>Docs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="329"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="326"/>
         <source>Con&amp;tacts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="330"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="327"/>
         <source>Tool &amp;Bar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="331"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="328"/>
         <source>By Time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="332"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="329"/>
         <source>By Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="333"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="330"/>
         <source>By Tag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="334"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="331"/>
         <source>By &amp;Account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="335"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="332"/>
         <source>Status Bar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="341"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="338"/>
         <source>&amp;Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="342"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="339"/>
         <source>&amp;Add blog account...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="346"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="343"/>
         <source>&amp;Accounts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="351"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="348"/>
         <source>Manage &amp;Tags...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="355"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="352"/>
         <source>Manage &amp;Categories</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="358"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="355"/>
         <source>Database &amp;Maintenance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="359"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="356"/>
         <source>Update Records Seq  No...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="362"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="359"/>
         <source>&amp;Options...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="366"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="363"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="367"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="364"/>
         <source>Help &amp;Content</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="371"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="368"/>
         <source>&amp;Visit Homepage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="377"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="374"/>
         <source>&amp;About Tavlo Desktop...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="399"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="396"/>
         <source>Show &amp;Main Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="402"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="399"/>
         <source>E&amp;xit Tavlo Deskop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1768,60 +1768,61 @@
 <context>
     <name>tavlo::ui::TfrmPostEditNew</name>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="293"/>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="387"/>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="403"/>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="408"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="286"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="380"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="416"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="421"/>
         <source>Post</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="312"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="305"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="312"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="305"/>
         <source>Save the post</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="314"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="307"/>
         <source>Save &amp;&amp; Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="314"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="307"/>
         <source>Save the post and close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="316"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="309"/>
         <source>Save and New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="318"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="311"/>
         <source>Save current post and create another new post</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="321"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="314"/>
         <source>Publish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="321"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="314"/>
         <source>Publish post to blog accounts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="322"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="315"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="474"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="395"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="487"/>
         <source>Save changes to post?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1998,77 +1999,77 @@
 <context>
     <name>tavlo::ui::TfrmUpdate</name>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="49"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="37"/>
         <source>Tavlo Software Updater</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="59"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="47"/>
         <source>Main program will be closed after updating, so save your data before clicking update button.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="74"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="62"/>
         <source>Update Infomation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="76"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="64"/>
         <source>Product name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="77"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="65"/>
         <source>Your version:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="78"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="66"/>
         <source>Version at the web:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="79"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="67"/>
         <source>Company name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="80"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="68"/>
         <source>Homepage:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="81"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="69"/>
         <source>E-mail:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="87"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="75"/>
         <source>&amp;Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="88"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="76"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="153"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="141"/>
         <source>Download error, please check your network connection.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="176"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="164"/>
         <source>No new version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="179"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="167"/>
         <source>New version %1 is founded, current version is %2, continue to upgrade?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/tools/update_window.cpp" line="198"/>
+        <location filename="../../src/ui/tools/update_window.cpp" line="186"/>
         <source>Can&apos;t open the downloaded file %1.</source>
         <translation type="unfinished"></translation>
     </message>
