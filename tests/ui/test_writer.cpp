@@ -324,6 +324,31 @@ TEST_F(Writer, PublishIsOfferedToChineseUsersOnly) {
     }
 }
 
+TEST_F(Writer, AfterADropOnACategoryTheListKeepsOrLetsGoOfTheRows) {
+    // The drop re-filed the note (as the category tree does).
+    auto alpha = FindNote(QStringLiteral("alpha note"));
+    ASSERT_NE(alpha, nullptr);
+    const auto root = app->SubjectCategoryManager()->GetMemberRootCategory(member->ECO_ID);
+    ASSERT_NE(root, nullptr);
+    alpha->SubjectCategory = root->ECO_ID;
+    alpha->Save();
+
+    List().selectionModel()->select(List().Model()->index(RowOf(QStringLiteral("alpha note")), 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    List().DragFinished(Qt::CopyAction);
+    EXPECT_EQ(Titles().size(), 2) << "only a move changes the list";
+    // The list of all notes keeps the note and shows its new category.
+    List().DragFinished(Qt::MoveAction);
+    ASSERT_EQ(Titles().size(), 2);
+    EXPECT_EQ(List().Model()->Row(RowOf(QStringLiteral("alpha note")))->CategoryTitle, root->Title);
+    // A list filtered by category lets the moved rows go.
+    List().SetFilterKind(1 | nmCategory);
+    List().selectionModel()->select(List().Model()->index(RowOf(QStringLiteral("alpha note")), 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    List().DragFinished(Qt::MoveAction);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Beta note")});
+}
+
 TEST_F(Writer, EditingWithoutARowOrDeletingWithoutASelectionIsRefused) {
     Module();
     hooks::SetNextAnswer(QMessageBox::Ok);

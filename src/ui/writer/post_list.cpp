@@ -381,14 +381,19 @@ void TBlogVirtualTree::startDrag(Qt::DropActions supportedActions) {
     }
     auto* drag = new QDrag(this);
     drag->setMimeData(MakeItemDrag(QStringLiteral("TBlogVirtualTree"), rows));
+    DragFinished(drag->exec(supportedActions | Qt::MoveAction, Qt::MoveAction));
+}
+
+void TBlogVirtualTree::DragFinished(Qt::DropAction action) {
+    if (action != Qt::MoveAction) {
+        return;
+    }
     // The category tree re-filed the items. A list filtered by category loses
     // them; a list of all items keeps them with their new category.
-    if (drag->exec(supportedActions | Qt::MoveAction, Qt::MoveAction) == Qt::MoveAction) {
-        if ((filterKind_ & nmCategory) != 0) {
-            RemoveSelectedRows();
-        } else {
-            Reload();
-        }
+    if ((filterKind_ & nmCategory) != 0) {
+        RemoveSelectedRows();
+    } else {
+        Reload();
     }
 }
 

@@ -90,6 +90,8 @@ public:
     void RemoveSelectedRows();
     // Deletes the selected rows' notes and takes them out of the list.
     void DeleteSelected();
+    // After a drag of the selected rows ended with this action.
+    void DragFinished(Qt::DropAction action);
 
 Q_SIGNALS:
     void RowClicked();
