@@ -162,9 +162,12 @@ TEST_F(Writer, SortingByTagsOrdersEveryRowByItsTagText) {
     EXPECT_EQ(Titles(), (QStringList{"alpha note", "Beta note"}));
     List().sortByColumn(4, Qt::DescendingOrder);
     EXPECT_EQ(Titles(), (QStringList{"Beta note", "alpha note"}));
-    // Titles without regard to case.
+    // Titles without regard to case; the clicked note stays the current one.
+    Click(QStringLiteral("Beta note"));
     List().sortByColumn(0, Qt::AscendingOrder);
     EXPECT_EQ(Titles(), (QStringList{"alpha note", "Beta note"}));
+    ASSERT_NE(List().CurrentRow(), nullptr);
+    EXPECT_EQ(List().CurrentRow()->Title, QStringLiteral("Beta note"));
 }
 
 TEST_F(Writer, ANoteWrittenInTheEditorIsStoredWithItsHtmlTagsAndCategory) {

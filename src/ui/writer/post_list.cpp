@@ -263,8 +263,10 @@ TBlogVirtualTree::TBlogVirtualTree(QWidget* parent)
         currentRow_ = index.row();
         Q_EMIT RowDoubleClicked();
     });
-    // The current row follows the keyboard too, as the focused line does.
+    // Rows read again or sorted: the old position means nothing any more.
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { currentRow_ = -1; });
+    connect(model_, &QAbstractItemModel::layoutChanged, this,
+            [this] { currentRow_ = currentIndex().isValid() ? currentIndex().row() : -1; });
 }
 
 void TBlogVirtualTree::SetColumnSet(int set) {
