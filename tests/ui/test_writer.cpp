@@ -1,3 +1,4 @@
+#include "core/sql_text.h"
 #include "core/tavlo_application.h"
 #include "managers/category_manager.h"
 #include "managers/item_store.h"
@@ -74,8 +75,9 @@ protected:
         StoreItem(*app, note, tags, member->ECO_ID);
     }
     std::unique_ptr<TPost> FindNote(const QString& title) {
-        auto posts = app->MicroManager()->LoadPosts(
-            0, QStringLiteral(" (title = '%1') and (owner = '%2')").arg(title, member->ECO_ID));
+        auto posts =
+            app->MicroManager()->LoadPosts(0, QStringLiteral(" (title = %1) and (owner = %2)")
+                                                  .arg(SqlQuote(title), SqlQuote(member->ECO_ID)));
         if (!posts || posts->empty()) {
             return nullptr;
         }

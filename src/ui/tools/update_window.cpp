@@ -1,5 +1,6 @@
 #include "update_window.h"
 
+#include "core/appl_params.h"
 #include "core/paths.h"
 #include "core/product.h"
 #include "core/tavlo_application.h"
@@ -110,6 +111,11 @@ QString Home() {
 } // namespace
 
 QString TfrmUpdate::GlobalIniFile() {
+    // The program's own settings file; the same file before login or after.
+    if (TavloApplication* app = TavloApplication::Instance();
+        app != nullptr && app->SettingsStore()) {
+        return app->SettingsStore()->IniFileName();
+    }
     return JoinPath(Home(), QStringLiteral("Global.ini"));
 }
 
