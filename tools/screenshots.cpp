@@ -3,9 +3,9 @@
 //   screenshots OUTPUT_FOLDER
 
 #include "core/process_setup.h"
-#include "core/tavlo_application.h"
 #include "managers/category_manager.h"
 #include "managers/item_store.h"
+#include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
         note.PostType = QStringLiteral("P");
         note.Owner = owner;
         note.SubjectCategory = category ? category->ECO_ID : QString();
-        tavlo::StoreItem(app, note, QString::fromUtf8(n.tags), owner);
+        app.ItemStore()->StoreItem(note, QString::fromUtf8(n.tags), owner);
     }
     tavlo::ui::TfrmDesktopMain::RegisterModule(
         tavlo::ui::TfrmDesktopMain::mdNotes,

@@ -1,6 +1,6 @@
 #include "core/paths.h"
 #include "core/process_setup.h"
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
 #include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/tag_dialogs.h"

@@ -5,7 +5,6 @@
 #include "blog/xmlrpc_client.h"
 #include "core/paths.h"
 #include "core/sql_text.h"
-#include "core/tavlo_application.h"
 #include "managers/data_manager.h"
 #include "model/categories.h"
 #include "model/content_items.h"
@@ -42,11 +41,11 @@ QString PathAndQuery(const QUrl& url) {
     return result.isEmpty() ? QStringLiteral("/") : result;
 }
 
-std::unique_ptr<TTavloFile> LoadFile(TavloApplication& app, const QString& id) {
+std::unique_ptr<TTavloFile> LoadFile(const TPublishSource& source, const QString& id) {
     if (id.isEmpty()) {
         return nullptr;
     }
-    return TTavloFilePersist(app.Factory()->Connection()).ByEcoID(id);
+    return TTavloFilePersist(source.factory.Connection()).ByEcoID(id);
 }
 
 } // namespace
@@ -97,12 +96,12 @@ bool TTransferLogWriter::Write(const QString& kind, const QString& contentId,
 bool TTransferLogWriter::WriteHere(const QString& kind, const QString& contentId,
                                    const QString& accountId, const QString& memberId) {
     try {
-        TSqliteDMConnect* connection = app_.Factory()->Connection();
+        TSqliteDMConnect* connection = factory_.Connection();
         TTransactionGuard transaction(connection->Database());
         auto type =
             TResourceTypePersist(connection).Find(QLatin1String(" TypeCode = ") + SqlQuote(kind));
         TTransferLog row;
-        row.SetFactory(app_.Factory());
+        row.SetFactory(&factory_);
         row.ContentId = contentId;
         row.TransferType = QStringLiteral("U");
         row.ResourceType = type ? type->ECO_ID : QString();
@@ -118,14 +117,14 @@ bool TTransferLogWriter::WriteHere(const QString& kind, const QString& contentId
 
 // ------------------------------------------------------- TBlogPublishThread
 
-TBlogPublishThread::TBlogPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+TBlogPublishThread::TBlogPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
                                        const TBlogServiceAccount& account, const QString& kind,
                                        const QString& contentId, bool isPost)
     : endpoint_(isPost ? PostEndpoint(account) : ItemEndpoint(account))
     , kind_(kind)
     , contentId_(contentId)
     , accountId_(account.ECO_ID)
-    , memberId_(app.CurrentUserId)
+    , memberId_(source.memberId)
     , writer_(writer) {}
 
 TBlogPublishThread::~TBlogPublishThread() {
@@ -175,10 +174,10 @@ void TBlogPublishThread::run() {
 
 // ----------------------------------------------------------------- posts
 
-TPostPublishThread::TPostPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+TPostPublishThread::TPostPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
                                        TPost& post, const TBlogServiceAccount& account,
                                        const TSubjectCategory* hostCategory)
-    : TBlogPublishThread(app, writer, account, QStringLiteral("post"), post.UniqueID, true) {
+    : TBlogPublishThread(source, writer, account, QStringLiteral("post"), post.UniqueID, true) {
     title_ = post.Title;
     post.GetTagsText();
     const XmlRpcValue postStruct = PostStruct(
@@ -209,9 +208,9 @@ void TPostPublishThread::Publish() {
 
 // ------------------------------------------------- documents and media kinds
 
-TMediaPublishThread::TMediaPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+TMediaPublishThread::TMediaPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
                                          TMicroContent& item, const TBlogServiceAccount& account)
-    : TBlogPublishThread(app, writer, account, QLatin1String(item.KindInfo().kindWord),
+    : TBlogPublishThread(source, writer, account, QLatin1String(item.KindInfo().kindWord),
                          item.UniqueID, false) {
     title_ = item.Title;
     call_ = NewItemCall(item, account, ItemStruct(item, QDateTime::currentDateTime()));
@@ -222,8 +221,8 @@ TMediaPublishThread::TMediaPublishThread(TavloApplication& app, TTransferLogWrit
     } else if (const auto* media = dynamic_cast<const TMediaContent*>(&item)) {
         fileId = media->TavloFile;
     }
-    file_ = LoadFile(app, fileId);
-    filesFolder_ = app.FileManager()->GetFilesFolder();
+    file_ = LoadFile(source, fileId);
+    filesFolder_ = source.files.GetFilesFolder();
 }
 
 bool TMediaPublishThread::UploadInline(const QString& startText) {
@@ -265,9 +264,9 @@ void TMediaPublishThread::Publish() {
 
 // --------------------------------------------------------------------- clips
 
-TClipPublishThread::TClipPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+TClipPublishThread::TClipPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
                                        TMicroContent& item, const TBlogServiceAccount& account)
-    : TBlogPublishThread(app, writer, account, QStringLiteral("clip"), item.UniqueID, false) {
+    : TBlogPublishThread(source, writer, account, QStringLiteral("clip"), item.UniqueID, false) {
     title_ = item.Title;
     call_ = NewItemCall(item, account, ItemStruct(item, QDateTime::currentDateTime()));
 }
@@ -279,14 +278,14 @@ void TClipPublishThread::Publish() {
 
 // --------------------------------------------------------------------- flash
 
-TFlashPublishThread::TFlashPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+TFlashPublishThread::TFlashPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
                                          TMicroContent& item, const TBlogServiceAccount& account)
-    : TMediaPublishThread(app, writer, item, account)
+    : TMediaPublishThread(source, writer, item, account)
     , login_(account.UserName)
     , password_(account.UserPassword) {
     if (const auto* flash = dynamic_cast<const TFlash*>(&item)) {
         size_ = flash->Size;
-        thumb_ = LoadFile(app, flash->ThumbFile);
+        thumb_ = LoadFile(source, flash->ThumbFile);
     }
     thumbCall_ = NewThumbImageCall(item.UniqueID, account, XmlRpcValue::Struct());
 }
@@ -385,9 +384,11 @@ void TFlashPublishThread::Publish() {
 
 // ------------------------------------------------------------------ contacts
 
-TContactPublishThread::TContactPublishThread(TavloApplication& app, TTransferLogWriter& writer,
-                                             TContact& contact, const TBlogServiceAccount& account)
-    : TBlogPublishThread(app, writer, account, QStringLiteral("contact"), contact.UniqueID, false) {
+TContactPublishThread::TContactPublishThread(const TPublishSource& source,
+                                             TTransferLogWriter& writer, TContact& contact,
+                                             const TBlogServiceAccount& account)
+    : TBlogPublishThread(source, writer, account, QStringLiteral("contact"), contact.UniqueID,
+                         false) {
     title_ = contact.FirstName;
     call_ = UploadContactCall(contact, account, ContactStruct(contact));
 }
@@ -400,24 +401,24 @@ void TContactPublishThread::Publish() {
 }
 
 std::unique_ptr<TBlogPublishThread>
-CreatePublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
+CreatePublishThread(const TPublishSource& source, TTransferLogWriter& writer, TMicroContent& item,
                     const TBlogServiceAccount& account, const TSubjectCategory* hostCategory) {
     switch (item.ContentType()) {
     case mtPost:
-        return std::make_unique<TPostPublishThread>(app, writer, static_cast<TPost&>(item), account,
-                                                    hostCategory);
+        return std::make_unique<TPostPublishThread>(source, writer, static_cast<TPost&>(item),
+                                                    account, hostCategory);
     case mtDoc:
-        return std::make_unique<TDocPublishThread>(app, writer, item, account);
+        return std::make_unique<TDocPublishThread>(source, writer, item, account);
     case mtPhoto:
-        return std::make_unique<TPhotoPublishThread>(app, writer, item, account);
+        return std::make_unique<TPhotoPublishThread>(source, writer, item, account);
     case mtAudio:
-        return std::make_unique<TAudioPublishThread>(app, writer, item, account);
+        return std::make_unique<TAudioPublishThread>(source, writer, item, account);
     case mtVideo:
-        return std::make_unique<TVideoPublishThread>(app, writer, item, account);
+        return std::make_unique<TVideoPublishThread>(source, writer, item, account);
     case mtClip:
-        return std::make_unique<TClipPublishThread>(app, writer, item, account);
+        return std::make_unique<TClipPublishThread>(source, writer, item, account);
     case mtFlash:
-        return std::make_unique<TFlashPublishThread>(app, writer, item, account);
+        return std::make_unique<TFlashPublishThread>(source, writer, item, account);
     }
     return nullptr;
 }

@@ -12,12 +12,21 @@
 
 namespace tavlo {
 
-class TavloApplication;
 class TBlogServiceAccount;
 class TContact;
+class TFileManager;
 class TMicroContent;
+class TPersistFactory;
 class TPost;
 class TSubjectCategory;
+
+// What a publishing run reads from the program: the storage, the folder of
+// the stored files and the member on whose behalf it publishes.
+struct TPublishSource {
+    TPersistFactory& factory;
+    TFileManager& files;
+    QString memberId;
+};
 
 // Where the calls of one account go.
 struct TPublishEndpoint {
@@ -40,9 +49,9 @@ TPublishEndpoint ItemEndpoint(const TBlogServiceAccount& account);
 class TTransferLogWriter : public QObject {
     Q_OBJECT
 public:
-    explicit TTransferLogWriter(TavloApplication& app, QObject* parent = nullptr)
+    explicit TTransferLogWriter(TPersistFactory& factory, QObject* parent = nullptr)
         : QObject(parent)
-        , app_(app) {}
+        , factory_(factory) {}
 
     // From any thread; returns once the row is stored (or the write failed).
     bool Write(const QString& kind, const QString& contentId, const QString& accountId,
@@ -52,7 +61,7 @@ private:
     Q_INVOKABLE bool WriteHere(const QString& kind, const QString& contentId,
                                const QString& accountId, const QString& memberId);
 
-    TavloApplication& app_;
+    TPersistFactory& factory_;
 };
 
 // One publishing run: one item to one account, on a thread of its own.
@@ -78,7 +87,7 @@ Q_SIGNALS:
     void LogLine(bool isError, const QString& line);
 
 protected:
-    TBlogPublishThread(TavloApplication& app, TTransferLogWriter& writer,
+    TBlogPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
                        const TBlogServiceAccount& account, const QString& kind,
                        const QString& contentId, bool isPost);
 
@@ -110,7 +119,7 @@ private:
 class TPostPublishThread : public TBlogPublishThread {
     Q_OBJECT
 public:
-    TPostPublishThread(TavloApplication& app, TTransferLogWriter& writer, TPost& post,
+    TPostPublishThread(const TPublishSource& source, TTransferLogWriter& writer, TPost& post,
                        const TBlogServiceAccount& account, const TSubjectCategory* hostCategory);
 
 protected:
@@ -124,8 +133,8 @@ private:
 class TMediaPublishThread : public TBlogPublishThread {
     Q_OBJECT
 public:
-    TMediaPublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
-                        const TBlogServiceAccount& account);
+    TMediaPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
+                        TMicroContent& item, const TBlogServiceAccount& account);
 
 protected:
     void Publish() override;
@@ -164,8 +173,8 @@ public:
 class TClipPublishThread : public TBlogPublishThread {
     Q_OBJECT
 public:
-    TClipPublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
-                       const TBlogServiceAccount& account);
+    TClipPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
+                       TMicroContent& item, const TBlogServiceAccount& account);
 
 protected:
     void Publish() override;
@@ -177,8 +186,8 @@ private:
 class TFlashPublishThread : public TMediaPublishThread {
     Q_OBJECT
 public:
-    TFlashPublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
-                        const TBlogServiceAccount& account);
+    TFlashPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
+                        TMicroContent& item, const TBlogServiceAccount& account);
 
     static constexpr qint64 kInlineLimit = 3 * 1048576;
 
@@ -198,8 +207,8 @@ private:
 class TContactPublishThread : public TBlogPublishThread {
     Q_OBJECT
 public:
-    TContactPublishThread(TavloApplication& app, TTransferLogWriter& writer, TContact& contact,
-                          const TBlogServiceAccount& account);
+    TContactPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
+                          TContact& contact, const TBlogServiceAccount& account);
 
 protected:
     void Publish() override;
@@ -210,7 +219,7 @@ private:
 
 // The run for any content item, by its kind.
 std::unique_ptr<TBlogPublishThread>
-CreatePublishThread(TavloApplication& app, TTransferLogWriter& writer, TMicroContent& item,
+CreatePublishThread(const TPublishSource& source, TTransferLogWriter& writer, TMicroContent& item,
                     const TBlogServiceAccount& account, const TSubjectCategory* hostCategory);
 
 } // namespace tavlo

@@ -9,7 +9,6 @@
 #include "core/paths.h"
 #include "core/sql_text.h"
 #include "core/stored_date_time.h"
-#include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
 #include "managers/category_manager.h"
 #include "managers/data_manager.h"
@@ -17,6 +16,7 @@
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
 #include "managers/utilities.h"
+#include "services/tavlo_application.h"
 #include "users/user_manager.h"
 
 #include <QCommandLineParser>
@@ -161,7 +161,7 @@ std::optional<QString> Required(Context& context, const QCommandLineParser& pars
 std::unique_ptr<TMember> LogIn(Context& context, TavloApplication& app,
                                const QCommandLineParser& parser, const QString& name,
                                bool stdinTaken = false) {
-    TUserManager users(app);
+    TUserManager& users = *app.UserManager();
     auto member = users.FindMember(QString(), QString(), name, QString());
     if (!member) {
         context.err << "tavlo-cli " << context.args.value(0) << ": unknown user '" << name << "'"
@@ -267,7 +267,7 @@ int UserAdd(Context& context) {
     TNewUserInput input{parser.value(QStringLiteral("name")), parser.value(QStringLiteral("email")),
                         *password, *password, parser.value(QStringLiteral("sex"))};
     TUserCheck check;
-    auto member = TUserManager(*app).CreateMember(input, &check);
+    auto member = app->UserManager()->CreateMember(input, &check);
     if (!member) {
         context.err << "tavlo-cli user add: " << check.message << Qt::endl;
         return kFailed;
@@ -286,7 +286,7 @@ int UserList(Context& context) {
     if (!app) {
         return kFailed;
     }
-    TUserManager users(*app);
+    TUserManager& users = *app->UserManager();
     const auto& members = users.LoadMembers();
     if (members) {
         for (const auto& member : *members) {
@@ -308,7 +308,7 @@ int UserDelete(Context& context) {
     if (session.failure != kDone) {
         return session.failure;
     }
-    TUserManager(*session.app).DeleteMember(*session.member);
+    session.app->UserManager()->DeleteMember(*session.member);
     context.out << QCoreApplication::translate("TUserSetting",
                                                "User selected has been deleted successfully.")
                 << '\n';
@@ -342,7 +342,7 @@ int NoteAdd(Context& context) {
         }
         note.SubjectCategory = category->ECO_ID;
     }
-    StoreNewPost(*session.app, note, parser.value(QStringLiteral("tags")), note.Owner);
+    session.app->ItemStore()->StoreNewPost(note, parser.value(QStringLiteral("tags")), note.Owner);
     context.out << note.UniqueID << '\n';
     return kDone;
 }
@@ -418,7 +418,8 @@ int ActivityAdd(Context& context) {
                                       QString(), QString(), QString());
     }
     activity.ParentPost = parent ? parent->ECO_ID : QString();
-    StoreNewPost(*session.app, activity, parser.value(QStringLiteral("tags")), activity.Owner);
+    session.app->ItemStore()->StoreNewPost(activity, parser.value(QStringLiteral("tags")),
+                                           activity.Owner);
     context.out << activity.UniqueID << '\n';
     return kDone;
 }
@@ -882,7 +883,7 @@ int Publish(Context& context) {
             return kFailed;
         }
     }
-    TTransferLogWriter writer(app);
+    TTransferLogWriter writer(*app.Factory());
     std::unique_ptr<TBlogPublishThread> thread;
     std::unique_ptr<TMicroContent> item;
     std::unique_ptr<TContact> contact;
@@ -890,7 +891,8 @@ int Publish(Context& context) {
     if (kind == nkContact) {
         contact = app.AdbManager()->FindContact(owner, QString(), *id);
         if (contact) {
-            thread = std::make_unique<TContactPublishThread>(app, writer, *contact, *account);
+            thread = std::make_unique<TContactPublishThread>(app.PublishSource(), writer, *contact,
+                                                             *account);
         }
     } else {
         item = app.MicroManager()->FindContentById(kind, owner, QString(), *id, QString());
@@ -907,7 +909,8 @@ int Publish(Context& context) {
             }
         }
         if (item && (kind != nkClip || item->ContentType() == mtClip)) {
-            thread = CreatePublishThread(app, writer, *item, *account, hostCategory.get());
+            thread = CreatePublishThread(app.PublishSource(), writer, *item, *account,
+                                         hostCategory.get());
         }
     }
     if (!thread) {

@@ -26,7 +26,7 @@ DbConnectionManager::DbConnectionManager(const QString& appDir)
 
 TSqliteDMConnect* DbConnectionManager::GetConnection() {
     const QString dbType = config_.GetValue(QStringLiteral("DatabaseType"));
-    qCDebug(lcTavloDebug).noquote() << "TavloContextMenu dbType: " + dbType;
+    qCDebug(lcTavloDebug).noquote() << "TavloContextMenu dbType:" << dbType;
     const QString lower = dbType.toLower();
     if (lower != QLatin1String("sqlite")) {
         if (lower != QLatin1String("mysql") && OnInfoMessage) {

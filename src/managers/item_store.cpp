@@ -1,32 +1,31 @@
 #include "item_store.h"
 
-#include "core/tavlo_application.h"
+#include "core/db_connection_manager.h"
 #include "managers/tag_manager.h"
 #include "managers/time_code_manager.h"
 #include "model/content_items.h"
 
 namespace tavlo {
 
-void StoreItem(TavloApplication& app, TMicroContent& item, const QString& tagText,
-               const QString& actingUserId) {
-    TTransactionGuard transaction(app.Factory()->Connection()->Database());
+void TItemStore::StoreItem(TMicroContent& item, const QString& tagText,
+                           const QString& actingUserId) {
+    TTransactionGuard transaction(factory_.Connection()->Database());
     if (!item.IsAttached()) {
-        item.SetFactory(app.Factory());
+        item.SetFactory(&factory_);
     }
     item.Modified = QDateTime::currentDateTime();
-    app.TagManager()->ProcessInputTags(tagText, actingUserId, item);
-    AssignTimeCodes(app.Factory(), item, actingUserId);
+    tags_.ProcessInputTags(tagText, actingUserId, item);
+    AssignTimeCodes(&factory_, item, actingUserId);
     item.Save();
-    app.LatestManager()->RecordLatestPost(item);
+    latest_.RecordLatestPost(item);
     transaction.Commit();
 }
 
-void StoreNewPost(TavloApplication& app, TPost& post, const QString& tagText,
-                  const QString& actingUserId) {
-    TTransactionGuard transaction(app.Factory()->Connection()->Database());
-    post.TavloSeqNo = QString::number(
-        app.ConnectionManager()->NextSeqNo(QStringLiteral("post"), post.ParentPost));
-    StoreItem(app, post, tagText, actingUserId);
+void TItemStore::StoreNewPost(TPost& post, const QString& tagText, const QString& actingUserId) {
+    TTransactionGuard transaction(factory_.Connection()->Database());
+    post.TavloSeqNo =
+        QString::number(connections_.NextSeqNo(QStringLiteral("post"), post.ParentPost));
+    StoreItem(post, tagText, actingUserId);
     transaction.Commit();
 }
 

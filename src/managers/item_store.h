@@ -4,19 +4,37 @@
 
 namespace tavlo {
 
-class TavloApplication;
+class DbConnectionManager;
+class TLatestManager;
 class TMicroContent;
+class TPersistFactory;
 class TPost;
+class TTagManager;
 
-// Stores an item as the editors do, in one transaction: its tags (links,
-// counters, group), its time codes, its row and its place among the latest
-// items. Raises on failure and then stores nothing.
-void StoreItem(TavloApplication& app, TMicroContent& item, const QString& tagText,
-               const QString& actingUserId);
+// The one way an item is stored, by the editors and the command line alike.
+class TItemStore {
+public:
+    TItemStore(TPersistFactory& factory, DbConnectionManager& connections, TTagManager& tags,
+               TLatestManager& latest)
+        : factory_(factory)
+        , connections_(connections)
+        , tags_(tags)
+        , latest_(latest) {}
 
-// The same for a post that is new below a parent: it also gets the next
-// sequence number among the parent's children.
-void StoreNewPost(TavloApplication& app, TPost& post, const QString& tagText,
-                  const QString& actingUserId);
+    // Stores an item in one transaction: its tags (links, counters, group),
+    // its time codes, its row and its place among the latest items. Raises on
+    // failure and then stores nothing.
+    void StoreItem(TMicroContent& item, const QString& tagText, const QString& actingUserId);
+
+    // The same for a post that is new below a parent: it also gets the next
+    // sequence number among the parent's children.
+    void StoreNewPost(TPost& post, const QString& tagText, const QString& actingUserId);
+
+private:
+    TPersistFactory& factory_;
+    DbConnectionManager& connections_;
+    TTagManager& tags_;
+    TLatestManager& latest_;
+};
 
 } // namespace tavlo

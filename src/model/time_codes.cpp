@@ -45,7 +45,9 @@ TDayCodePersist::TDayCodePersist(TSqliteDMConnect* connection)
                 Col<TDayCode>::Ref("WeekCode", &TDayCode::WeekCode)}) {}
 
 void TDayCodePersist::AfterLoad(TDayCode& day, const TAbstractCustomDataset&) {
-    const auto byId = [](const QString& id) { return QLatin1String(" ECO_ID = ") + SqlQuote(id); };
+    const auto byId = [](const QString& id) -> QString {
+        return QLatin1String(" ECO_ID = ") + SqlQuote(id);
+    };
     if (!day.YearCode.isEmpty()) {
         day.YearObject = TYearCodePersist(Connection()).Find(byId(day.YearCode));
     }

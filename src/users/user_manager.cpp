@@ -5,10 +5,10 @@
 #include "blog/blog_service_manager.h"
 #include "core/paths.h"
 #include "core/sql_text.h"
-#include "core/tavlo_application.h"
 #include "managers/category_manager.h"
 #include "managers/data_manager.h"
 #include "managers/micro_manager.h"
+#include "model/system_option.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -47,6 +47,22 @@ QString Tr(const char* text) {
 
 } // namespace
 
+QString NextMemberNumber(TSqliteDMConnect& connection, const QString& currentMemberNo) {
+    TTransactionGuard transaction(connection.Database());
+    TSystemOptionPersist persist(&connection);
+    auto rows = persist.All();
+    if (!rows) {
+        return QString::number(StrToInt64(currentMemberNo) + 1);
+    }
+    TSystemOption& option = *rows->front();
+    const QString result = option.NEXTMEMBERNO;
+    option.NEXTMEMBERNO = QString::number(StrToInt64(result) + 1);
+    option.Modified = QDateTime::currentDateTime();
+    persist.Save(option);
+    transaction.Commit();
+    return result;
+}
+
 QString TUserManager::PasswordDigest(const QString& password) {
     const QString text = LowerAscii(TrimControl(password));
     // Stored digests cover the first n bytes of the UTF-16LE text, where n is
@@ -73,7 +89,7 @@ QString TUserManager::DemoUserName() {
 }
 
 const TObjectList<TMember>& TUserManager::LoadMembers() {
-    members_ = Attached(TMemberPersist(app_.Factory()->Connection()).All(), app_.Factory());
+    members_ = Attached(TMemberPersist(services_.factory.Connection()).All(), &services_.factory);
     return members_;
 }
 
@@ -86,7 +102,8 @@ std::unique_ptr<TMember> TUserManager::FindMember(const QString& ecoId, const QS
                                   .Equals(QStringLiteral("displayName"), displayName)
                                   .Equals(QStringLiteral("email"), email)
                                   .Text();
-    return Attached(TMemberPersist(app_.Factory()->Connection()).Find(condition), app_.Factory());
+    return Attached(TMemberPersist(services_.factory.Connection()).Find(condition),
+                    &services_.factory);
 }
 
 std::unique_ptr<TMember> TUserManager::FindMemberById(const QString& ecoId) {
@@ -95,7 +112,7 @@ std::unique_ptr<TMember> TUserManager::FindMemberById(const QString& ecoId) {
 
 bool TUserManager::DeleteMember(TMember& member) {
     if (!member.IsAttached()) {
-        member.SetFactory(app_.Factory());
+        member.SetFactory(&services_.factory);
     }
     member.Delete();
     return true;
@@ -107,7 +124,7 @@ void TUserManager::EnsureAllActivitiesRoots() {
         return;
     }
     for (const auto& member : *members_) {
-        app_.MicroManager()->EnsureActivitiesRoot(member->ECO_ID);
+        services_.content.EnsureActivitiesRoot(member->ECO_ID);
     }
 }
 
@@ -141,16 +158,16 @@ namespace tavlo {
 
 int TUserManager::InitializeMember(TMember& member) {
     // The folder first: a failure to make it does not stop the rest.
-    EnsureFolder(JoinPath(StoredPathToNative(app_.DataManager()->GetDataRoot()), member.MemberNo));
+    EnsureFolder(JoinPath(StoredPathToNative(services_.data.GetDataRoot()), member.MemberNo));
 
-    TTransactionGuard transaction(app_.Factory()->Connection()->Database());
+    TTransactionGuard transaction(services_.factory.Connection()->Database());
     if (!member.IsAttached()) {
-        member.SetFactory(app_.Factory());
+        member.SetFactory(&services_.factory);
     }
-    auto book = app_.AdbManager()->CreateDefaultAddressBook(member.ECO_ID);
+    auto book = services_.addressBook.CreateDefaultAddressBook(member.ECO_ID);
 
     TContact self;
-    self.SetFactory(app_.Factory());
+    self.SetFactory(&services_.factory);
     self.Owner = member.ECO_ID;
     self.AddressBook = book->ECO_ID;
     self.FirstName = member.DisplayName;
@@ -161,7 +178,7 @@ int TUserManager::InitializeMember(TMember& member) {
     book->ContactCount = 1;
 
     TContactEmail email;
-    email.SetFactory(app_.Factory());
+    email.SetFactory(&services_.factory);
     email.Contact = self.ECO_ID;
     email.Address = member.Email;
     email.DisplayAs = member.DisplayName;
@@ -173,7 +190,7 @@ int TUserManager::InitializeMember(TMember& member) {
 
     for (const char* title : {"Classmates", "Friends", "Family"}) {
         TContactGroup group;
-        group.SetFactory(app_.Factory());
+        group.SetFactory(&services_.factory);
         group.AddressBook = book->ECO_ID;
         group.Owner = member.ECO_ID;
         group.Title = QCoreApplication::translate("TUserManager", title);
@@ -182,8 +199,8 @@ int TUserManager::InitializeMember(TMember& member) {
     book->GroupCount = 3;
     book->Save();
 
-    app_.SubjectCategoryManager()->CreateMemberCategories(member.ECO_ID);
-    app_.BlogServiceManager()->CreateDefaultAccount(member.ECO_ID);
+    services_.categories.CreateMemberCategories(member.ECO_ID);
+    services_.blogs.CreateDefaultAccount(member.ECO_ID);
     transaction.Commit();
     return 0;
 }
@@ -196,10 +213,10 @@ std::unique_ptr<TMember> TUserManager::CreateMember(const TNewUserInput& input, 
     if (!result.Ok()) {
         return nullptr;
     }
-    TTransactionGuard transaction(app_.Factory()->Connection()->Database());
+    TTransactionGuard transaction(services_.factory.Connection()->Database());
     auto member = std::make_unique<TMember>();
-    member->SetFactory(app_.Factory());
-    member->MemberNo = app_.NextMemberNo();
+    member->SetFactory(&services_.factory);
+    member->MemberNo = services_.nextMemberNo();
     member->DisplayName = input.name;
     member->Email = input.email.trimmed();
     member->MemberPwd = PasswordDigest(input.password);

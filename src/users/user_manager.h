@@ -4,11 +4,35 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tavlo {
 
-class TavloApplication;
+class AdbManager;
+class TBlogServiceManager;
+class TMicroManager;
+class TOleDataManager;
+class TPersistFactory;
+class TSqliteDMConnect;
+class TSubjectCategoryManager;
+
+// What the user manager works through: the managers that make a member's
+// starter data, and where the next member number comes from.
+struct TUserManagerServices {
+    TPersistFactory& factory;
+    TOleDataManager& data;
+    TMicroManager& content;
+    AdbManager& addressBook;
+    TSubjectCategoryManager& categories;
+    TBlogServiceManager& blogs;
+    std::function<QString()> nextMemberNo;
+};
+
+// The next member number, counted up in the first system option row in one
+// transaction, so that two programs on one database never hand out the same
+// number. Without a row: the current member's number plus one.
+QString NextMemberNumber(TSqliteDMConnect& connection, const QString& currentMemberNo);
 
 // What the new-user form asks for.
 struct TNewUserInput {
@@ -31,8 +55,8 @@ struct TUserCheck {
 // Lists, finds, creates, initialises and deletes members.
 class TUserManager {
 public:
-    explicit TUserManager(TavloApplication& app)
-        : app_(app) {}
+    explicit TUserManager(TUserManagerServices services)
+        : services_(std::move(services)) {}
 
     // Every member in table order, attached; none when there are none. Kept
     // as the manager's member list until the next call.
@@ -71,7 +95,7 @@ public:
     static QString DemoUserName();
 
 private:
-    TavloApplication& app_;
+    TUserManagerServices services_;
     TObjectList<TMember> members_;
 };
 

@@ -2,9 +2,9 @@
 #include "blog/blog_service.h"
 #include "blog/publish_thread.h"
 #include "blog/rpc_peer.h"
-#include "core/tavlo_application.h"
 #include "managers/data_manager.h"
 #include "model/content_items.h"
+#include "services/tavlo_application.h"
 #include "users/user_manager.h"
 
 #include "support/test_support.h"
@@ -47,7 +47,7 @@ protected:
                                                   &check);
         ASSERT_TRUE(member);
         app->CurrentUserId = member->ECO_ID;
-        writer = std::make_unique<TTransferLogWriter>(*app);
+        writer = std::make_unique<TTransferLogWriter>(*app->Factory());
     }
 
     std::unique_ptr<TBlogServiceAccount> Account(const QString& endpoint, int port = 0) {
@@ -125,7 +125,7 @@ TEST_F(Publishing, APostGoesToEachAccountWithoutAMarkAndIsLoggedOncePerAccount) 
     auto first = Account(QStringLiteral("/str/xmlrpc.php"));
     auto second = Account(QStringLiteral("/fault"));
 
-    TPostPublishThread toFirst(*app, *writer, post, *first, nullptr);
+    TPostPublishThread toFirst(app->PublishSource(), *writer, post, *first, nullptr);
     const PublishRun ok = Publish(toFirst);
     EXPECT_EQ(ok.progress, QList<int>({10, 30, 90, 100}));
     EXPECT_TRUE(ok.succeeded);
@@ -136,7 +136,7 @@ TEST_F(Publishing, APostGoesToEachAccountWithoutAMarkAndIsLoggedOncePerAccount) 
     EXPECT_TRUE(peer->Last(".head").startsWith("POST /str/xmlrpc.php "));
 
     // A refused post still reaches 100 and is logged.
-    TPostPublishThread toSecond(*app, *writer, post, *second, nullptr);
+    TPostPublishThread toSecond(app->PublishSource(), *writer, post, *second, nullptr);
     const PublishRun refused = Publish(toSecond);
     EXPECT_EQ(refused.progress.last(), 100);
     EXPECT_FALSE(refused.succeeded);
@@ -161,7 +161,7 @@ TEST_F(Publishing, ARefusedDocumentIsNotLoggedAndATransportFailureEndsCleanly) {
     document.Title = QStringLiteral("Letter");
     document.Save();
     auto refusing = Account(QStringLiteral("/fault"));
-    TDocPublishThread refused(*app, *writer, document, *refusing);
+    TDocPublishThread refused(app->PublishSource(), *writer, document, *refusing);
     EXPECT_FALSE(Publish(refused).succeeded);
 
     QTcpServer closed;
@@ -172,7 +172,7 @@ TEST_F(Publishing, ARefusedDocumentIsNotLoggedAndATransportFailureEndsCleanly) {
     TPost post;
     post.SetFactory(app->Factory());
     post.Save();
-    TPostPublishThread failing(*app, *writer, post, *nowhere, nullptr);
+    TPostPublishThread failing(app->PublishSource(), *writer, post, *nowhere, nullptr);
     const PublishRun run = Publish(failing);
     EXPECT_FALSE(run.succeeded);
     EXPECT_EQ(run.progress.last(), 30); // the window keeps its last text
@@ -194,7 +194,7 @@ TEST_F(Publishing, FlashFilesUpToThreeMebibytesGoInlineLargerOnesByTheForm) {
         flash.TavloFile = StoreFile(c.size);
         flash.Size = c.size;
         flash.Save();
-        TFlashPublishThread thread(*app, *writer, flash, *account);
+        TFlashPublishThread thread(app->PublishSource(), *writer, flash, *account);
         const PublishRun run = Publish(thread);
         EXPECT_TRUE(run.succeeded) << run.errors.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(QLatin1Char('\n')).toStdString();
@@ -264,7 +264,7 @@ TEST_F(Publishing, EveryKindIsLoggedWithItsResourceType) {
         item->SetFactory(app->Factory());
         item->Title = QStringLiteral("Item");
         item->Save();
-        auto thread = CreatePublishThread(*app, *writer, *item, *account, nullptr);
+        auto thread = CreatePublishThread(app->PublishSource(), *writer, *item, *account, nullptr);
         const PublishRun run = Publish(*thread);
         EXPECT_TRUE(run.succeeded) << thread->Kind().toStdString();
         EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(QLatin1Char('\n')).toStdString();
@@ -274,7 +274,7 @@ TEST_F(Publishing, EveryKindIsLoggedWithItsResourceType) {
     contact.Owner = member->ECO_ID;
     contact.FirstName = QStringLiteral("Bob");
     contact.Save();
-    TContactPublishThread toBlog(*app, *writer, contact, *account);
+    TContactPublishThread toBlog(app->PublishSource(), *writer, contact, *account);
     EXPECT_TRUE(Publish(toBlog).succeeded);
     EXPECT_EQ(LogKinds(), QStringLiteral("doc,photo,audio,video,clip,contact"));
 }

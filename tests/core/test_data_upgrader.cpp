@@ -1,5 +1,5 @@
 #include "core/data_upgrader.h"
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 
 #include "support/test_support.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/sqlite_database.h"
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "ui/navigation/category_tree.h"
 #include "users/member.h"
 

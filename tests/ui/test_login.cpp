@@ -1,4 +1,4 @@
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
 #include "ui/widgets/message_boxes.h"

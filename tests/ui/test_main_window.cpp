@@ -1,4 +1,4 @@
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"

@@ -1,7 +1,7 @@
 #include "core/product.h"
 #include "core/sql_text.h"
-#include "core/tavlo_application.h"
 #include "managers/sequence_numbers.h"
+#include "services/tavlo_application.h"
 #include "ui/tools/about_box.h"
 #include "ui/tools/error_report.h"
 #include "ui/tools/record_sequence.h"

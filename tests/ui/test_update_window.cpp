@@ -1,4 +1,4 @@
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "ui/tools/update_window.h"
 #include "ui/widgets/message_boxes.h"
 

@@ -1,4 +1,4 @@
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "ui/tools/data_backup.h"
 #include "ui/users/edit_user_info.h"
 #include "ui/users/user_maintenance.h"

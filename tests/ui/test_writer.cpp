@@ -1,8 +1,8 @@
 #include "core/sql_text.h"
-#include "core/tavlo_application.h"
 #include "managers/category_manager.h"
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
+#include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
 #include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/navigator_frames.h"
@@ -72,7 +72,7 @@ protected:
         note.Content = content;
         note.PostType = QStringLiteral("P");
         note.Owner = member->ECO_ID;
-        StoreItem(*app, note, tags, member->ECO_ID);
+        app->ItemStore()->StoreItem(note, tags, member->ECO_ID);
     }
     std::unique_ptr<TPost> FindNote(const QString& title) {
         auto posts =

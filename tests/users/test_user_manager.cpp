@@ -1,5 +1,5 @@
 #include "addressbook/address_book.h"
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "users/user_manager.h"
 
 #include "support/test_support.h"

@@ -3,7 +3,7 @@
 #include "ui/widgets/base_form.h"
 
 #include "core/product.h"
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
 

@@ -1,10 +1,10 @@
 #include "category_dialogs.h"
 
 #include "category_tree.h"
-#include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
 #include "managers/category_manager.h"
 #include "model/categories.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QFormLayout>

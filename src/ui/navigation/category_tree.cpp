@@ -1,11 +1,11 @@
 #include "category_tree.h"
 
 #include "core/sqlite_database.h"
-#include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
 #include "managers/category_manager.h"
 #include "managers/micro_manager.h"
 #include "model/categories.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "host_category_tree.h"
 
 #include "blog/blog_service.h"
-#include "core/tavlo_application.h"
 #include "managers/category_manager.h"
 #include "model/categories.h"
+#include "services/tavlo_application.h"
 
 #include <QCoreApplication>
 

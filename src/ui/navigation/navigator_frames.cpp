@@ -2,7 +2,7 @@
 
 #include "category_dialogs.h"
 #include "category_tree.h"
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "tag_list.h"
 #include "ui/widgets/base_form.h"
 

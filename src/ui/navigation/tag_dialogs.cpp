@@ -1,9 +1,9 @@
 #include "tag_dialogs.h"
 
 #include "core/sqlite_database.h"
-#include "core/tavlo_application.h"
 #include "managers/tag_manager.h"
 #include "model/tags.h"
+#include "services/tavlo_application.h"
 #include "tag_list.h"
 #include "ui/widgets/message_boxes.h"
 

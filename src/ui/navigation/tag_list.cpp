@@ -1,6 +1,6 @@
 #include "tag_list.h"
 
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 
 #include <QHeaderView>
 

@@ -1,7 +1,7 @@
 #include "about_box.h"
 
 #include "core/product.h"
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

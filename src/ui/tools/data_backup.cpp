@@ -1,7 +1,7 @@
 #include "data_backup.h"
 
-#include "core/tavlo_application.h"
 #include "managers/data_manager.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QDir>

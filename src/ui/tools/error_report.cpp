@@ -1,8 +1,8 @@
 #include "error_report.h"
 
 #include "core/product.h"
-#include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QClipboard>
@@ -362,8 +362,9 @@ bool TErrorReport::SendReport() {
     url.setPath(product::SupportAddress());
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"),
-                       QString(QUrl::toPercentEncoding(tr("Tavlo Application Error"))));
-    query.addQueryItem(QStringLiteral("body"), QString(QUrl::toPercentEncoding(ReportText())));
+                       QString::fromLatin1(QUrl::toPercentEncoding(tr("Tavlo Application Error"))));
+    query.addQueryItem(QStringLiteral("body"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(ReportText())));
     url.setQuery(query);
     return OpenExternal(url);
 }

@@ -1,6 +1,6 @@
 #include "record_sequence.h"
 
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "core/appl_params.h"
 #include "core/paths.h"
 #include "core/product.h"
-#include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "edit_user_info.h"
 
-#include "core/tavlo_application.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 #include "users/user_manager.h"
 

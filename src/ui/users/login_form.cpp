@@ -1,7 +1,7 @@
 #include "login_form.h"
 
-#include "core/tavlo_application.h"
 #include "new_user_wizard.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 #include "users/user_manager.h"
 
@@ -246,7 +246,8 @@ bool TfrmLogin::PasswordAccepted() {
     if (demo || TUserManager::CheckPassword(*member, EdtPassword->text())) {
         return true;
     }
-    ShowInfo(this, QT_TRANSLATE_NOOP("TavloMessages", "Password is error, please retry."));
+    ShowInfo(this, QString::fromUtf8(
+                       QT_TRANSLATE_NOOP("TavloMessages", "Password is error, please retry.")));
     EdtPassword->setFocus();
     return false;
 }

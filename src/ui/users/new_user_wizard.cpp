@@ -1,7 +1,7 @@
 #include "new_user_wizard.h"
 
-#include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 #include "users/user_manager.h"
 
@@ -105,7 +105,8 @@ void TUserNewMain::reject() {
 }
 
 void TUserNewMain::closeEvent(QCloseEvent* event) {
-    if (AskYesNo(this, QT_TRANSLATE_NOOP("TavloMessages", "Confirm to exit user registration?")) !=
+    if (AskYesNo(this, QString::fromUtf8(QT_TRANSLATE_NOOP(
+                           "TavloMessages", "Confirm to exit user registration?"))) !=
         QMessageBox::Yes) {
         event->ignore();
         return;

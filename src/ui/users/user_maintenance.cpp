@@ -1,7 +1,7 @@
 #include "user_maintenance.h"
 
-#include "core/tavlo_application.h"
 #include "edit_user_info.h"
+#include "services/tavlo_application.h"
 #include "ui/tools/data_backup.h"
 #include "ui/widgets/message_boxes.h"
 #include "users/user_manager.h"

@@ -1,11 +1,11 @@
 #include "post_editor.h"
 
 #include "core/stored_date_time.h"
-#include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
 #include "managers/category_manager.h"
 #include "managers/item_store.h"
 #include "managers/tag_manager.h"
+#include "services/tavlo_application.h"
 #include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/tag_dialogs.h"
 #include "ui/widgets/html_editor_frame.h"
@@ -431,7 +431,7 @@ bool TfrmPostEditNew::SaveNote() {
     try {
         const QString tags = frame_->SaveIntoNote();
         // Tags, time codes, the row and the latest items: all or nothing.
-        StoreItem(*app, *note_, tags, app->CurrentUserId);
+        app->ItemStore()->StoreItem(*note_, tags, app->CurrentUserId);
     } catch (const std::exception& error) {
         const auto* own = dynamic_cast<const ETavloError*>(&error);
         ShowError(this, own != nullptr ? own->Message() : QString::fromLocal8Bit(error.what()));

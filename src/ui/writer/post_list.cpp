@@ -2,9 +2,9 @@
 
 #include "core/sqlite_database.h"
 #include "core/stored_date_time.h"
-#include "core/tavlo_application.h"
 #include "managers/micro_manager.h"
 #include "managers/note_export.h"
+#include "services/tavlo_application.h"
 #include "ui/navigation/item_drag.h"
 #include "ui/widgets/base_form.h"
 #include "ui/widgets/message_boxes.h"

@@ -1,7 +1,7 @@
 #include "writer_main.h"
 
-#include "core/tavlo_application.h"
 #include "managers/micro_manager.h"
+#include "services/tavlo_application.h"
 #include "ui/navigation/navigator_frames.h"
 #include "ui/navigation/tag_list.h"
 #include "ui/widgets/base_form.h"

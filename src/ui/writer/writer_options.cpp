@@ -1,8 +1,8 @@
 #include "writer_options.h"
 
 #include "core/appl_params.h"
-#include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
+#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QCheckBox>

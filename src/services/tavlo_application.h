@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appl_params.h"
-#include "db_connection_manager.h"
+#include "core/appl_params.h"
+#include "core/db_connection_manager.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +22,8 @@ class TLatestManager;
 class TUserManager;
 class AdbManager;
 class TBlogServiceManager;
+class TItemStore;
+struct TPublishSource;
 
 // Where the fixed log lines go: a debug channel that is off unless enabled
 // with QT_LOGGING_RULES="tavlo.log.debug=true".
@@ -68,10 +70,12 @@ public:
     TSubjectCategoryManager* SubjectCategoryManager();
     TLatestManager* LatestManager();
     TUserManager* UserManager();
-    // The login window installs the manager it made.
-    void SetUserManager(std::unique_ptr<TUserManager> manager);
     tavlo::AdbManager* AdbManager();
     TBlogServiceManager* BlogServiceManager();
+    // How the editors and the command line store an item.
+    TItemStore* ItemStore();
+    // What a publishing run of the current user reads.
+    TPublishSource PublishSource();
     TApplParams* SettingsStore() noexcept { return settingsStore_.get(); }
     TQelParams* Settings() noexcept { return settings_.get(); }
 
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<TUserManager> userManager_;
     std::unique_ptr<tavlo::AdbManager> adbManager_;
     std::unique_ptr<TBlogServiceManager> blogServiceManager_;
+    std::unique_ptr<TItemStore> itemStore_;
     QString initialiseError_;
 };
 

@@ -1,7 +1,7 @@
 #include "core/language.h"
-#include "core/tavlo_application.h"
 #include "core/tavlo_error.h"
 #include "model/tavlo_object.h"
+#include "services/tavlo_application.h"
 
 #include "support/test_support.h"
 

@@ -2,17 +2,18 @@
 
 #include "addressbook/adb_manager.h"
 #include "blog/blog_service_manager.h"
-#include "data_upgrader.h"
-#include "debug_log.h"
-#include "language.h"
+#include "blog/publish_thread.h"
+#include "core/data_upgrader.h"
+#include "core/debug_log.h"
+#include "core/language.h"
+#include "core/tavlo_error.h"
 #include "managers/category_manager.h"
 #include "managers/data_manager.h"
+#include "managers/item_store.h"
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
 #include "managers/time_code_manager.h"
-#include "model/system_option.h"
 #include "model/tavlo_object.h"
-#include "tavlo_error.h"
 #include "users/user_manager.h"
 
 #include <QDateTime>
@@ -136,13 +137,11 @@ TLatestManager* TavloApplication::LatestManager() {
 
 TUserManager* TavloApplication::UserManager() {
     if (!userManager_) {
-        userManager_ = std::make_unique<TUserManager>(*this);
+        userManager_ = std::make_unique<TUserManager>(TUserManagerServices{
+            *Factory(), *DataManager(), *MicroManager(), *AdbManager(), *SubjectCategoryManager(),
+            *BlogServiceManager(), [this] { return NextMemberNo(); }});
     }
     return userManager_.get();
-}
-
-void TavloApplication::SetUserManager(std::unique_ptr<TUserManager> manager) {
-    userManager_ = std::move(manager);
 }
 
 tavlo::AdbManager* TavloApplication::AdbManager() {
@@ -157,6 +156,18 @@ TBlogServiceManager* TavloApplication::BlogServiceManager() {
         blogServiceManager_ = std::make_unique<TBlogServiceManager>(Factory());
     }
     return blogServiceManager_.get();
+}
+
+TItemStore* TavloApplication::ItemStore() {
+    if (!itemStore_) {
+        itemStore_ = std::make_unique<TItemStore>(*Factory(), *ConnectionManager(), *TagManager(),
+                                                  *LatestManager());
+    }
+    return itemStore_.get();
+}
+
+TPublishSource TavloApplication::PublishSource() {
+    return TPublishSource{*Factory(), *FileManager(), CurrentUserId};
 }
 
 TTavloLogger* TavloApplication::Logger() {
@@ -212,21 +223,7 @@ QString TavloApplication::NextMemberNo() {
     if (connection == nullptr) {
         throw ESQLiteException(tr("The database is not open"));
     }
-    // Read and count up in one transaction: two programs on the same
-    // database never hand out the same number.
-    TTransactionGuard transaction(connection->Database());
-    TSystemOptionPersist persist(connection);
-    auto rows = persist.All();
-    if (!rows) {
-        return QString::number(StrToInt64(CurrentMemberNo) + 1);
-    }
-    TSystemOption& option = *rows->front();
-    const QString result = option.NEXTMEMBERNO;
-    option.NEXTMEMBERNO = QString::number(StrToInt64(result) + 1);
-    option.Modified = QDateTime::currentDateTime();
-    persist.Save(option);
-    transaction.Commit();
-    return result;
+    return NextMemberNumber(*connection, CurrentMemberNo);
 }
 
 void TavloApplication::Shutdown() {

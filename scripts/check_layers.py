@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Checks that the includes of src/ run one way, from the front ends down to
+the core, and that no file includes itself round a cycle.
+
+Each folder of src/ is a layer with a rank; a file may include files of its
+own folder or of a folder with a lower rank, never one above. Front ends of
+the same rank (the screens and the command line) may not include each other.
+Exits 1 and lists every offending include; 0 when the graph is clean.
+"""
+
+import pathlib
+import re
+import sys
+
+# Lowest first: a layer sees only the layers before it.
+RANKS = {
+    "core": 0,
+    "model": 1,
+    "addressbook": 2,
+    "managers": 3,
+    "blog": 4,
+    "users": 5,
+    "services": 6,
+    "ui": 7,
+    "cli": 7,
+    "app": 8,
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+SOURCE_ENDINGS = {".h", ".hpp", ".cpp", ".cc"}
+
+
+def layer_of(relative: pathlib.PurePosixPath) -> str:
+    return relative.parts[0]
+
+
+def resolve(src: pathlib.Path, including: pathlib.Path, name: str):
+    """The file of src/ that an include names, or None for one outside."""
+    beside = including.parent / name
+    if beside.is_file():
+        return beside.resolve()
+    rooted = src / name
+    if rooted.is_file():
+        return rooted.resolve()
+    return None
+
+
+def main() -> int:
+    root = pathlib.Path(__file__).resolve().parent.parent
+    src = (pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "src").resolve()
+    files = sorted(p.resolve() for p in src.rglob("*") if p.suffix in SOURCE_ENDINGS)
+
+    problems = []
+    graph = {}
+    for path in files:
+        relative = pathlib.PurePosixPath(path.relative_to(src).as_posix())
+        layer = layer_of(relative)
+        if layer not in RANKS:
+            problems.append(f"{relative}: folder '{layer}' has no place among the layers")
+            continue
+        text = path.read_text(encoding="utf-8", errors="replace")
+        edges = []
+        for match in INCLUDE.finditer(text):
+            target = resolve(src, path, match.group(1))
+            if target is None:
+                continue
+            target_relative = pathlib.PurePosixPath(target.relative_to(src).as_posix())
+            target_layer = layer_of(target_relative)
+            edges.append(target)
+            if target_layer == layer:
+                continue
+            if target_layer not in RANKS:
+                continue
+            if RANKS[target_layer] > RANKS[layer]:
+                problems.append(f"{relative}: includes {target_relative}, a layer above it")
+            elif RANKS[target_layer] == RANKS[layer]:
+                problems.append(f"{relative}: includes {target_relative}, a front end beside it")
+        graph[path] = edges
+
+    # Include cycles between files, layers apart or not.
+    state = {}
+    stack = []
+
+    def visit(node):
+        state[node] = 1
+        stack.append(node)
+        for target in graph.get(node, []):
+            if state.get(target) == 1:
+                cycle = stack[stack.index(target):] + [target]
+                names = " -> ".join(str(p.relative_to(src)) for p in cycle)
+                problems.append(f"include cycle: {names}")
+            elif target not in state:
+                visit(target)
+        stack.pop()
+        state[node] = 2
+
+    sys.setrecursionlimit(10000)
+    for path in files:
+        if path not in state:
+            visit(path)
+
+    for line in problems:
+        print(line)
+    if problems:
+        print(f"check_layers: {len(problems)} problem(s)", file=sys.stderr)
+        return 1
+    print(f"check_layers: {len(files)} files, includes run one way")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
