@@ -5,6 +5,8 @@ target_compile_features(tavlo_common INTERFACE cxx_std_20)
 target_compile_options(tavlo_common INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_definitions(tavlo_common INTERFACE
   QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_ASCII
+  QT_USE_QSTRINGBUILDER
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_NO_KEYWORDS

@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     }
 
     bool ok = true;
-    tavlo::ui::TfrmLogin login;
+    tavlo::ui::TfrmLogin login(app);
     ok = Save(login, out.filePath(QStringLiteral("login-window.png"))) && ok;
     for (int i = 0; i < login.UserLabels.size(); ++i) {
         if (login.UserLabels[i]->text() == QLatin1String("Ann")) {
@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
     login.hide();
     app.UserManager()->EnsureAllActivitiesRoots();
 
-    tavlo::ui::TfrmDesktopMain window;
+    tavlo::ui::TfrmDesktopMain window(app);
     window.setWindowState(Qt::WindowNoState);
     window.resize(1100, 700);
     ok = Save(window, out.filePath(QStringLiteral("main-window.png"))) && ok;
@@ -123,8 +123,9 @@ int main(int argc, char* argv[]) {
         app.ItemStore()->StoreItem(note, QString::fromUtf8(n.tags), owner);
     }
     tavlo::ui::TfrmDesktopMain::RegisterModule(
-        tavlo::ui::TfrmDesktopMain::mdNotes,
-        [](QWidget* owner) { return new tavlo::ui::TframeWriterMain(owner); });
+        tavlo::ui::TfrmDesktopMain::mdNotes, [](tavlo::TavloApplication& services, QWidget* owner) {
+            return new tavlo::ui::TframeWriterMain(services, owner);
+        });
     window.SwitchModule(tavlo::ui::TfrmDesktopMain::ModuleId(tavlo::ui::TfrmDesktopMain::mdNotes));
     auto* module = qobject_cast<tavlo::ui::TframeWriterMain*>(
         window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdNotes));
@@ -141,7 +142,7 @@ int main(int argc, char* argv[]) {
     ok = Save(window, out.filePath(QStringLiteral("notes-module.png"))) && ok;
 
     Q_EMIT list->doubleClicked(second);
-    tavlo::ui::TfrmPostEditNew* editor = tavlo::ui::TfrmPostEditNew::Opener();
+    tavlo::ui::TfrmPostEditNew* editor = tavlo::ui::TfrmPostEditNew::Opener(app);
     editor->resize(1000, 640);
     editor->Frame()->Editor->WaitUntilReady(20000);
     QTest::qWait(1500);

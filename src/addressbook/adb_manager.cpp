@@ -123,7 +123,7 @@ TContactNodeList AdbManager::ListContactNodes(const QString& ownerId, const QStr
     if (!where.isEmpty()) {
         sql += QLatin1String(" where") + where;
     }
-    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    const auto rows = factory_->Database().GetTable(sql.toUtf8());
     if (rows->RowCount() == 0) {
         return std::nullopt;
     }
@@ -168,7 +168,7 @@ TContactNodeList AdbManager::ListGroupNodes(const QString& ownerId) {
     if (!where.isEmpty()) {
         sql += QLatin1String(" where") + where;
     }
-    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    const auto rows = factory_->Database().GetTable(sql.toUtf8());
     if (rows->RowCount() == 0) {
         return std::nullopt;
     }
@@ -219,7 +219,7 @@ int AdbManager::DeleteRow(const QString& table, const RContactNode& node) {
         if (factory_ == nullptr || factory_->Connection() == nullptr) {
             return 0;
         }
-        factory_->Connection()->Database().ExecSQL(
+        factory_->Database().ExecSQL(
             (QLatin1String(" delete from ") + table + QLatin1String(" where") + condition)
                 .toUtf8());
     } catch (const std::exception&) {
@@ -230,7 +230,7 @@ int AdbManager::DeleteRow(const QString& table, const RContactNode& node) {
 
 std::unique_ptr<TContact> AdbManager::AddContact(const QString& ownerId,
                                                  const TNewContactInput& input) {
-    TTransactionGuard transaction(factory_->Connection()->Database());
+    TTransactionGuard transaction(factory_->Database());
     auto book = GetDefaultAddressBook(ownerId, ownerId);
     auto contact = std::make_unique<TContact>();
     contact->SetFactory(factory_);

@@ -29,8 +29,9 @@ namespace {
 
 // The update window, modal over its opener; once the installer is open the
 // program ends the way its opener ends it.
-void RunUpdateWindow(QWidget* opener, const std::function<void()>& endProgram) {
-    tavlo::ui::TfrmUpdate update(opener);
+void RunUpdateWindow(tavlo::TavloApplication& app, QWidget* opener,
+                     const std::function<void()>& endProgram) {
+    tavlo::ui::TfrmUpdate update(app, opener);
     QObject::connect(&update, &tavlo::ui::TfrmUpdate::ProgramEndRequested, opener, endProgram,
                      Qt::QueuedConnection);
     update.exec();
@@ -72,18 +73,19 @@ int main(int argc, char* argv[]) {
     app.RunStartupUpgrade();
 
     // Nobody logged in: the program ends without its main window.
-    tavlo::ui::TfrmLogin login;
+    tavlo::ui::TfrmLogin login(app);
     QObject::connect(&login, &tavlo::ui::TfrmLogin::ManageRequested, &login,
-                     [&login](tavlo::TMember* member) {
-                         auto* maintenance = new tavlo::ui::TUserSetting(&login);
+                     [&login, &app](tavlo::TMember* member) {
+                         auto* maintenance = new tavlo::ui::TUserSetting(app, &login);
                          maintenance->setAttribute(Qt::WA_DeleteOnClose);
                          maintenance->SetMember(member);
                          QObject::connect(maintenance, &tavlo::ui::TUserSetting::LoginRequested,
                                           &login, [&login] { login.show(); });
                          maintenance->show();
                      });
-    QObject::connect(&login, &tavlo::ui::TfrmLogin::UpdateRequested, &login,
-                     [&login] { RunUpdateWindow(&login, [&login] { login.reject(); }); });
+    QObject::connect(&login, &tavlo::ui::TfrmLogin::UpdateRequested, &login, [&login, &app] {
+        RunUpdateWindow(app, &login, [&login] { login.reject(); });
+    });
     if (login.Execute() != QDialog::Accepted || !app.LoggedIn) {
         app.Shutdown();
         return 0;
@@ -95,46 +97,50 @@ int main(int argc, char* argv[]) {
     // Hidden to the tray is still running: only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     using tavlo::ui::TfrmDesktopMain;
-    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes, [](QWidget* owner) {
-        return new tavlo::ui::TframeWriterMain(owner);
-    });
-    tavlo::ui::TfrmDesktopMain window;
-    QObject::connect(&window, &TfrmDesktopMain::OptionsRequested, &window, [&window] {
-        tavlo::ui::TfrmWriterOptions options(&window);
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
+                                    [](tavlo::TavloApplication& services, QWidget* owner) {
+                                        return new tavlo::ui::TframeWriterMain(services, owner);
+                                    });
+    tavlo::ui::TfrmDesktopMain window(app);
+    QObject::connect(&window, &TfrmDesktopMain::OptionsRequested, &window, [&window, &app] {
+        tavlo::ui::TfrmWriterOptions options(app.Settings(), &window);
         options.exec();
     });
-    QObject::connect(&window, &TfrmDesktopMain::TagsRequested, &window, [&window] {
-        tavlo::ui::TfrmTagMnt tags(&window);
-        tags.State = 2;
+    QObject::connect(&window, &TfrmDesktopMain::TagsRequested, &window, [&window, &app] {
+        tavlo::ui::TfrmTagMnt tags(app, &window);
+        tags.State = tavlo::ui::TTagMaintState::Idle;
         tags.exec();
     });
     QObject::connect(&window, &TfrmDesktopMain::CategoriesRequested, &window, [&window, &app] {
-        tavlo::ui::TfrmSubjectCategoryMnt categories(&window);
+        tavlo::ui::TfrmSubjectCategoryMnt categories(app, &window);
         categories.SetOwnerId(app.CurrentUserId);
         categories.exec();
     });
     QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ExitRequested, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
-    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::AboutRequested, &window, [&window] {
-        tavlo::ui::TQelAbout about(&window);
-        about.exec();
-    });
-    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::UpdateCheckRequested, &window,
-                     [&window] { RunUpdateWindow(&window, [&window] { window.Exit(); }); });
+    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::AboutRequested, &window,
+                     [&window, &app] {
+                         tavlo::ui::TQelAbout about(app.ProductKind, &window);
+                         about.exec();
+                     });
+    QObject::connect(
+        &window, &tavlo::ui::TfrmDesktopMain::UpdateCheckRequested, &window,
+        [&window, &app] { RunUpdateWindow(app, &window, [&window] { window.Exit(); }); });
     QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::RecordSequenceRequested, &window,
-                     [&window] {
-                         tavlo::ui::TfrmUpdateSeqNo numbers(&window);
+                     [&window, &app] {
+                         tavlo::ui::TfrmUpdateSeqNo numbers(*app.ConnectionManager(), &window);
                          numbers.exec();
                      });
-    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::BackupRequested, &window, [&window] {
-        tavlo::ui::TDataBackup backup(&window);
-        backup.Mode = 1;
-        backup.exec();
-    });
+    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::BackupRequested, &window,
+                     [&window, &app] {
+                         tavlo::ui::TDataBackup backup(app, &window);
+                         backup.Mode = tavlo::ui::TFormPlacement::Window;
+                         backup.exec();
+                     });
     QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ProfileRequested, &window,
                      [&window, &app] {
-                         tavlo::ui::TUserMaintChangePwd profile(&window);
-                         profile.Mode = 1;
+                         tavlo::ui::TUserMaintChangePwd profile(*app.Factory(), &window);
+                         profile.Mode = tavlo::ui::TFormPlacement::Window;
                          profile.SetMember(dynamic_cast<tavlo::TMember*>(app.CurrentUser));
                          profile.exec();
                      });

@@ -190,7 +190,7 @@ std::unique_ptr<TBlogServiceAccount> TBlogServiceManager::AddAccount(const QStri
     if (!problem.isEmpty()) {
         throw ETavloError(problem);
     }
-    TTransactionGuard transaction(factory_->Connection()->Database());
+    TTransactionGuard transaction(factory_->Database());
     auto account = std::make_unique<TBlogServiceAccount>();
     account->SetFactory(factory_);
     account->BlogLink = input.blogUrl.trimmed();

@@ -1,6 +1,7 @@
 #include "publish_thread.h"
 
 #include "addressbook/address_book.h"
+#include "blog/blog_calls.h"
 #include "blog/blog_service.h"
 #include "blog/xmlrpc_client.h"
 #include "core/paths.h"

@@ -13,12 +13,6 @@
 
 namespace tavlo {
 
-class TBlogServiceAccount;
-class TContact;
-class TMicroContent;
-class TPost;
-class TTavloFile;
-
 // A call that could not be made or whose answer could not be read: the
 // transport failed, the server answered with an HTTP error, the answer was
 // not an XML-RPC response, or a file for a call could not be read.
@@ -121,46 +115,5 @@ QByteArray RenderRequest(const XmlRpcCall& call);
 // error 601, a fault its code and string; all as results. Raises
 // EXmlRpcError when the body is not a well-formed methodResponse.
 XmlRpcResult ParseResponse(const QByteArray& body);
-
-// ----------------------------------------------- the structs the desktop sends
-
-// "title", "dateCreated", "description", "categories" (only when the post has
-// a subject category with a title), "tagString" (the tag text last computed),
-// "tavlocategory" (only when a host category was chosen), "mt_keywords".
-XmlRpcValue PostStruct(const TPost& post, const QString& categoryTitle, const QString& hostCategory,
-                       const QDateTime& publishedAt);
-
-// "title", "dateCreated", "description": for every kind but posts.
-XmlRpcValue ItemStruct(const TMicroContent& item, const QDateTime& publishedAt);
-
-// "name", "type", "bits": bits are the bytes of filesFolder + the stored
-// relative path. Raises EXmlRpcError when the file cannot be read.
-XmlRpcValue FileStruct(const TTavloFile& file, const QString& filesFolder);
-
-// The contact with its parts, address book, group and, nested, its agent and
-// manager. References are loaded through the contact's database attachment;
-// a reference back to a contact or group already being sent gives an empty
-// struct instead of looping.
-XmlRpcValue ContactStruct(const TContact& contact);
-
-// ------------------------------------------------------- the desktop's calls
-
-// "metaWeblog.newPost": id, user, password, post struct, the post's IsPublished.
-XmlRpcCall NewPostCall(const TPost& post, const TBlogServiceAccount& account,
-                       const XmlRpcValue& postStruct);
-// "metaWeblog.newDocument", "…newClip", "…newPhoto", "…newAudio", "…newVideo"
-// or "…newFlash" by the item's kind: id, user, password, item struct, true.
-// Raises ETavloError for a post.
-XmlRpcCall NewItemCall(const TMicroContent& item, const TBlogServiceAccount& account,
-                       const XmlRpcValue& itemStruct);
-// "metaWeblog.newFileObject": id, user, password, file struct.
-XmlRpcCall NewFileObjectCall(const QString& itemId, const TBlogServiceAccount& account,
-                             const XmlRpcValue& fileStruct);
-// "metaWeblog.newThumbImage": id, user, password, "flash", file struct.
-XmlRpcCall NewThumbImageCall(const QString& itemId, const TBlogServiceAccount& account,
-                             const XmlRpcValue& fileStruct);
-// "metaWeblog.uploadContact": contact id, user, password, contact struct, false.
-XmlRpcCall UploadContactCall(const TContact& contact, const TBlogServiceAccount& account,
-                             const XmlRpcValue& contactStruct);
 
 } // namespace tavlo

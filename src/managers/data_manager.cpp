@@ -123,7 +123,7 @@ TBackupOutcome TOleDataManager::Backup(const QString& targetFolder, const QStrin
     // No statement of this program runs while the database file is copied.
     std::unique_lock<std::recursive_mutex> lock;
     if (factory_->Connection() != nullptr && factory_->Connection()->IsOpen()) {
-        lock = std::unique_lock(factory_->Connection()->Database().Mutex());
+        lock = std::unique_lock(factory_->Database().Mutex());
     }
     int done = 0;
     for (const QString& file : files) {

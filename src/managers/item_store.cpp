@@ -9,7 +9,7 @@ namespace tavlo {
 
 void TItemStore::StoreItem(TMicroContent& item, const QString& tagText,
                            const QString& actingUserId) {
-    TTransactionGuard transaction(factory_.Connection()->Database());
+    TTransactionGuard transaction(factory_.Database());
     if (!item.IsAttached()) {
         item.SetFactory(&factory_);
     }
@@ -22,7 +22,7 @@ void TItemStore::StoreItem(TMicroContent& item, const QString& tagText,
 }
 
 void TItemStore::StoreNewPost(TPost& post, const QString& tagText, const QString& actingUserId) {
-    TTransactionGuard transaction(factory_.Connection()->Database());
+    TTransactionGuard transaction(factory_.Database());
     post.TavloSeqNo =
         QString::number(connections_.NextSeqNo(QStringLiteral("post"), post.ParentPost));
     StoreItem(post, tagText, actingUserId);

@@ -107,7 +107,7 @@ TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char post
     }
     sql += Where(conditions) + QLatin1String(" order by cast(post.tavloseqno as integer) ");
 
-    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    const auto rows = factory_->Database().GetTable(sql.toUtf8());
     if (rows->RowCount() == 0) {
         LogElapsed();
         return std::nullopt;
@@ -194,7 +194,7 @@ void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const Media
     }
     sql += Where(conditions);
 
-    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    const auto rows = factory_->Database().GetTable(sql.toUtf8());
     const TRowReader c(*rows);
     const int uid = c("uniqueid"), title = c("title"), ecoId = c("eco_id"), ecoType = c("eco_type"),
               created = c("created"), modified = c("modified"), published = c("publishdate"),
@@ -318,43 +318,42 @@ const TMicroManager::MediaQuery& TMicroManager::QueryOf(TMicroContentType type) 
     return queries[0];
 }
 
-int TMicroManager::AppendKind(TMicroContentType type, std::vector<MicroContentNode>& list,
-                              const QString& defaultOwningPost, const QString& search,
-                              MicroContentTypeSet kinds, const QString& ownerId) {
+void TMicroManager::AppendKind(TMicroContentType type, std::vector<MicroContentNode>& list,
+                               const QString& defaultOwningPost, const QString& search,
+                               MicroContentTypeSet kinds, const QString& ownerId) {
     if ((kinds & type) != 0) {
         AppendMedia(list, QueryOf(type), ownerId, search, QString(), defaultOwningPost, true);
     }
-    return 1;
 }
 
-int TMicroManager::AppendDocumentNodes(std::vector<MicroContentNode>& list,
-                                       const QString& defaultOwningPost, const QString& search,
-                                       MicroContentTypeSet kinds, const QString& ownerId) {
-    return AppendKind(mtDoc, list, defaultOwningPost, search, kinds, ownerId);
+void TMicroManager::AppendDocumentNodes(std::vector<MicroContentNode>& list,
+                                        const QString& defaultOwningPost, const QString& search,
+                                        MicroContentTypeSet kinds, const QString& ownerId) {
+    AppendKind(mtDoc, list, defaultOwningPost, search, kinds, ownerId);
 }
 
-int TMicroManager::AppendAudioNodes(std::vector<MicroContentNode>& list,
-                                    const QString& defaultOwningPost, const QString& search,
-                                    MicroContentTypeSet kinds, const QString& ownerId) {
-    return AppendKind(mtAudio, list, defaultOwningPost, search, kinds, ownerId);
+void TMicroManager::AppendAudioNodes(std::vector<MicroContentNode>& list,
+                                     const QString& defaultOwningPost, const QString& search,
+                                     MicroContentTypeSet kinds, const QString& ownerId) {
+    AppendKind(mtAudio, list, defaultOwningPost, search, kinds, ownerId);
 }
 
-int TMicroManager::AppendFlashNodes(std::vector<MicroContentNode>& list,
-                                    const QString& defaultOwningPost, const QString& search,
-                                    MicroContentTypeSet kinds, const QString& ownerId) {
-    return AppendKind(mtFlash, list, defaultOwningPost, search, kinds, ownerId);
+void TMicroManager::AppendFlashNodes(std::vector<MicroContentNode>& list,
+                                     const QString& defaultOwningPost, const QString& search,
+                                     MicroContentTypeSet kinds, const QString& ownerId) {
+    AppendKind(mtFlash, list, defaultOwningPost, search, kinds, ownerId);
 }
 
-int TMicroManager::AppendPhotoNodes(std::vector<MicroContentNode>& list,
-                                    const QString& defaultOwningPost, const QString& search,
-                                    MicroContentTypeSet kinds, const QString& ownerId) {
-    return AppendKind(mtPhoto, list, defaultOwningPost, search, kinds, ownerId);
+void TMicroManager::AppendPhotoNodes(std::vector<MicroContentNode>& list,
+                                     const QString& defaultOwningPost, const QString& search,
+                                     MicroContentTypeSet kinds, const QString& ownerId) {
+    AppendKind(mtPhoto, list, defaultOwningPost, search, kinds, ownerId);
 }
 
-int TMicroManager::AppendVideoNodes(std::vector<MicroContentNode>& list,
-                                    const QString& defaultOwningPost, const QString& search,
-                                    MicroContentTypeSet kinds, const QString& ownerId) {
-    return AppendKind(mtVideo, list, defaultOwningPost, search, kinds, ownerId);
+void TMicroManager::AppendVideoNodes(std::vector<MicroContentNode>& list,
+                                     const QString& defaultOwningPost, const QString& search,
+                                     MicroContentTypeSet kinds, const QString& ownerId) {
+    AppendKind(mtVideo, list, defaultOwningPost, search, kinds, ownerId);
 }
 
 void TMicroManager::AppendAddressBookNode(std::vector<MicroContentNode>& list,
@@ -383,32 +382,32 @@ void TMicroManager::AppendAddressBookNode(std::vector<MicroContentNode>& list,
     node.Modified = book->Modified;
 }
 
-TObjectList<TPost> TMicroManager::LoadPosts(int, const QString& condition) {
+TObjectList<TPost> TMicroManager::LoadPosts(const QString& condition) {
     TPostPersist persist(factory_->Connection());
     return Attached(TPostPersist::CastList(persist.FindListQuiet(condition)), factory_);
 }
 
-std::unique_ptr<TMicroContent>
-TMicroManager::FindContent(int kind, const QString& ownerId, const QString& rootFlag,
-                           const QString& parentPostId, const QString& title,
-                           const QString& uniqueId, const QString& ecoId) {
+std::unique_ptr<TMicroContent> TMicroManager::FindContent(int kind,
+                                                          const TContentFindCriteria& find) {
     auto persist = PersistForKind(kind, factory_->Connection());
     if (!persist) {
         return nullptr;
     }
     TSqlCriteria criteria;
-    criteria.Equals(QStringLiteral("ECO_ID"), ecoId);
+    criteria.Equals(QStringLiteral("ECO_ID"), find.ecoId);
     if (IsPostKind(kind)) {
-        if (!parentPostId.isEmpty()) {
-            criteria.Add(QLatin1String("trim(parentpost) = ") + SqlQuote(parentPostId));
+        if (!find.parentPostId.isEmpty()) {
+            criteria.Add(QLatin1String("trim(parentpost) = ") + SqlQuote(find.parentPostId));
         }
-        if (!rootFlag.isEmpty()) {
+        if (find.rootOnly) {
             criteria.Add(QStringLiteral("isroot = '1'"));
         }
     }
-    criteria.Equals(QStringLiteral("UNIQUEID"), uniqueId).Equals(QStringLiteral("OWNER"), ownerId);
-    if (!title.trimmed().isEmpty()) {
-        criteria.Add(QLatin1String("lower(trim(title)) = ") + SqlQuote(title.trimmed().toLower()));
+    criteria.Equals(QStringLiteral("UNIQUEID"), find.uniqueId)
+        .Equals(QStringLiteral("OWNER"), find.ownerId);
+    if (!find.title.trimmed().isEmpty()) {
+        criteria.Add(QLatin1String("lower(trim(title)) = ") +
+                     SqlQuote(find.title.trimmed().toLower()));
     }
     auto found = persist->FindOne(criteria.Text());
     if (!found) {
@@ -419,11 +418,36 @@ TMicroManager::FindContent(int kind, const QString& ownerId, const QString& root
     return item;
 }
 
-std::unique_ptr<TMicroContent> TMicroManager::FindContentById(int kind, const QString& ownerId,
-                                                              const QString& parentPostId,
-                                                              const QString& uniqueId,
-                                                              const QString& ecoId) {
-    return FindContent(kind, ownerId, QString(), parentPostId, QString(), uniqueId, ecoId);
+void TMicroManager::DeleteContents(int kind, const std::vector<MicroContentNode>& nodes) {
+    TTransactionGuard transaction(factory_->Database());
+    for (const MicroContentNode& node : nodes) {
+        DeleteContent(kind, node);
+    }
+    transaction.Commit();
+}
+
+int TMicroManager::RefileItems(const std::vector<MicroContentNode>& rows, const QString& ownerId,
+                               const QString& categoryId) {
+    TTransactionGuard transaction(factory_->Database());
+    int refiled = 0;
+    for (const MicroContentNode& row : rows) {
+        // A row without a key would match any item.
+        if ((row.Kind != nkNote && row.Kind != nkDocument) || row.EcoId.trimmed().isEmpty()) {
+            continue;
+        }
+        TContentFindCriteria criteria;
+        criteria.ownerId = ownerId;
+        criteria.ecoId = row.EcoId;
+        auto item = FindContent(row.Kind, criteria);
+        if (!item) {
+            continue;
+        }
+        item->SubjectCategory = categoryId;
+        item->Save();
+        ++refiled;
+    }
+    transaction.Commit();
+    return refiled;
 }
 
 void TMicroManager::DeleteContent(int kind, const MicroContentNode& node) {
@@ -454,7 +478,7 @@ void TMicroManager::DeleteContent(int kind, const MicroContentNode& node) {
     if (condition.isEmpty()) {
         return; // a node without identity must not delete the whole table
     }
-    TSQLiteDatabase& db = factory_->Connection()->Database();
+    TSQLiteDatabase& db = factory_->Database();
     TTransactionGuard transaction(db);
     db.ExecSQL(
         (QLatin1String(" delete from ") + table + QLatin1String(" where ") + condition).toUtf8());
@@ -466,8 +490,7 @@ void TMicroManager::DeleteContent(int kind, const MicroContentNode& node) {
     transaction.Commit();
 }
 
-QString TMicroManager::GetContentTagText(int kind, const QString& modified, const QString& title,
-                                         const QString& linkUid, const QString& itemEcoId) {
+QString TMicroManager::GetContentTagText(int kind, const TTagLinkCriteria& links) {
     const char* table = nullptr;
     const char* column = nullptr;
     switch (kind) {
@@ -498,11 +521,11 @@ QString TMicroManager::GetContentTagText(int kind, const QString& modified, cons
         break;
     }
     TSqlCriteria criteria;
-    criteria.Equals(QLatin1String("ptag.") + QLatin1String(column), itemEcoId)
-        .Equals(QStringLiteral("ptag.uniqueid"), linkUid)
-        .EqualsIgnoringCase(QStringLiteral("TITLE"), title);
-    if (!modified.isEmpty()) {
-        criteria.Add(QLatin1String("ptag.MODIFIED = datetime(") + SqlQuote(modified) +
+    criteria.Equals(QLatin1String("ptag.") + QLatin1String(column), links.itemEcoId)
+        .Equals(QStringLiteral("ptag.uniqueid"), links.linkUid)
+        .EqualsIgnoringCase(QStringLiteral("TITLE"), links.title);
+    if (!links.modified.isEmpty()) {
+        criteria.Add(QLatin1String("ptag.MODIFIED = datetime(") + SqlQuote(links.modified) +
                      QLatin1Char(')'));
     }
     QString sql = QLatin1String(" select ptag.eco_id, ptag.uniqueid, tag.title from ") +
@@ -512,7 +535,7 @@ QString TMicroManager::GetContentTagText(int kind, const QString& modified, cons
     if (!where.isEmpty()) {
         sql += QLatin1String(" where") + where;
     }
-    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    const auto rows = factory_->Database().GetTable(sql.toUtf8());
     QStringList titles;
     for (int r = 0; r < rows->RowCount(); ++r) {
         rows->MoveTo(r);
@@ -532,7 +555,7 @@ QHash<QString, QString> TMicroManager::GetNoteTagTexts(const QString& ownerId) {
                                       " join post on post.eco_id = ptag.post"
                                       " where post.owner = ") +
                         SqlQuote(ownerId) + QLatin1String(" order by ptag.rowid");
-    const auto rows = factory_->Connection()->Database().GetTable(sql.toUtf8());
+    const auto rows = factory_->Database().GetTable(sql.toUtf8());
     QHash<QString, QStringList> titles;
     for (int r = 0; r < rows->RowCount(); ++r) {
         rows->MoveTo(r);
@@ -548,13 +571,15 @@ void TMicroManager::EnsureActivitiesRoot(const QString& memberId) {
     if (memberId.isEmpty()) {
         return;
     }
-    TTransactionGuard transaction(factory_->Connection()->Database());
+    TTransactionGuard transaction(factory_->Database());
     auto topLevel = LoadPosts(
-        0, QLatin1String(" (ltrim(parentpost) = '') and (posttype = 'T' or posttype = 'P' or "
-                         "posttype = 'C' or trim(posttype) = '') and (post.OWNER = ") +
-               SqlQuote(memberId) + QLatin1Char(')'));
-    std::unique_ptr<TMicroContent> found = FindContent(nkNote, memberId, QStringLiteral("1"),
-                                                       QString(), QString(), QString(), QString());
+        QLatin1String(" (ltrim(parentpost) = '') and (posttype = 'T' or posttype = 'P' or "
+                      "posttype = 'C' or trim(posttype) = '') and (post.OWNER = ") +
+        SqlQuote(memberId) + QLatin1Char(')'));
+    TContentFindCriteria rootOfMember;
+    rootOfMember.ownerId = memberId;
+    rootOfMember.rootOnly = true;
+    std::unique_ptr<TMicroContent> found = FindContent(nkNote, rootOfMember);
     std::unique_ptr<TPost> root(static_cast<TPost*>(found.release()));
     const QString title = QCoreApplication::translate("TMicroManager", "Activities");
     if (root) {

@@ -24,6 +24,24 @@ enum TPostTypeFilter : unsigned char {
     ptNotes = 3,
 };
 
+// The criteria of FindContent; a blank text takes no part.
+struct TContentFindCriteria {
+    QString ownerId{};
+    bool rootOnly = false;  // posts only: the member's root item
+    QString parentPostId{}; // posts only
+    QString title{};        // trimmed, any case
+    QString uniqueId{};
+    QString ecoId{};
+};
+
+// Which tag links of an item GetContentTagText reads; a blank text takes no part.
+struct TTagLinkCriteria {
+    QString itemEcoId{};
+    QString linkUid{};
+    QString title{};    // the tag's title, any case
+    QString modified{}; // a stored date-time text
+};
+
 // The list queries behind every item view, and single items by node.
 class TMicroManager {
 public:
@@ -40,18 +58,18 @@ public:
                             MicroContentTypeSet kinds);
 
     // Append the owner's items of one kind to a list; ParentId is the item's
-    // owning post, or the given default. Return 1.
-    int AppendDocumentNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
-                            const QString& search, MicroContentTypeSet kinds,
-                            const QString& ownerId);
-    int AppendAudioNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
-                         const QString& search, MicroContentTypeSet kinds, const QString& ownerId);
-    int AppendFlashNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
-                         const QString& search, MicroContentTypeSet kinds, const QString& ownerId);
-    int AppendPhotoNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
-                         const QString& search, MicroContentTypeSet kinds, const QString& ownerId);
-    int AppendVideoNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
-                         const QString& search, MicroContentTypeSet kinds, const QString& ownerId);
+    // owning post, or the given default.
+    void AppendDocumentNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
+                             const QString& search, MicroContentTypeSet kinds,
+                             const QString& ownerId);
+    void AppendAudioNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
+                          const QString& search, MicroContentTypeSet kinds, const QString& ownerId);
+    void AppendFlashNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
+                          const QString& search, MicroContentTypeSet kinds, const QString& ownerId);
+    void AppendPhotoNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
+                          const QString& search, MicroContentTypeSet kinds, const QString& ownerId);
+    void AppendVideoNodes(std::vector<MicroContentNode>& list, const QString& defaultOwningPost,
+                          const QString& search, MicroContentTypeSet kinds, const QString& ownerId);
 
     // The condition that keeps the items of a kind linked to a tag of this
     // title (trimmed, any case); the alias is the one the lists use.
@@ -68,27 +86,47 @@ public:
                                const QString& parentId, const QString& currentUserId);
 
     // Posts matching a condition, attached; none when there are none or the query fails.
-    TObjectList<TPost> LoadPosts(int unused, const QString& condition);
+    TObjectList<TPost> LoadPosts(const QString& condition);
 
-    // The first item of the node kind matching the given (optional) values, attached.
-    std::unique_ptr<TMicroContent> FindContent(int kind, const QString& ownerId,
-                                               const QString& rootFlag, const QString& parentPostId,
-                                               const QString& title, const QString& uniqueId,
-                                               const QString& ecoId);
-    std::unique_ptr<TMicroContent> FindContentById(int kind, const QString& ownerId,
-                                                   const QString& parentPostId,
-                                                   const QString& uniqueId, const QString& ecoId);
+    // The first item of the node kind matching the criteria, attached.
+    std::unique_ptr<TMicroContent> FindContent(int kind, const TContentFindCriteria& criteria);
 
     // Deletes the node's row and its file row, in one transaction.
     void DeleteContent(int kind, const MicroContentNode& node);
+    // Deletes every node's rows; all or none.
+    void DeleteContents(int kind, const std::vector<MicroContentNode>& nodes);
+
+    // Files the owner's notes and documents among the rows under the
+    // category, all or none; other rows and rows without a key are passed
+    // over. Returns how many were re-filed.
+    int RefileItems(const std::vector<MicroContentNode>& rows, const QString& ownerId,
+                    const QString& categoryId);
 
     // The titles of an item's tags, joined with ", ".
-    QString GetContentTagText(int kind, const QString& modified, const QString& title,
-                              const QString& linkUid, const QString& itemEcoId);
+    QString GetContentTagText(int kind, const TTagLinkCriteria& criteria);
 
     // The tag text of every note of the owner that has tags, by the note's
     // ECO_ID: the same text GetContentTagText gives for one note, read at once.
     QHash<QString, QString> GetNoteTagTexts(const QString& ownerId);
+
+    // TEMPORARY: the old forms, while the callers move over.
+    std::unique_ptr<TMicroContent> FindContent(int kind, const QString& ownerId,
+                                               const QString& rootFlag, const QString& parentPostId,
+                                               const QString& title, const QString& uniqueId,
+                                               const QString& ecoId) {
+        return FindContent(kind, TContentFindCriteria{ownerId, !rootFlag.isEmpty(), parentPostId,
+                                                      title, uniqueId, ecoId});
+    }
+    std::unique_ptr<TMicroContent> FindContentById(int kind, const QString& ownerId,
+                                                   const QString& parentPostId,
+                                                   const QString& uniqueId, const QString& ecoId) {
+        return FindContent(kind,
+                           TContentFindCriteria{ownerId, false, parentPostId, {}, uniqueId, ecoId});
+    }
+    QString GetContentTagText(int kind, const QString& modified, const QString& title,
+                              const QString& linkUid, const QString& itemEcoId) {
+        return GetContentTagText(kind, TTagLinkCriteria{itemEcoId, linkUid, title, modified});
+    }
 
     // Makes sure the member has its root item "Activities" and that every
     // top-level work item hangs below it.
@@ -97,9 +135,9 @@ public:
 private:
     struct MediaQuery;
     static const MediaQuery& QueryOf(TMicroContentType type);
-    int AppendKind(TMicroContentType type, std::vector<MicroContentNode>& list,
-                   const QString& defaultOwningPost, const QString& search,
-                   MicroContentTypeSet kinds, const QString& ownerId);
+    void AppendKind(TMicroContentType type, std::vector<MicroContentNode>& list,
+                    const QString& defaultOwningPost, const QString& search,
+                    MicroContentTypeSet kinds, const QString& ownerId);
     void AppendMedia(std::vector<MicroContentNode>& list, const MediaQuery& query,
                      const QString& ownerId, const QString& search, const QString& extraCondition,
                      const QString& defaultOwningPost, bool setParent);

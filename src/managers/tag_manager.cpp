@@ -171,6 +171,30 @@ TTagNodeList TTagManager::GetLatestUsedTags(const QString& ownerId, const QStrin
     return nodes;
 }
 
+std::unique_ptr<TTag> TTagManager::AddMemberTag(const QString& ownerId, const QString& title) {
+    TTransactionGuard transaction(factory_->Database());
+    auto tag = std::make_unique<TTag>();
+    tag->SetFactory(factory_);
+    tag->Title = title;
+    tag->Save();
+    TMemberTag memberTag;
+    memberTag.SetFactory(factory_);
+    memberTag.Owner = ownerId;
+    memberTag.Tag = tag->ECO_ID;
+    memberTag.Save();
+    transaction.Commit();
+    return tag;
+}
+
+void TTagManager::RenameTag(TTag& tag, const QString& title) {
+    if (!tag.IsAttached()) {
+        tag.SetFactory(factory_);
+    }
+    tag.Title = title;
+    tag.Modified = QDateTime::currentDateTime();
+    tag.Save();
+}
+
 void TTagManager::DeleteTagLink(const QString& kindWord, const QString& ecoId,
                                 const QString& uniqueId) {
     const QString condition = TSqlCriteria()
@@ -183,10 +207,10 @@ void TTagManager::DeleteTagLink(const QString& kindWord, const QString& ecoId,
     for (TMicroContentType type : {mtPost, mtDoc, mtClip, mtPhoto, mtFlash, mtAudio, mtVideo}) {
         const TContentKindInfo& info = ContentKindInfo(type);
         if (kindWord == QLatin1String(info.kindWord)) {
-            factory_->Connection()->Database().ExecSQL(
-                (QLatin1String(" delete from ") + QString::fromLatin1(info.linkTable).toLower() +
-                 QLatin1String(" where ") + condition)
-                    .toUtf8());
+            factory_->Database().ExecSQL((QLatin1String(" delete from ") +
+                                          QString::fromLatin1(info.linkTable).toLower() +
+                                          QLatin1String(" where ") + condition)
+                                             .toUtf8());
             return;
         }
     }

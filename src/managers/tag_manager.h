@@ -58,6 +58,12 @@ public:
     // group and the recently used tags, in one transaction.
     void ProcessInputTags(const QString& text, const QString& actingUserId, TMicroContent& item);
 
+    // A new tag of the member with the title, as the tag maintenance adds it:
+    // the tag and the member's link to it, in one transaction.
+    std::unique_ptr<TTag> AddMemberTag(const QString& ownerId, const QString& title);
+    // Gives the tag a new title.
+    void RenameTag(TTag& tag, const QString& title);
+
     // Deletes one link row of the kind's table ("post", "doc", ...). Without
     // an id and a unique id nothing is deleted.
     void DeleteTagLink(const QString& kindWord, const QString& ecoId, const QString& uniqueId);

@@ -18,6 +18,14 @@ QString TGuidEx::NewId() {
     return GuidToText(NewGuid(), QStringLiteral("N")).toLower();
 }
 
+TSQLiteDatabase& TPersistFactory::Database() const {
+    if (connection_ == nullptr) {
+        throw ESQLiteException(
+            QCoreApplication::translate("TSqlitePersist", "The database is not open"));
+    }
+    return connection_->Database();
+}
+
 TTavloObject::TTavloObject()
     : Created(QDateTime::currentDateTime())
     , Modified(Created)

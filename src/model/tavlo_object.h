@@ -8,6 +8,7 @@
 
 namespace tavlo {
 
+class TSQLiteDatabase;
 class TSqliteDMConnect;
 class TSqlitePersist;
 class IPersist;
@@ -30,6 +31,8 @@ public:
         : connection_(connection) {}
     void SetConnection(TSqliteDMConnect* connection) noexcept { connection_ = connection; }
     TSqliteDMConnect* Connection() const noexcept { return connection_; }
+    // The database of the connection; raises when none is open.
+    TSQLiteDatabase& Database() const;
 
 private:
     TSqliteDMConnect* connection_ = nullptr;

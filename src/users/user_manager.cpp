@@ -160,7 +160,7 @@ int TUserManager::InitializeMember(TMember& member) {
     // The folder first: a failure to make it does not stop the rest.
     EnsureFolder(JoinPath(StoredPathToNative(services_.data.GetDataRoot()), member.MemberNo));
 
-    TTransactionGuard transaction(services_.factory.Connection()->Database());
+    TTransactionGuard transaction(services_.factory.Database());
     if (!member.IsAttached()) {
         member.SetFactory(&services_.factory);
     }
@@ -213,7 +213,7 @@ std::unique_ptr<TMember> TUserManager::CreateMember(const TNewUserInput& input, 
     if (!result.Ok()) {
         return nullptr;
     }
-    TTransactionGuard transaction(services_.factory.Connection()->Database());
+    TTransactionGuard transaction(services_.factory.Database());
     auto member = std::make_unique<TMember>();
     member->SetFactory(&services_.factory);
     member->MemberNo = services_.nextMemberNo();

@@ -1,4 +1,5 @@
 #include "addressbook/adb_manager.h"
+#include "core/sql_text.h"
 
 #include "support/test_support.h"
 
@@ -28,12 +29,14 @@ protected:
 
     void Group(const char* id, const char* owner, const char* book, const char* parent,
                const QString& title) {
+        const QString ecoId = QLatin1String(id);
         Db().ExecSQL(QStringLiteral("insert into ContactGroup (ECO_ID, UniqueID, Owner,"
                                     " AddressBook, ParentGroup, Title, Created, Modified) values"
-                                    " ('%1', 'u%1', '%2', '%3', '%4', %5, '2012-01-02 03:04:05',"
+                                    " (%1, %2, %3, %4, %5, %6, '2012-01-02 03:04:05',"
                                     " 'not a date')")
-                         .arg(QLatin1String(id), QLatin1String(owner), QLatin1String(book),
-                              QLatin1String(parent), SqlQuote(title))
+                         .arg(SqlQuote(ecoId), SqlQuote(QLatin1Char('u') + ecoId),
+                              SqlQuote(QLatin1String(owner)), SqlQuote(QLatin1String(book)),
+                              SqlQuote(QLatin1String(parent)), SqlQuote(title))
                          .toUtf8());
     }
     TContact& Contact(const QString& firstName, const QString& owner, const QString& book,
@@ -74,8 +77,6 @@ protected:
         names.sort();
         return names;
     }
-    qint64 Count(const char* sql) { return Db().GetTable(sql)->ValueAsInteger(0); }
-
     TPersistFactory factory;
     AdbManager manager{&factory};
     std::vector<std::unique_ptr<TContact>> contacts;
@@ -96,7 +97,7 @@ TEST_F(Adb, WithoutADefaultBookAnUnsavedOneOfTheLoggedInMemberIsMade) {
     EXPECT_EQ(made->Owner, QStringLiteral("m9"));
     EXPECT_TRUE(made->IsDefault);
     EXPECT_TRUE(made->IsAttached());
-    EXPECT_EQ(Count("select count(*) from AddressBook"), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from AddressBook")), 2);
 
     made->Save();
     EXPECT_EQ(manager.GetDefaultAddressBook(QStringLiteral("m9"), QString())->UniqueID,
@@ -130,9 +131,9 @@ TEST_F(Adb, FindersMatchEveryGivenValueAndNothingWhenNoneIsGiven) {
     ASSERT_TRUE(byTitle);
     EXPECT_EQ(byTitle->ECO_ID, QStringLiteral("top"));
 
-    Db().ExecSQL(
-        ("update AddressBook set BookName = " + SqlQuote(kQuotedChinese) + " where ECO_ID = 'b2'")
-            .toUtf8());
+    Db().ExecSQL(QStringLiteral("update AddressBook set BookName = %1 where ECO_ID = 'b2'")
+                     .arg(SqlQuote(kQuotedChinese))
+                     .toUtf8());
     auto book = manager.FindAddressBook(QStringLiteral("m2"), kQuotedChinese, QString(), QString());
     ASSERT_TRUE(book);
     EXPECT_EQ(book->ECO_ID, QStringLiteral("b2"));
@@ -159,8 +160,7 @@ TEST_F(Adb, AFoundContactComesWithItsPartsAttached) {
 
     found->Phones[0]->PhoneNumber = QStringLiteral("556");
     found->SaveWithParts();
-    EXPECT_EQ(Db().GetTable("select PhoneNumber from ContactPhone")->ValueAsText(0),
-              QStringLiteral("556"));
+    EXPECT_EQ(Text(QStringLiteral("select PhoneNumber from ContactPhone")), QStringLiteral("556"));
 }
 
 TEST_F(Adb, ContactRowsCarryTheirGroupPhonesAndFirstEmail) {
@@ -176,10 +176,11 @@ TEST_F(Adb, ContactRowsCarryTheirGroupPhonesAndFirstEmail) {
     Contact(QStringLiteral("Cy"), QStringLiteral("m2"), QStringLiteral("b2"), QStringLiteral("g2"));
 
     const auto all = manager.ListContactNodes(QString(), QString(), QString());
-    EXPECT_EQ(Names(all), QStringList({"Ann", "Bob", "Cy"}));
+    EXPECT_EQ(Names(all), test::Strings({"Ann", "Bob", "Cy"}));
     ASSERT_TRUE(all);
-    const auto row = std::find_if(all->begin(), all->end(),
-                                  [](const RContactNode& n) { return n.FirstName == "Ann"; });
+    const auto row = std::find_if(all->begin(), all->end(), [](const RContactNode& n) {
+        return n.FirstName == QLatin1String("Ann");
+    });
     EXPECT_EQ(row->NodeType, QStringLiteral("2"));
     EXPECT_EQ(row->KindCode, 2);
     EXPECT_EQ(row->Key, ann.UniqueID);
@@ -197,7 +198,7 @@ TEST_F(Adb, ContactRowsCarryTheirGroupPhonesAndFirstEmail) {
         const char* owner;
         const char* book;
         const char* group;
-        QStringList names;
+        QByteArrayList names;
     } filters[] = {
         {"m1", "", "", {"Ann", "Bob"}}, {"", "b2", "", {"Cy"}},       {"", "", "sub", {"Ann"}},
         {"m1", "b2", "", {}},           {"x' or '1'='1", "", "", {}},
@@ -205,19 +206,20 @@ TEST_F(Adb, ContactRowsCarryTheirGroupPhonesAndFirstEmail) {
     for (const auto& f : filters) {
         const auto nodes = manager.ListContactNodes(QLatin1String(f.owner), QLatin1String(f.book),
                                                     QLatin1String(f.group));
-        EXPECT_EQ(Names(nodes), f.names) << f.owner << "/" << f.book << "/" << f.group;
+        EXPECT_EQ(Names(nodes), test::Strings(f.names))
+            << f.owner << "/" << f.book << "/" << f.group;
         EXPECT_EQ(nodes.has_value(), !f.names.isEmpty());
     }
 
     // A second office phone makes a second row.
     Phone(ann, "W", "112");
     EXPECT_EQ(Names(manager.ListContactNodes(QString(), QString(), QStringLiteral("sub"))),
-              QStringList({"Ann", "Ann"}));
+              test::Strings({"Ann", "Ann"}));
 }
 
 TEST_F(Adb, GroupRowsHangBelowTheirParentGroupOrTheirBook) {
     const auto nodes = manager.ListGroupNodes(QStringLiteral("m1"));
-    EXPECT_EQ(Names(nodes), QStringList({kQuotedChinese, "Sub"}));
+    EXPECT_EQ(Names(nodes), QStringList({kQuotedChinese, QStringLiteral("Sub")}));
     ASSERT_TRUE(nodes);
     for (const RContactNode& node : *nodes) {
         EXPECT_EQ(node.NodeType, QStringLiteral("1"));
@@ -241,8 +243,9 @@ TEST_F(Adb, DeletesRemoveTheOneRowOnly) {
             QStringLiteral("sub"));
     const auto rows = manager.ListContactNodes(QString(), QString(), QString());
     ASSERT_TRUE(rows);
-    const RContactNode annRow = *std::find_if(
-        rows->begin(), rows->end(), [](const RContactNode& n) { return n.FirstName == "Ann"; });
+    const RContactNode annRow =
+        *std::find_if(rows->begin(), rows->end(),
+                      [](const RContactNode& n) { return n.FirstName == QLatin1String("Ann"); });
 
     // Neither id nor key, or an id and key of different rows: nothing goes.
     RContactNode blank = annRow;
@@ -252,19 +255,19 @@ TEST_F(Adb, DeletesRemoveTheOneRowOnly) {
     mixed.LoadKey = contacts[1]->UniqueID;
     for (const RContactNode* node : {&blank, &mixed}) {
         EXPECT_EQ(manager.DeleteContact(*node), 0);
-        EXPECT_EQ(Count("select count(*) from Contact"), 2);
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 2);
     }
 
     EXPECT_EQ(manager.DeleteContact(annRow), 0);
-    EXPECT_EQ(Count("select count(*) from Contact"), 1);
-    EXPECT_EQ(Count("select count(*) from ContactPhone"), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactPhone")), 1);
 
     RContactNode keyOnly;
     keyOnly.LoadKey = QStringLiteral("usub");
     EXPECT_EQ(manager.DeleteContactGroup(keyOnly), 0);
-    EXPECT_EQ(Count("select count(*) from ContactGroup where ECO_ID = 'sub'"), 0);
-    EXPECT_EQ(Count("select count(*) from ContactGroup"), 2);
-    EXPECT_EQ(Count("select count(*) from Contact where CONTACTGROUP = 'sub'"), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactGroup where ECO_ID = 'sub'")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactGroup")), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact where CONTACTGROUP = 'sub'")), 1);
 
     // A failing delete is ignored.
     Db().ExecSQL("drop table ContactGroup");

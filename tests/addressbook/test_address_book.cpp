@@ -1,4 +1,5 @@
 #include "addressbook/address_book.h"
+#include "core/sql_text.h"
 
 #include "support/test_support.h"
 
@@ -15,8 +16,6 @@ protected:
         factory.SetConnection(connection.get());
     }
 
-    QString Text(const QString& sql) { return Db().GetTable(sql.toUtf8())->ValueAsText(0); }
-    qint64 Count(const QString& sql) { return Db().GetTable(sql.toUtf8())->ValueAsInteger(0); }
     QStringList Column(const QString& sql) {
         const auto rows = Db().GetTable(sql.toUtf8());
         QStringList values;
@@ -44,8 +43,9 @@ const char* const kForeignContact =
 TEST_F(AddressBookData, ALoadedBookSavedBackKeepsItsStoredValues) {
     Db().ExecSQL("insert into AddressBook values ('b1', '35', '2009-01-02 03:04:05', 'ub1',"
                  " '2010-11-12 13:14:15', 'Home', 'm1', 1, 7, 3)");
-    const QString before = Text("select Created || Modified || IsDefault || ContactCount ||"
-                                " GroupCount || BookName || Owner from AddressBook");
+    const QString before =
+        Text(QStringLiteral("select Created || Modified || IsDefault || ContactCount ||"
+                            " GroupCount || BookName || Owner from AddressBook"));
 
     auto book = TAddressBookPersist(connection.get()).ByUniqueID(QStringLiteral("ub1"));
     ASSERT_TRUE(book);
@@ -56,9 +56,10 @@ TEST_F(AddressBookData, ALoadedBookSavedBackKeepsItsStoredValues) {
     book->SetFactory(&factory);
     book->Save();
 
-    EXPECT_EQ(Count("select count(*) from AddressBook"), 1);
-    EXPECT_EQ(Text("select Created || Modified || IsDefault || ContactCount || GroupCount ||"
-                   " BookName || Owner from AddressBook"),
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from AddressBook")), 1);
+    EXPECT_EQ(Text(QStringLiteral(
+                  "select Created || Modified || IsDefault || ContactCount || GroupCount ||"
+                  " BookName || Owner from AddressBook")),
               before);
 }
 
@@ -86,15 +87,16 @@ TEST_F(AddressBookData, ContactPartsLoadInTableOrderAndSaveBackWithTheirContact)
         im->IMNo += QStringLiteral("0");
         im->Save();
     }
-    EXPECT_EQ(Column("select Contact || ':' || IMNo from ContactIM order by ECO_ID"),
-              QStringList({"c1:1110", "c1:2220", "c1:3330", "other:999"}));
+    EXPECT_EQ(
+        Column(QStringLiteral("select Contact || ':' || IMNo from ContactIM order by ECO_ID")),
+        test::Strings({"c1:1110", "c1:2220", "c1:3330", "other:999"}));
 
     // A part loaded without its contact keeps the contact too.
     auto phone = TContactPhonePersist(connection.get()).ByEcoID(QStringLiteral("p1"));
     ASSERT_TRUE(phone);
     phone->SetFactory(&factory);
     phone->Save();
-    EXPECT_EQ(Text("select Contact from ContactPhone"), QStringLiteral("c1"));
+    EXPECT_EQ(Text(QStringLiteral("select Contact from ContactPhone")), QStringLiteral("c1"));
 }
 
 TEST_F(AddressBookData, PlaceNamesOfAnAddressRoundTripAsTyped) {
@@ -117,9 +119,9 @@ TEST_F(AddressBookData, PlaceNamesOfAnAddressRoundTripAsTyped) {
         address.City = QString::fromUtf8(c.city);
         address.Save();
 
-        EXPECT_EQ(
-            Text("select Country from ContactAddress where UniqueID = '" + address.UniqueID + "'"),
-            address.Country);
+        EXPECT_EQ(Text(QStringLiteral("select Country from ContactAddress where UniqueID = ") +
+                       SqlQuote(address.UniqueID)),
+                  address.Country);
         auto loaded = TContactAddressPersist(connection.get()).ByUniqueID(address.UniqueID);
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->Country, address.Country);
@@ -145,7 +147,7 @@ TEST_F(AddressBookData, ColumnsTheDesktopDoesNotUseSurviveLoadAndSave) {
     contact->Save();
 
     EXPECT_EQ(Text(columns), before);
-    EXPECT_EQ(Text("select FIRSTNAME from Contact"), QStringLiteral("Anna"));
+    EXPECT_EQ(Text(QStringLiteral("select FIRSTNAME from Contact")), QStringLiteral("Anna"));
 }
 
 TEST_F(AddressBookData, AContactKeepsItsValuesAndAnUnsetDateStaysUnset) {
@@ -158,8 +160,9 @@ TEST_F(AddressBookData, AContactKeepsItsValuesAndAnUnsetDateStaysUnset) {
     contact.ChineseBirthday = QString::fromUtf8("\xE5\x86\xAC\xE6\x9C\x88");
     contact.Save();
 
-    EXPECT_EQ(Text("select ECO_TYPE || '|' || BIRTHDAY || '|' || ANIVERSARY || '|' || ISSELF"
-                   " from Contact"),
+    EXPECT_EQ(Text(QStringLiteral(
+                  "select ECO_TYPE || '|' || BIRTHDAY || '|' || ANIVERSARY || '|' || ISSELF"
+                  " from Contact")),
               QStringLiteral("37|1975-12-31 00:00:00||0"));
     auto loaded = TContactPersist(connection.get()).ByUniqueID(contact.UniqueID);
     ASSERT_TRUE(loaded);
@@ -176,7 +179,7 @@ TEST_F(AddressBookData, AContactWithoutOwnerIsNotStored) {
     contact.LastName = QStringLiteral("Nobody's");
     contact.Owner = QStringLiteral("  ");
     EXPECT_THROW(contact.Save(), ETavloError);
-    EXPECT_EQ(Count("select count(*) from Contact"), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 0);
 }
 
 TEST_F(AddressBookData, SaveWithPartsBindsNewPartsAndIsAllOrNothing) {
@@ -190,7 +193,8 @@ TEST_F(AddressBookData, SaveWithPartsBindsNewPartsAndIsAllOrNothing) {
     }
     contact.Emails.push_back(std::make_unique<TContactEmail>());
     contact.SaveWithParts();
-    EXPECT_EQ(Column("select Contact from ContactPhone union all select Contact from ContactEmail"),
+    EXPECT_EQ(Column(QStringLiteral(
+                  "select Contact from ContactPhone union all select Contact from ContactEmail")),
               QStringList({contact.ECO_ID, contact.ECO_ID, contact.ECO_ID}));
 
     // A part that cannot be stored undoes the contact and the parts before it.
@@ -203,8 +207,8 @@ TEST_F(AddressBookData, SaveWithPartsBindsNewPartsAndIsAllOrNothing) {
     clash->ECO_ID = QStringLiteral("a1");
     second.Addresses.push_back(std::move(clash));
     EXPECT_THROW(second.SaveWithParts(), ESQLiteException);
-    EXPECT_EQ(Count("select count(*) from Contact"), 1);
-    EXPECT_EQ(Count("select count(*) from ContactIM"), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactIM")), 0);
 }
 
 TEST_F(AddressBookData, ReferencesResolveToAttachedRowsOrToNothing) {

@@ -20,9 +20,6 @@ protected:
         secondType = types->at(1)->ECO_ID;
     }
 
-    qint64 Count(const QString& sql) { return Db().GetTable(sql.toUtf8())->ValueAsInteger(0); }
-    QString Text(const QString& sql) { return Db().GetTable(sql.toUtf8())->ValueAsText(0); }
-
     std::unique_ptr<TBlogServiceAccount> SavedAccount(const QString& member, const QString& name,
                                                       const QString& link = {},
                                                       const QString& type = {}) {
@@ -61,7 +58,8 @@ TEST_F(BlogServices, ANewMembersAccountIsACopyOfTheTemplateWithoutItsHost) {
                  " BlogServiceHost = 'h-of-template'"
                  " where ECO_ID = 'd43bbb6eeee84cb09d059aa58a8aabb0'");
     Db().ExecSQL(
-        ("update BlogServiceAccount set BlogServiceType = " + SqlQuote(secondType)).toUtf8());
+        (QStringLiteral("update BlogServiceAccount set BlogServiceType = ") + SqlQuote(secondType))
+            .toUtf8());
 
     EXPECT_EQ(manager.CreateDefaultAccount(QStringLiteral("m1")), 0);
 
@@ -129,9 +127,10 @@ TEST_F(BlogServices, AccountColumnsAreWrittenWhereTheTableHasThem) {
 
     auto type = TBlogServiceTypePersist(connection.get()).ByEcoID(firstType);
     ASSERT_TRUE(type);
-    EXPECT_EQ(Text("select Title || TypeCode || ApiURL from BlogServiceType where ECO_ID = " +
+    EXPECT_EQ(Text(QStringLiteral("select Title || TypeCode || ApiURL from BlogServiceType"
+                                  " where ECO_ID = ") +
                    SqlQuote(firstType)),
-              type->Title + type->TypeCode + type->ApiURL);
+              QString(type->Title + type->TypeCode + type->ApiURL));
 }
 
 TEST_F(BlogServices, LoadingResolvesReferencesAndLeavesDanglingOnesEmpty) {
@@ -235,16 +234,17 @@ TEST_F(BlogServices, AccountsShareTheHostRowOfTheirHostAndServiceType) {
     EXPECT_TRUE(secondHost->IsAttached());
 
     // The account is pointed at its host, not saved: that is its caller's step.
-    EXPECT_EQ(Text("select BlogServiceHost from BlogServiceAccount where ECO_ID = " +
-                   SqlQuote(first->ECO_ID)),
-              QString());
+    EXPECT_EQ(
+        Text(QStringLiteral("select BlogServiceHost from BlogServiceAccount where ECO_ID = ") +
+             SqlQuote(first->ECO_ID)),
+        QString());
 
     auto found = manager.FindHost(QStringLiteral("blog.example.com"), secondType);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->ECO_ID, third->BlogServiceHost);
-    EXPECT_EQ(
-        Text("select ECO_TYPE from BlogServiceHost where ECO_ID = " + SqlQuote(found->ECO_ID)),
-        QStringLiteral("32"));
+    EXPECT_EQ(Text(QStringLiteral("select ECO_TYPE from BlogServiceHost where ECO_ID = ") +
+                   SqlQuote(found->ECO_ID)),
+              QStringLiteral("32"));
 }
 
 TEST_F(BlogServices, TheHostIsReadFromTheBlogLinkOrIsNone) {

@@ -2,6 +2,7 @@
 #include "blog/blog_service.h"
 #include "blog/publish_thread.h"
 #include "blog/rpc_peer.h"
+#include "core/sql_text.h"
 #include "managers/data_manager.h"
 #include "model/content_items.h"
 #include "services/tavlo_application.h"
@@ -145,14 +146,13 @@ TEST_F(Publishing, APostGoesToEachAccountWithoutAMarkAndIsLoggedOncePerAccount) 
     EXPECT_TRUE(refused.errors[2].startsWith(
         QStringLiteral("RpcResult.ErrorCode: -32700  RpcResult.ErrorMsg: ")));
     EXPECT_EQ(LogKinds(), QStringLiteral("post,post"));
-    EXPECT_EQ(
-        app->ConnectionManager()
-            ->OpenQuery(
-                QStringLiteral("select count(distinct BlogServiceAccount) from TransferLog"
-                               " where ContentId = '%1' and TransferType = 'U' and Member = '%2'")
-                    .arg(post.UniqueID, member->ECO_ID))
-            ->ValueAsInteger(0),
-        2);
+    EXPECT_EQ(app->ConnectionManager()
+                  ->OpenQuery(
+                      QStringLiteral("select count(distinct BlogServiceAccount) from TransferLog"
+                                     " where ContentId = %1 and TransferType = 'U' and Member = %2")
+                          .arg(SqlQuote(post.UniqueID), SqlQuote(member->ECO_ID)))
+                  ->ValueAsInteger(0),
+              2);
 }
 
 TEST_F(Publishing, ARefusedDocumentIsNotLoggedAndATransportFailureEndsCleanly) {

@@ -1,4 +1,5 @@
 #include "blog/rpc_peer.h"
+#include "core/sql_text.h"
 #include "core/sqlite_database.h"
 #include "support/test_support.h"
 #include "support/web_server.h"
@@ -246,7 +247,7 @@ TEST(CommandLine, NotesAndActivitiesAreStoredAndListedWithTagsAndCategories) {
     ASSERT_EQ(tags.size(), 2);
     EXPECT_TRUE(tags[0].startsWith(QStringLiteral("sea\t")));
     EXPECT_EQ(Lines(run({QStringLiteral("categories")}).out),
-              QStringList(
+              tavlo::test::Strings(
                   {"My categories", "  Category A", "    Trips", "  Category B", "  Category C"}));
 
     ASSERT_EQ(run({QStringLiteral("contact"), QStringLiteral("add"), QStringLiteral("--first"),
@@ -346,10 +347,9 @@ TEST(CommandLine, BlogAccountsAndPublishingANoteToALocalPeer) {
     EXPECT_TRUE(body.contains("<name>mt_keywords</name><value><string>a, b</string></value>"))
         << body.toStdString();
     tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
-    EXPECT_EQ(
-        db.GetTable(("select count(*) from TransferLog where ContentId = '" + note + "'").toUtf8())
-            ->ValueAsInteger(0),
-        1);
+    const QString logged = QStringLiteral("select count(*) from TransferLog where ContentId = ") +
+                           tavlo::SqlQuote(note);
+    EXPECT_EQ(tavlo::test::CountOf(db, logged), 1);
 
     // A refusing blog makes the command fail.
     const Result unknown =

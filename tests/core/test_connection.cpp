@@ -1,5 +1,6 @@
 #include "core/database_file.h"
 #include "core/db_connection_manager.h"
+#include "core/sql_text.h"
 #include "core/tavlo_config.h"
 
 #include "support/test_support.h"
@@ -65,7 +66,7 @@ TEST_F(ConnectionManager, FirstStartWritesTheConfigurationAndCreatesTheDatabase)
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(connection->GetConnectionString(), Home() + QStringLiteral("appdata/tavlo.s3db"));
     EXPECT_EQ(QDir(Home() + QStringLiteral("appdata")).entryList(QDir::Files),
-              QStringList({"tavlo.s3db"}));
+              QStringList({QStringLiteral("tavlo.s3db")}));
     EXPECT_EQ(
         manager
             .OpenQuery(QStringLiteral("select count(*) from sqlite_master where type = 'table'"))
@@ -150,11 +151,12 @@ TEST_F(ConnectionManager, NextSeqNoCountsBelowTheParent) {
     const char* rows[][2] = {{"p1", "3"}, {"p1", "10"}, {" p1 ", "4"}, {"p2", "99"}, {"p1", ""}};
     int n = 0;
     for (const auto& row : rows) {
+        const QString id = QString::number(++n);
         manager.Execute(
             QStringLiteral("insert into Post (ECO_ID, UniqueID, ParentPost, TavloSeqNo) "
-                           "values ('e%1', 'u%1', '%2', '%3')")
-                .arg(++n)
-                .arg(QLatin1String(row[0]), QLatin1String(row[1])));
+                           "values (%1, %2, %3, %4)")
+                .arg(SqlQuote(QLatin1Char('e') + id), SqlQuote(QLatin1Char('u') + id),
+                     SqlQuote(QLatin1String(row[0])), SqlQuote(QLatin1String(row[1]))));
     }
     EXPECT_EQ(manager.NextSeqNo(QStringLiteral("Post "), QStringLiteral("p1")), 11);
     EXPECT_EQ(manager.NextSeqNo(QStringLiteral("post"), QStringLiteral("p2")), 100);

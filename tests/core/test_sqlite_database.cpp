@@ -74,7 +74,7 @@ TEST_F(SqliteDatabase, ValuesAreHeldByTheDeclaredKindOfTheirColumn) {
     auto table = db->GetTable("select * from t");
     ASSERT_EQ(table->RowCount(), 2);
     ASSERT_EQ(table->ColumnCount(), 7);
-    EXPECT_EQ(table->FieldNames(), QStringList({"I", "B", "F", "S", "D", "X", "N"}));
+    EXPECT_EQ(table->FieldNames(), test::Strings({"I", "B", "F", "S", "D", "X", "N"}));
 
     EXPECT_EQ(table->ValueAsInteger(0), 42);
     EXPECT_EQ(table->ValueAsText(0), QStringLiteral("42"));
@@ -149,7 +149,9 @@ TEST_F(SqliteDatabase, QuotedTextIsStoredAsTypedAndNeverChangesTheStatement) {
         QStringLiteral("100% _done_"),
         QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87\xE7\xAC\x94\xE8\xAE\xB0"), QString()};
     for (const QString& text : samples) {
-        db->ExecSQL(("insert into t (s) values (" + SqlQuote(text) + ")").toUtf8());
+        db->ExecSQL(
+            (QStringLiteral("insert into t (s) values (") + SqlQuote(text) + QLatin1Char(')'))
+                .toUtf8());
     }
     auto table = db->GetTable("select s from t");
     ASSERT_EQ(table->RowCount(), samples.size());
@@ -157,8 +159,8 @@ TEST_F(SqliteDatabase, QuotedTextIsStoredAsTypedAndNeverChangesTheStatement) {
         EXPECT_EQ(table->ValueAsText(0), text);
         table->MoveNext();
     }
-    auto found =
-        db->GetTable(("select count(*) from t where s = " + SqlQuote(samples[1])).toUtf8());
+    auto found = db->GetTable(
+        (QStringLiteral("select count(*) from t where s = ") + SqlQuote(samples[1])).toUtf8());
     EXPECT_EQ(found->ValueAsInteger(0), 1);
 }
 
@@ -225,5 +227,5 @@ TEST_F(SqliteDatabase, OpenFailureAndSynchronisedPragma) {
     db->SetSynchronised(false); // already false: nothing runs
     db->SetSynchronised(true);
     db->SetSynchronised(false);
-    EXPECT_EQ(seen, QStringList({"PRAGMA synchronous = ON;", "PRAGMA synchronous = OFF;"}));
+    EXPECT_EQ(seen, test::Strings({"PRAGMA synchronous = ON;", "PRAGMA synchronous = OFF;"}));
 }

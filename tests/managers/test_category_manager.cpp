@@ -1,3 +1,4 @@
+#include "core/sql_text.h"
 #include "managers/category_manager.h"
 
 #include "support/test_support.h"
@@ -48,8 +49,6 @@ protected:
         category->SetFactory(&factory);
         return category;
     }
-
-    qint64 Count(const QString& sql) { return Db().GetTable(sql.toUtf8())->ValueAsInteger(0); }
 
     QStringList Titles(const QString& sql) {
         const auto rows = Db().GetTable(sql.toUtf8());
@@ -153,21 +152,24 @@ TEST_F(CategoryManager, TheConditionSelectsTheItemsOfTheWholeSubtreeOfEachKind) 
         for (const auto& [title, id] : ids) {
             for (const char* owner : {"m1", "m2"}) {
                 const QString rowId = alias + QString::number(++n);
-                Db().ExecSQL(("insert into " + table + " (ECO_ID, UniqueID, Title, Owner, " +
-                              "SubjectCategory) values ('" + rowId + "', '" + rowId + "', " +
-                              SqlQuote(QLatin1String(owner) + QLatin1Char(' ') + title) + ", '" +
-                              QLatin1String(owner) + "', " + SqlQuote(id) + ")")
+                Db().ExecSQL(QStringLiteral("insert into %1 (ECO_ID, UniqueID, Title, Owner,"
+                                            " SubjectCategory) values (%2, %2, %3, %4, %5)")
+                                 .arg(table, SqlQuote(rowId),
+                                      SqlQuote(QLatin1String(owner) + QLatin1Char(' ') + title),
+                                      SqlQuote(QLatin1String(owner)), SqlQuote(id))
                                  .toUtf8());
             }
         }
         // Appended after " and ", as the item queries do: the owner still holds.
         const QString condition = manager.BuildCategoryCondition(r.get(), k.kind);
-        EXPECT_EQ(Titles("select " + alias + ".Title from " + table + " " + alias + " where " +
-                         alias + ".Owner = 'm1' and " + condition),
+        EXPECT_EQ(Titles(QStringLiteral("select %1.Title from %2 %1 where %1.Owner = 'm1' and %3")
+                             .arg(alias, table, condition)),
                   (QStringList{QStringLiteral("m1 C1"), QStringLiteral("m1 C11"),
                                QStringLiteral("m1 C2"), QStringLiteral("m1 R")}));
-        EXPECT_EQ(Titles("select " + alias + ".Title from " + table + " " + alias + " where " +
-                         manager.BuildCategoryCondition(Load(QStringLiteral("C11")).get(), k.kind)),
+        EXPECT_EQ(Titles(QStringLiteral("select %1.Title from %2 %1 where %3")
+                             .arg(alias, table,
+                                  manager.BuildCategoryCondition(Load(QStringLiteral("C11")).get(),
+                                                                 k.kind))),
                   (QStringList{QStringLiteral("m1 C11"), QStringLiteral("m2 C11")}));
     }
     EXPECT_EQ(manager.BuildCategoryCondition(nullptr, 4), QString());
@@ -179,16 +181,16 @@ TEST_F(CategoryManager, TheConditionEndsOnACycle) {
         {QStringLiteral("A"), QStringLiteral("m1")},
         {QStringLiteral("B"), QStringLiteral("m1"), QStringLiteral("A")},
     });
-    Db().ExecSQL(("update SubjectCategory set Parent = " + SqlQuote(ids.at(QStringLiteral("B"))) +
-                  " where Title = 'A'")
+    Db().ExecSQL(QStringLiteral("update SubjectCategory set Parent = %1 where Title = 'A'")
+                     .arg(SqlQuote(ids.at(QStringLiteral("B"))))
                      .toUtf8());
-    Db().ExecSQL(("insert into Document (ECO_ID, UniqueID, Title, SubjectCategory) values "
-                  "('d1', 'u1', 'in A', " +
-                  SqlQuote(ids.at(QStringLiteral("A"))) + "), ('d2', 'u2', 'in B', " +
-                  SqlQuote(ids.at(QStringLiteral("B"))) + ")")
-                     .toUtf8());
+    Db().ExecSQL(
+        QStringLiteral("insert into Document (ECO_ID, UniqueID, Title, SubjectCategory)"
+                       " values ('d1', 'u1', 'in A', %1), ('d2', 'u2', 'in B', %2)")
+            .arg(SqlQuote(ids.at(QStringLiteral("A"))), SqlQuote(ids.at(QStringLiteral("B"))))
+            .toUtf8());
     const QString condition = manager.BuildCategoryCondition(Load(QStringLiteral("A")).get(), 4);
-    EXPECT_EQ(Titles("select doc.Title from Document doc where " + condition),
+    EXPECT_EQ(Titles(QStringLiteral("select doc.Title from Document doc where ") + condition),
               (QStringList{QStringLiteral("in A"), QStringLiteral("in B")}));
 }
 
@@ -197,31 +199,37 @@ TEST_F(CategoryManager, GetCategoriesAppliesTheGivenCriteria) {
     const struct {
         const char* name;
         TCategoryListCriteria criteria;
-        QString parentTitle;
-        QStringList expected;
+        const char* parentTitle;
+        QByteArrayList expected;
     } cases[] = {
         {"none",
          {},
-         {},
+         "",
          {"Host cat", "My categories", "O'Neil's", "Site child", "Site top", "Trips", "Work"}},
-        {"owner", {.ownerId = "m1"}, {}, {"My categories", "O'Neil's", "Trips"}},
-        {"owner and parent", {.ownerId = "m1"}, "My categories", {"O'Neil's", "Trips"}},
+        {"owner", {.ownerId = QStringLiteral("m1")}, "", {"My categories", "O'Neil's", "Trips"}},
+        {"owner and parent",
+         {.ownerId = QStringLiteral("m1")},
+         "My categories",
+         {"O'Neil's", "Trips"}},
         {"own site, whatever the parent", {.ownSite = true}, "Site top", {"Site top"}},
-        {"own site, no parent", {.ownSite = true}, {}, {"Site top"}},
-        {"host", {.hostId = "h1"}, {}, {"Host cat"}},
-        {"title with a quote", {.title = "O'Neil's"}, {}, {"O'Neil's"}},
-        {"title exactly", {.title = "trips"}, {}, {}},
-        {"created", {.created = "2012-03-02 09:30:00"}, {}, {"Trips"}},
-        {"another owner's title", {.ownerId = "m2", .title = "Trips"}, {}, {}},
+        {"own site, no parent", {.ownSite = true}, "", {"Site top"}},
+        {"host", {.hostId = QStringLiteral("h1")}, "", {"Host cat"}},
+        {"title with a quote", {.title = QStringLiteral("O'Neil's")}, "", {"O'Neil's"}},
+        {"title exactly", {.title = QStringLiteral("trips")}, "", {}},
+        {"created", {.created = QStringLiteral("2012-03-02 09:30:00")}, "", {"Trips"}},
+        {"another owner's title",
+         {.ownerId = QStringLiteral("m2"), .title = QStringLiteral("Trips")},
+         "",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TCategoryListCriteria criteria = c.criteria;
-        if (!c.parentTitle.isEmpty()) {
-            criteria.parentId = ids.at(c.parentTitle);
+        if (*c.parentTitle) {
+            criteria.parentId = ids.at(QString::fromUtf8(c.parentTitle));
         }
         const auto list = manager.GetCategories(criteria);
-        EXPECT_EQ(TitlesOf(list), c.expected);
+        EXPECT_EQ(TitlesOf(list), test::Strings(c.expected));
         EXPECT_EQ(list.has_value(), !c.expected.isEmpty());
         if (list) {
             EXPECT_TRUE(list->front()->IsAttached());
@@ -238,19 +246,21 @@ TEST_F(CategoryManager, FindCategoryUsesTheNonBlankCriteria) {
     const struct {
         const char* name;
         TCategoryFindCriteria criteria;
-        QString expected; // "" for none
+        const char* expected; // "" for none
     } cases[] = {
-        {"title with a quote", {.title = "O'Neil's"}, "O'Neil's"},
-        {"owner", {.ownerId = "m2"}, "Work"},
-        {"owner and another's title", {.ownerId = "m1", .title = "Work"}, ""},
-        {"blank owner", {.ownerId = "  ", .title = "Work"}, "Work"},
-        {"created", {.created = "2012-03-04 09:30:00"}, "Work"},
-        {"everything blank", {.ownerId = " ", .title = " "}, ""},
+        {"title with a quote", {.title = QStringLiteral("O'Neil's")}, "O'Neil's"},
+        {"owner", {.ownerId = QStringLiteral("m2")}, "Work"},
+        {"owner and another's title",
+         {.ownerId = QStringLiteral("m1"), .title = QStringLiteral("Work")},
+         ""},
+        {"blank owner", {.ownerId = QStringLiteral("  "), .title = QStringLiteral("Work")}, "Work"},
+        {"created", {.created = QStringLiteral("2012-03-04 09:30:00")}, "Work"},
+        {"everything blank", {.ownerId = QStringLiteral(" "), .title = QStringLiteral(" ")}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto found = manager.FindCategory(c.criteria);
-        EXPECT_EQ(found ? found->Title : QString(), c.expected);
+        EXPECT_EQ(found ? found->Title : QString(), QString::fromUtf8(c.expected));
         if (found) {
             EXPECT_TRUE(found->IsAttached());
         }
@@ -267,35 +277,35 @@ TEST_F(CategoryManager, CategoryNodesFollowTheOwnerMode) {
     AddSample();
     const struct {
         const char* name;
-        QString owner;
-        QString host;
+        const char* owner;
+        const char* host;
         unsigned char mode;
-        QString parentTitle;
-        QStringList expected;
+        const char* parentTitle;
+        QByteArrayList expected;
     } cases[] = {
         {"any owner",
          "m1",
-         {},
+         "",
          comAnyOwner,
-         {},
+         "",
          {"Host cat", "My categories", "O'Neil's", "Site child", "Site top", "Trips", "Work"}},
         {"other modes count as any",
          "m1",
-         {},
+         "",
          7,
-         {},
+         "",
          {"Host cat", "My categories", "O'Neil's", "Site child", "Site top", "Trips", "Work"}},
-        {"owner", "m1", {}, comOwner, {}, {"My categories", "O'Neil's", "Trips"}},
-        {"owner and parent", "m1", {}, comOwner, "My categories", {"O'Neil's", "Trips"}},
-        {"own site", "m1", {}, comOwnSite, {}, {"Site child", "Site top"}},
-        {"host", {}, "h1", comAnyOwner, {}, {"Host cat"}},
-        {"unknown owner", "m9", {}, comOwner, {}, {}},
+        {"owner", "m1", "", comOwner, "", {"My categories", "O'Neil's", "Trips"}},
+        {"owner and parent", "m1", "", comOwner, "My categories", {"O'Neil's", "Trips"}},
+        {"own site", "m1", "", comOwnSite, "", {"Site child", "Site top"}},
+        {"host", "", "h1", comAnyOwner, "", {"Host cat"}},
+        {"unknown owner", "m9", "", comOwner, "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto nodes =
-            manager.GetCategoryNodes(c.owner, {}, c.host, c.mode,
-                                     c.parentTitle.isEmpty() ? QString() : ids.at(c.parentTitle));
+        const auto nodes = manager.GetCategoryNodes(
+            QString::fromUtf8(c.owner), {}, QString::fromUtf8(c.host), c.mode,
+            *c.parentTitle ? ids.at(QString::fromUtf8(c.parentTitle)) : QString());
         QStringList titles;
         if (nodes) {
             for (const auto& node : *nodes) {
@@ -303,7 +313,7 @@ TEST_F(CategoryManager, CategoryNodesFollowTheOwnerMode) {
             }
         }
         titles.sort();
-        EXPECT_EQ(titles, c.expected);
+        EXPECT_EQ(titles, test::Strings(c.expected));
         EXPECT_EQ(nodes.has_value(), !c.expected.isEmpty());
     }
 

@@ -1,4 +1,5 @@
 #include "core/appl_params.h"
+#include "core/sql_text.h"
 #include "managers/data_manager.h"
 #include "model/stored_files.h"
 
@@ -23,10 +24,7 @@ protected:
         factory.SetConnection(connection.get());
         home = dir.path() + QStringLiteral("/");
     }
-    QString StoredRoot() {
-        return Db().GetTable("select WEBROOTPATH from TavloServer")->ValueAsText(0);
-    }
-    qint64 Count(const QByteArray& sql) { return Db().GetTable(sql)->ValueAsInteger(0); }
+    QString StoredRoot() { return Text(QStringLiteral("select WEBROOTPATH from TavloServer")); }
 
     TPersistFactory factory;
     QString home;
@@ -39,15 +37,18 @@ TEST_F(DataManager, FirstStartMakesTheServerRowAndPointsEveryFileAtIt) {
                  "('f2', 'uf2', 'x')");
     TOleDataManager data(&factory, home);
     EXPECT_EQ(data.GetDataRoot(), home);
-    EXPECT_EQ(Count("select count(*) from TavloServer where HOSTNAME = 'server1' and SERVERNAME = "
-                    "'localhost'"
-                    " and STATUS = '1' and SERVERTYPE = 1"),
+    EXPECT_EQ(Count(QStringLiteral(
+                  "select count(*) from TavloServer where HOSTNAME = 'server1' and SERVERNAME = "
+                  "'localhost'"
+                  " and STATUS = '1' and SERVERTYPE = 1")),
               1);
     EXPECT_EQ(
-        Count("select count(*) from TavloFile f join TavloServer s on f.FileServer = s.ECO_ID"), 2);
+        Count(QStringLiteral(
+            "select count(*) from TavloFile f join TavloServer s on f.FileServer = s.ECO_ID")),
+        2);
     // A second start finds the row and keeps it.
     EXPECT_EQ(data.GetDataRoot(), home);
-    EXPECT_EQ(Count("select count(*) from TavloServer"), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from TavloServer")), 1);
 }
 
 TEST_F(DataManager, RootsElsewhereAreRepairedAndRootsOnTheSameDiskKept) {
@@ -61,7 +62,9 @@ TEST_F(DataManager, RootsElsewhereAreRepairedAndRootsOnTheSameDiskKept) {
     TOleDataManager data(&factory, home);
     data.GetDataRoot();
     for (const auto& c : cases) {
-        Db().ExecSQL(QByteArray("update TavloServer set WEBROOTPATH = '") + c.stored + "'");
+        Db().ExecSQL((QStringLiteral("update TavloServer set WEBROOTPATH = ") +
+                      SqlQuote(QString::fromLatin1(c.stored)))
+                         .toUtf8());
         const QString root = data.GetDataRoot();
         EXPECT_EQ(root, c.repaired ? home : QString::fromLatin1(c.stored)) << c.stored;
         EXPECT_EQ(StoredRoot(), root) << c.stored;
@@ -99,8 +102,8 @@ TEST_F(DataManager, BackupCopiesTheDataRootIntoADatedFolderAndRemembersTheTarget
     EXPECT_GT(total, 0);
     EXPECT_EQ(lastDone, total);
     EXPECT_EQ(settings.BackupDataDir, target);
-    EXPECT_TRUE(
-        ReadFile(home + QStringLiteral("Global.ini")).contains("BackupDataDir=" + target.toUtf8()));
+    const QByteArray remembered = "BackupDataDir=" + target.toUtf8();
+    EXPECT_TRUE(ReadFile(home + QStringLiteral("Global.ini")).contains(remembered));
 
     // Again the same day: the dated folder is refreshed, nothing nests.
     EXPECT_EQ(data.Backup(target, QStringLiteral("1005"), &settings).result, TBackupResult::Copied);

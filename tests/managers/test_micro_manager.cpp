@@ -1,3 +1,4 @@
+#include "core/sql_text.h"
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
 #include "model/categories.h"
@@ -52,8 +53,6 @@ protected:
         }
         return titles;
     }
-    qint64 Count(const QByteArray& sql) { return Db().GetTable(sql)->ValueAsInteger(0); }
-
     TPersistFactory factory;
     TMicroManager manager{&factory};
     std::vector<std::unique_ptr<TPost>> posts;
@@ -76,7 +75,8 @@ TEST_F(Queries, PostNodesFollowTypeFilterSearchOwnerAndSequence) {
 
     const auto all = manager.GetPostNodes(QStringLiteral("u1"), ptWorkItems,
                                           QStringLiteral(" (1 = 1) "), QString(), kAllContentTypes);
-    EXPECT_EQ(Titles(all), QStringList({"Subject", "Idea", "Blank type", "100% done_it", "Plan"}));
+    EXPECT_EQ(Titles(all),
+              test::Strings({"Subject", "Idea", "Blank type", "100% done_it", "Plan"}));
     ASSERT_TRUE(all);
     EXPECT_EQ(all->at(0).Kind, nkSubject);
     EXPECT_EQ(all->at(1).Kind, nkNote);
@@ -87,22 +87,22 @@ TEST_F(Queries, PostNodesFollowTypeFilterSearchOwnerAndSequence) {
 
     EXPECT_EQ(
         Titles(manager.GetPostNodes(QStringLiteral("u1"), ptNotes, QString(), QString(), mtPost)),
-        QStringList({"Idea", "Blank type", "100% done_it"}));
+        test::Strings({"Idea", "Blank type", "100% done_it"}));
     const struct {
         const char* search;
-        QStringList titles;
+        QByteArrayList titles;
     } searches[] = {{"IDEA", {"Idea"}},       {"\xE4\xB8\xAD\xE6\x96\x87", {"100% done_it"}},
                     {"0%", {"100% done_it"}}, {"e_i", {"100% done_it"}},
                     {"%", {"100% done_it"}},  {"x' or '1'='1", {}}};
     for (const auto& s : searches) {
         EXPECT_EQ(Titles(manager.GetPostNodes(QStringLiteral("u1"), ptNotes, QString(),
                                               QString::fromUtf8(s.search), mtPost)),
-                  s.titles)
+                  test::Strings(s.titles))
             << s.search;
     }
     EXPECT_EQ(Titles(manager.GetPostNodes(QString(), ptNotes, QString(), QStringLiteral("theirs"),
                                           mtPost)),
-              QStringList({"Theirs"}));
+              test::Strings({"Theirs"}));
 
     QStringList& seen = RecordStatements();
     EXPECT_FALSE(manager.GetPostNodes(QStringLiteral("u1"), ptNotes, QString(), QString(), mtDoc)
@@ -133,17 +133,17 @@ TEST_F(Queries, DocumentNodesFilterByTagOrCategorySubtreeAndCarryTheirFile) {
     EXPECT_EQ(
         sorted(Titles(manager.GetDocumentNodes(
             QStringLiteral("u1"), QString(), QStringLiteral("c1"), nmCategory, mtDoc, QString()))),
-        QStringList({"in c11"}));
+        test::Strings({"in c11"}));
     EXPECT_EQ(
         sorted(Titles(manager.GetDocumentNodes(
             QStringLiteral("u1"), QString(), QStringLiteral("top"), nmCategory, mtDoc, QString()))),
-        QStringList({"in c11", "in c2", "in top"}));
+        test::Strings({"in c11", "in c2", "in top"}));
     EXPECT_EQ(Titles(manager.GetDocumentNodes(QStringLiteral("u1"), QString(), QString(),
                                               nmTag | nmCategory, mtDoc, QStringLiteral(" WORK "))),
-              QStringList({"in c11"}));
+              test::Strings({"in c11"}));
     EXPECT_EQ(Titles(manager.GetDocumentNodes(QStringLiteral("u1"), QStringLiteral("oth"),
                                               QString(), 0, mtDoc, QString())),
-              QStringList({"elsewhere"})); // the category title is searched too
+              test::Strings({"elsewhere"})); // the category title is searched too
     EXPECT_FALSE(manager
                      .GetDocumentNodes(QStringLiteral("u1"), QString(), QString(), nmTag, mtDoc,
                                        QStringLiteral("All Tags"))
@@ -166,17 +166,16 @@ TEST_F(Queries, DocumentNodesFilterByTagOrCategorySubtreeAndCarryTheirFile) {
     std::vector<MicroContentNode> list;
     documents[0]->OwningPost = QStringLiteral("p9");
     documents[0]->Save();
-    EXPECT_EQ(manager.AppendDocumentNodes(list, QStringLiteral("pDefault"), QString(), mtDoc,
-                                          QStringLiteral("u1")),
-              1);
+    manager.AppendDocumentNodes(list, QStringLiteral("pDefault"), QString(), mtDoc,
+                                QStringLiteral("u1"));
     ASSERT_EQ(list.size(), 4u);
     QStringList parents;
     for (const auto& n : list) {
         parents.append(n.ParentId);
     }
     parents.sort();
-    EXPECT_EQ(parents, QStringList({"p9", "pDefault", "pDefault", "pDefault"}));
-    EXPECT_EQ(manager.AppendPhotoNodes(list, QString(), QString(), mtDoc, QStringLiteral("u1")), 1);
+    EXPECT_EQ(parents, test::Strings({"p9", "pDefault", "pDefault", "pDefault"}));
+    manager.AppendPhotoNodes(list, QString(), QString(), mtDoc, QStringLiteral("u1"));
     EXPECT_EQ(list.size(), 4u);
 }
 
@@ -208,13 +207,13 @@ TEST_F(Queries, SingleItemsAreFoundDeletedAndTheirTagsRead) {
     node.EcoId = document.ECO_ID;
     node.UniqueId2 = document.UniqueID;
     manager.DeleteContent(nkDocument, node); // no file id: the file row stays
-    EXPECT_EQ(Count("select count(*) from Document"), 0);
-    EXPECT_EQ(Count("select count(*) from TavloFile"), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Document")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from TavloFile")), 2);
     node.FileUid = QStringLiteral("uf1");
     manager.DeleteContent(nkDocument, node);
-    EXPECT_EQ(Count("select count(*) from TavloFile"), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from TavloFile")), 1);
     manager.DeleteContent(nkNote, MicroContentNode{}); // no identity: nothing goes
-    EXPECT_EQ(Count("select count(*) from Post"), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Post")), 1);
 }
 
 TEST_F(Queries, TheActivitiesRootIsMadeOnceAndAdoptsTopLevelItems) {
@@ -223,22 +222,20 @@ TEST_F(Queries, TheActivitiesRootIsMadeOnceAndAdoptsTopLevelItems) {
     AddPost(QStringLiteral("Theirs"), QStringLiteral("T"), QString(), QStringLiteral("u2"));
     manager.EnsureActivitiesRoot(QStringLiteral("u1"));
     manager.EnsureActivitiesRoot(QStringLiteral("u1"));
-    EXPECT_EQ(Count("select count(*) from Post where isroot = '1'"), 1);
-    const QString root =
-        Db().GetTable("select ECO_ID from Post where isroot = '1'")->ValueAsText(0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Post where isroot = '1'")), 1);
+    const QString root = Text(QStringLiteral("select ECO_ID from Post where isroot = '1'"));
+    EXPECT_EQ(Text(QStringLiteral("select Title || '|' || PostType || '|' || ParentPost || '|' ||"
+                                  " Owner from Post where isroot = '1'")),
+              QStringLiteral("Activities|T||u1"));
     EXPECT_EQ(
-        Db().GetTable(
-                "select Title || '|' || PostType || '|' || ParentPost || '|' || Owner from Post"
-                " where isroot = '1'")
-            ->ValueAsText(0),
-        QStringLiteral("Activities|T||u1"));
-    EXPECT_EQ(Count(("select count(*) from Post where ParentPost = '" + root + "'").toUtf8()), 1);
+        Count(QStringLiteral("select count(*) from Post where ParentPost = ") + SqlQuote(root)), 1);
     EXPECT_EQ(
-        Db().GetTable(("select ParentPost from Post where ECO_ID = '" + task.ECO_ID + "'").toUtf8())
-            ->ValueAsText(0),
+        Text(QStringLiteral("select ParentPost from Post where ECO_ID = ") + SqlQuote(task.ECO_ID)),
         root);
     // Subjects and other members' items are not moved.
-    EXPECT_EQ(Count("select count(*) from Post where ParentPost = '' and isroot <> '1'"), 2);
+    EXPECT_EQ(
+        Count(QStringLiteral("select count(*) from Post where ParentPost = '' and isroot <> '1'")),
+        2);
 }
 
 TEST_F(Queries, TheAddressBookNodeNamesAStoredBook) {
@@ -251,11 +248,11 @@ TEST_F(Queries, TheAddressBookNodeNamesAStoredBook) {
     EXPECT_EQ(list[0].ItemFlag, 0);
     EXPECT_EQ(list[0].Title, QStringLiteral("My Address Book"));
     EXPECT_EQ(list[0].ParentId, QStringLiteral("parent"));
-    EXPECT_EQ(
-        Count(("select count(*) from AddressBook where ECO_ID = '" + list[0].EcoId + "'").toUtf8()),
-        1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from AddressBook where ECO_ID = ") +
+                    SqlQuote(list[0].EcoId)),
+              1);
     // The same book again, not a second one.
     manager.AppendAddressBookNode(list, QStringLiteral("u1"), QString(), QStringLiteral("u1"));
     EXPECT_EQ(list[1].EcoId, list[0].EcoId);
-    EXPECT_EQ(Count("select count(*) from AddressBook"), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from AddressBook")), 1);
 }

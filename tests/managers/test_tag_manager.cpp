@@ -1,3 +1,4 @@
+#include "core/sql_text.h"
 #include "managers/tag_manager.h"
 #include "model/tags.h"
 
@@ -29,27 +30,26 @@ protected:
     }
     // "title:PostCount/ContentCount" of every tag, by title.
     QString TagCounts() {
-        return Column(
+        return Text(QStringLiteral(
             "select group_concat(Title || ':' || PostCount || '/' || ContentCount, ' ') from"
-            " (select * from Tag order by Title)");
+            " (select * from Tag order by Title)"));
     }
     QString MemberTagCounts(const QString& owner = QStringLiteral("u1")) {
-        return Column(
-            ("select group_concat(x, ' ') from (select t.Title || ':' || m.PostCount as x from"
-             " MemberTag m join Tag t on m.Tag = t.ECO_ID where m.Owner = '" +
-             owner + "' order by t.Title)")
-                .toUtf8());
+        return Text(QStringLiteral(
+                        "select group_concat(x, ' ') from (select t.Title || ':' || m.PostCount"
+                        " as x from MemberTag m join Tag t on m.Tag = t.ECO_ID where m.Owner = %1"
+                        " order by t.Title)")
+                        .arg(SqlQuote(owner)));
     }
     QString Links(const TMicroContent& item) {
-        return Column(
-            ("select group_concat(Title, ',') from (select t.Title from PostTag l join Tag t on"
-             " l.Tag = t.ECO_ID where l.Post = '" +
-             item.ECO_ID + "' order by t.Title)")
-                .toUtf8());
+        return Text(
+            QStringLiteral("select group_concat(Title, ',') from (select t.Title from PostTag l"
+                           " join Tag t on l.Tag = t.ECO_ID where l.Post = %1 order by t.Title)")
+                .arg(SqlQuote(item.ECO_ID)));
     }
-    QString Column(const QByteArray& sql) { return Db().GetTable(sql)->ValueAsText(0); }
-    qint64 Count(const QByteArray& table) {
-        return Db().GetTable("select count(*) from " + table)->ValueAsInteger(0);
+    // Rows of a table, or of "table where ...".
+    qint64 Rows(const char* table) {
+        return Count(QStringLiteral("select count(*) from ") + QLatin1String(table));
     }
 
     TPersistFactory factory;
@@ -64,8 +64,9 @@ TEST_F(Tags, FirstTextCreatesTagsLinksMemberTagsRecentTagsAndOneGroup) {
     EXPECT_EQ(Links(*post), QStringLiteral("photos,travel,work"));
     EXPECT_EQ(TagCounts(), QStringLiteral("photos:1/1 travel:1/1 work:1/1"));
     EXPECT_EQ(MemberTagCounts(), QStringLiteral("photos:1 travel:1 work:1"));
-    EXPECT_EQ(Count("LatestUsedTag"), 3);
-    EXPECT_EQ(Column("select Title || ':' || PostCount || '/' || ContentCount from TagGroup"),
+    EXPECT_EQ(Rows("LatestUsedTag"), 3);
+    EXPECT_EQ(Text(QStringLiteral(
+                  "select Title || ':' || PostCount || '/' || ContentCount from TagGroup")),
               QString::fromUtf8("work, travel\xEF\xBC\x9Bphotos:1/1"));
     EXPECT_EQ(post->TagGroup, QString()); // a new group is not set on the item yet
 
@@ -73,10 +74,10 @@ TEST_F(Tags, FirstTextCreatesTagsLinksMemberTagsRecentTagsAndOneGroup) {
     Tag(*post, QString::fromUtf8("work, travel\xEF\xBC\x9Bphotos"));
     EXPECT_EQ(Links(*post), QStringLiteral("photos,travel,work"));
     EXPECT_EQ(TagCounts(), QStringLiteral("photos:1/1 travel:1/1 work:1/1"));
-    EXPECT_EQ(Column("select PostCount || '/' || ContentCount from TagGroup"),
+    EXPECT_EQ(Text(QStringLiteral("select PostCount || '/' || ContentCount from TagGroup")),
               QStringLiteral("2/2"));
-    EXPECT_EQ(post->TagGroup, Column("select ECO_ID from TagGroup"));
-    EXPECT_EQ(Count("TagGroup"), 1);
+    EXPECT_EQ(post->TagGroup, Text(QStringLiteral("select ECO_ID from TagGroup")));
+    EXPECT_EQ(Rows("TagGroup"), 1);
 }
 
 TEST_F(Tags, CountersFollowLinksAddedAndRemoved) {
@@ -122,7 +123,7 @@ TEST_F(Tags, PiecesAreSplitTrimmedAndMatchedAsTheRulesSay) {
         Tag(*post, QString::fromUtf8(c.text)); // a second save finds the same tags
         EXPECT_EQ(Links(*post), QString::fromUtf8(c.links)) << c.text;
     }
-    EXPECT_EQ(Count("Tag where Title = 'a'"), 1);
+    EXPECT_EQ(Rows("Tag where Title = 'a'"), 1);
 
     // The removal test looks for the title anywhere in the text: art stays while party is there.
     auto post = NewPost();
@@ -140,15 +141,15 @@ TEST_F(Tags, TagsJoinTheCallersTransaction) {
         throw std::runtime_error("the caller failed later");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(Count("Tag"), 0);
-    EXPECT_EQ(Count("PostTag"), 0);
-    EXPECT_EQ(Count("TagGroup"), 0);
+    EXPECT_EQ(Rows("Tag"), 0);
+    EXPECT_EQ(Rows("PostTag"), 0);
+    EXPECT_EQ(Rows("TagGroup"), 0);
 }
 
 TEST(TagText, SplittingAndNormalising) {
     const struct {
         const char* text;
-        QStringList pieces;
+        QByteArrayList pieces;
     } cases[] = {
         {"a,b", {"a", "b"}},
         {"a, b", {"a", " b"}},
@@ -161,7 +162,8 @@ TEST(TagText, SplittingAndNormalising) {
         {"", {""}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TTagManager::SplitTagText(QString::fromUtf8(c.text)), c.pieces) << c.text;
+        EXPECT_EQ(TTagManager::SplitTagText(QString::fromUtf8(c.text)), test::Strings(c.pieces))
+            << c.text;
     }
     EXPECT_EQ(NormalizeTagText(QStringLiteral("  a   b  ")), QStringLiteral("a b"));
 }
@@ -189,7 +191,7 @@ TEST_F(Tags, FindersListsAndLinkDeletion) {
     for (const TagNode& node : *all) {
         titles.append(node.Title);
     }
-    EXPECT_EQ(titles, QStringList({"100%", "alpha", "beta"}));
+    EXPECT_EQ(titles, test::Strings({"100%", "alpha", "beta"}));
     auto percent = manager.GetMemberTags(QStringLiteral("u1"), QStringLiteral("0%"));
     ASSERT_TRUE(percent.has_value());
     EXPECT_EQ(percent->size(), 1u);
@@ -197,11 +199,11 @@ TEST_F(Tags, FindersListsAndLinkDeletion) {
     EXPECT_EQ(manager.GetMemberTags(QString(), QStringLiteral("GAM"))->size(), 1u);
 
     manager.DeleteTagLink(QStringLiteral("post"), QString(), QString());
-    EXPECT_EQ(Count("PostTag"), 4);
-    const QString link =
-        Column(("select ECO_ID from PostTag where Post = '" + post->ECO_ID + "' limit 1").toUtf8());
+    EXPECT_EQ(Rows("PostTag"), 4);
+    const QString link = Text(QStringLiteral("select ECO_ID from PostTag where Post = %1 limit 1")
+                                  .arg(SqlQuote(post->ECO_ID)));
     manager.DeleteTagLink(QStringLiteral("post"), link, QString());
-    EXPECT_EQ(Count("PostTag"), 3);
+    EXPECT_EQ(Rows("PostTag"), 3);
 
     // Items are found through any tag row of the title.
     auto tag = manager.FindTag(QString(), QString(), QString(), QStringLiteral("gamma"));

@@ -1,3 +1,4 @@
+#include "core/sql_text.h"
 #include "managers/time_code_manager.h"
 #include "model/content_items.h"
 #include "model/stored_files.h"
@@ -37,8 +38,8 @@ protected:
         }
         return codes.join(QLatin1Char(' '));
     }
-    qint64 Count(const QByteArray& table) {
-        return Db().GetTable("select count(*) from " + table)->ValueAsInteger(0);
+    qint64 Rows(const char* table) {
+        return Count(QStringLiteral("select count(*) from ") + QLatin1String(table));
     }
 
     TPersistFactory factory;
@@ -57,19 +58,19 @@ TEST_F(TimeCodes, AWeekAcrossTwoMonthsHasARowInEachAndRepeatsAddNothing) {
     AssignTimeCodes(&factory, *PostOn(QDate(2012, 5, 31)), QStringLiteral("m1"));
     AssignTimeCodes(&factory, *PostOn(QDate(2012, 6, 1)), QStringLiteral("m1"));
     EXPECT_EQ(Codes(), QStringLiteral("2012/05/22/2012-05-31 2012/06/22/2012-06-01"));
-    EXPECT_EQ(Count("YearCode"), 1);
-    EXPECT_EQ(Count("MonthCode"), 2);
-    EXPECT_EQ(Count("WeekCode"), 2);
+    EXPECT_EQ(Rows("YearCode"), 1);
+    EXPECT_EQ(Rows("MonthCode"), 2);
+    EXPECT_EQ(Rows("WeekCode"), 2);
 
     AssignTimeCodes(&factory, *PostOn(QDate(2012, 6, 1)), QStringLiteral("m1"));
-    EXPECT_EQ(Count("DayCode"), 2);
-    EXPECT_EQ(Count("WeekCode"), 2);
+    EXPECT_EQ(Rows("DayCode"), 2);
+    EXPECT_EQ(Rows("WeekCode"), 2);
 
     // Another member gets codes of its own.
     AssignTimeCodes(&factory, *PostOn(QDate(2012, 6, 1), QStringLiteral("m2")),
                     QStringLiteral("m2"));
-    EXPECT_EQ(Count("YearCode"), 2);
-    EXPECT_EQ(Count("DayCode"), 3);
+    EXPECT_EQ(Rows("YearCode"), 2);
+    EXPECT_EQ(Rows("DayCode"), 3);
 }
 
 TEST_F(TimeCodes, ADayCodeResolvesWhatStillExists) {
@@ -91,20 +92,22 @@ TEST_F(TimeCodes, LatestPostsAreRefreshedAndCappedAtFifty) {
     TLatestManager latest(&factory);
     auto first = PostOn(QDate(2012, 1, 1));
     latest.RecordLatestPost(*first);
-    const QString created = Db().GetTable("select Modified from LatestPost")->ValueAsText(0);
+    const QString created = Text(QStringLiteral("select Modified from LatestPost"));
     Db().ExecSQL("update LatestPost set Modified = '2000-01-01 00:00:00'");
     latest.RecordLatestPost(*first);
-    EXPECT_EQ(Count("LatestPost"), 1);
-    EXPECT_NE(Db().GetTable("select Modified from LatestPost")->ValueAsText(0),
+    EXPECT_EQ(Rows("LatestPost"), 1);
+    EXPECT_NE(Text(QStringLiteral("select Modified from LatestPost")),
               QStringLiteral("2000-01-01 00:00:00"));
     EXPECT_FALSE(created.isEmpty());
 
     for (int i = 0; i < 49; ++i) {
+        const QString n = QString::number(i);
         Db().ExecSQL(QStringLiteral("insert into LatestPost (ECO_ID, UniqueID, Post, Owner) values "
-                                    "('l%1', 'u%1', 'p%1', 'm2')")
-                         .arg(i)
+                                    "(%1, %2, %3, 'm2')")
+                         .arg(SqlQuote(QLatin1Char('l') + n), SqlQuote(QLatin1Char('u') + n),
+                              SqlQuote(QLatin1Char('p') + n))
                          .toUtf8());
     }
     latest.RecordLatestPost(*PostOn(QDate(2012, 1, 2)));
-    EXPECT_EQ(Count("LatestPost"), 50);
+    EXPECT_EQ(Rows("LatestPost"), 50);
 }

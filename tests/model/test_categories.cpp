@@ -1,3 +1,4 @@
+#include "core/sql_text.h"
 #include "model/categories.h"
 #include "model/content_items.h"
 
@@ -37,8 +38,8 @@ protected:
     }
 
     void SetParent(const TSubjectCategory& category, const QString& parent) {
-        Db().ExecSQL(("update SubjectCategory set Parent = " + SqlQuote(parent) +
-                      " where ECO_ID = " + SqlQuote(category.ECO_ID))
+        Db().ExecSQL(QStringLiteral("update SubjectCategory set Parent = %1 where ECO_ID = %2")
+                         .arg(SqlQuote(parent), SqlQuote(category.ECO_ID))
                          .toUtf8());
     }
 
@@ -87,9 +88,8 @@ TEST_F(Categories, EveryColumnSurvivesSaveAndLoadButUriIsNeverWritten) {
     category.BlogServiceHost = QStringLiteral("h1");
     category.Save();
 
-    EXPECT_EQ(
-        Db().GetTable("select Uri, BUSINESSFIELD, ECO_TYPE from SubjectCategory")->ValueAsText(0),
-        QString());
+    EXPECT_EQ(Text(QStringLiteral("select Uri, BUSINESSFIELD, ECO_TYPE from SubjectCategory")),
+              QString());
     // What another program stored in Uri is read.
     Db().ExecSQL("update SubjectCategory set Uri = 'http://stored'");
 
@@ -262,7 +262,7 @@ TEST_F(Categories, FindCategoryByIdAndTitle) {
         {QString(), QStringLiteral("x' or '1'='1"), QString()},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE((c.id + QLatin1Char('/') + c.title).toStdString());
+        SCOPED_TRACE(QString(c.id + QLatin1Char('/') + c.title).toStdString());
         const auto found = trips->FindCategory(c.id, c.title);
         EXPECT_EQ(found ? found->Title : QString(), c.expected);
         if (found) {
@@ -299,11 +299,9 @@ TEST_F(Categories, AResourceTypeWritesItsParentButNeverReadsIt) {
     type.TypeCode = QStringLiteral("weblog");
     type.Parent = QStringLiteral("p1");
     type.Save();
-    EXPECT_EQ(
-        Db().GetTable(("select Parent from ResourceType where ECO_ID = " + SqlQuote(type.ECO_ID))
-                          .toUtf8())
-            ->ValueAsText(0),
-        QStringLiteral("p1"));
+    EXPECT_EQ(Text(QStringLiteral("select Parent from ResourceType where ECO_ID = ") +
+                   SqlQuote(type.ECO_ID)),
+              QStringLiteral("p1"));
     auto loaded = TResourceTypePersist(connection.get()).ByEcoID(type.ECO_ID);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->TypeCode, QStringLiteral("weblog"));

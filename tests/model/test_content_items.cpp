@@ -1,3 +1,4 @@
+#include "core/sql_text.h"
 #include "model/content_items.h"
 #include "model/repeat_item.h"
 #include "model/stored_files.h"
@@ -36,8 +37,6 @@ protected:
         file->Save();
         return file;
     }
-
-    qint64 Count(const QByteArray& sql) { return Db().GetTable(sql)->ValueAsInteger(0); }
 
     TPersistFactory factory;
     TTavloServer server;
@@ -88,8 +87,7 @@ TEST_F(ContentItems, APostKeepsEveryColumnThroughSaveAndLoad) {
     document.TavloCategory = QStringLiteral("c2");
     document.DocSize = 5'000'000'000LL;
     document.Save();
-    EXPECT_EQ(Db().GetTable("select TavloCategory, DocSize from Document")->ValueAsText(0),
-              QString());
+    EXPECT_EQ(Text(QStringLiteral("select TavloCategory, DocSize from Document")), QString());
     EXPECT_EQ(TDocPersist(connection.get()).ByUniqueID(document.UniqueID)->DocSize,
               5'000'000'000LL);
 }
@@ -114,14 +112,14 @@ TEST_F(ContentItems, DeletingAnItemRemovesItsCopiedFileButNeverALinkedOne) {
 
     first.Delete();
     EXPECT_FALSE(QFileInfo::exists(copyPath));
-    EXPECT_EQ(Count("select count(*) from Document"), 0);
-    EXPECT_EQ(
-        Count("select count(*) from TavloFile where ECO_ID = '" + copied->ECO_ID.toUtf8() + "'"),
-        0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Document")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from TavloFile where ECO_ID = ") +
+                    SqlQuote(copied->ECO_ID)),
+              0);
 
     second.Delete();
     EXPECT_TRUE(QFileInfo::exists(linkedPath));
-    EXPECT_EQ(Count("select count(*) from TavloFile"), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from TavloFile")), 0);
 
     // A stored path that climbs out of the files folder deletes nothing.
     const QString victim = dir.filePath(QStringLiteral("victim.txt"));
@@ -146,10 +144,10 @@ TEST_F(ContentItems, TagsTextAndCategoryTitleAreReadFromTheirTables) {
                  "'Trips ''12')");
     Db().ExecSQL("insert into Tag (ECO_ID, UniqueID, Title) values ('t1', 'u1', 'sea'), ('t2', "
                  "'u2', 'sun')");
-    Db().ExecSQL(
-        ("insert into PhotoTag (ECO_ID, UniqueID, Tag, Photo) values ('l1', 'ul1', 't1', '" +
-         photo.ECO_ID + "'), ('l2', 'ul2', 't2', '" + photo.ECO_ID + "')")
-            .toUtf8());
+    Db().ExecSQL(QStringLiteral("insert into PhotoTag (ECO_ID, UniqueID, Tag, Photo) values"
+                                " ('l1', 'ul1', 't1', %1), ('l2', 'ul2', 't2', %1)")
+                     .arg(SqlQuote(photo.ECO_ID))
+                     .toUtf8());
     EXPECT_EQ(photo.GetTagsText(), QStringLiteral("sea, sun"));
     EXPECT_EQ(photo.TagsText(), QStringLiteral("sea, sun"));
     EXPECT_EQ(photo.GetCategoryTitle(), QStringLiteral("Trips '12"));
@@ -190,17 +188,13 @@ TEST_F(ContentItems, ARepeatRuleKeepsEveryColumnAsStored) {
     EXPECT_EQ(rule->Post, QStringLiteral("p1"));
 
     // Saved back unchanged, the row is the same.
-    const QString before =
-        Db().GetTable("select REPEATPATTERN || REPEATSEQUENCE || RecurStartDate || MONDAYRECUR ||"
-                      " TUESDAYRECUR || SUNDAYRECUR || RECURTIMES || RecurPattern || Post from "
-                      "RepeatItem")
-            ->ValueAsText(0);
+    const QString row =
+        QStringLiteral("select REPEATPATTERN || REPEATSEQUENCE || RecurStartDate || MONDAYRECUR ||"
+                       " TUESDAYRECUR || SUNDAYRECUR || RECURTIMES || RecurPattern || Post from "
+                       "RepeatItem");
+    const QString before = Text(row);
     rule->SetFactory(&factory);
     rule->Save();
-    const QString after =
-        Db().GetTable("select REPEATPATTERN || REPEATSEQUENCE || RecurStartDate || MONDAYRECUR ||"
-                      " TUESDAYRECUR || SUNDAYRECUR || RECURTIMES || RecurPattern || Post from "
-                      "RepeatItem")
-            ->ValueAsText(0);
+    const QString after = Text(row);
     EXPECT_EQ(after, before);
 }

@@ -1,3 +1,5 @@
+#include "core/sql_text.h"
+
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,6 @@ protected:
         }
         return names;
     }
-    qint64 Count(const QByteArray& sql) { return Db().GetTable(sql)->ValueAsInteger(0); }
 };
 
 } // namespace
@@ -25,16 +26,18 @@ protected:
 TEST_F(Schema, EveryTableStartsWithTheCommonColumnsAndHasItsTypeCode) {
     const QStringList tables = Tables();
     ASSERT_EQ(tables.size(), 42);
-    EXPECT_EQ(Db().GetTable("pragma integrity_check")->ValueAsText(0), QStringLiteral("ok"));
-    EXPECT_EQ(Count("select count(*) from eco_type"), 41);
-    EXPECT_EQ(Count("select count(distinct eco_type) from eco_type"), 41);
+    EXPECT_EQ(Text(QStringLiteral("pragma integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from eco_type")), 41);
+    EXPECT_EQ(Count(QStringLiteral("select count(distinct eco_type) from eco_type")), 41);
 
-    const QStringList common = {"ECO_ID", "ECO_TYPE", "CREATED", "UNIQUEID", "MODIFIED"};
+    const QStringList common =
+        test::Strings({"ECO_ID", "ECO_TYPE", "CREATED", "UNIQUEID", "MODIFIED"});
     for (const QString& name : tables) {
         if (name == QLatin1String("eco_type")) {
             continue;
         }
-        EXPECT_EQ(Count("select count(*) from eco_type where classname = '" + name.toUtf8() + "'"),
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from eco_type where classname = ") +
+                        SqlQuote(name)),
                   1)
             << name.toStdString();
         auto columns = Db().GetTable("pragma table_info(" + name.toUtf8() + ")");
@@ -64,10 +67,10 @@ TEST_F(Schema, ColumnsReadAsNumbersAreDeclaredSoAndTheQueriedOnesAreIndexed) {
         {"RepeatItem", "SUNDAYRECUR", "BOOLEAN"}, {"ContactPhone", "DisplayOrder", "INTEGER"},
     };
     for (const auto& d : declared) {
-        EXPECT_EQ(Db().GetTable(QByteArray("select type from pragma_table_info('") + d.table +
-                                "') where name = '" + d.column + "'")
-                      ->ValueAsText(0),
-                  QLatin1String(d.type))
+        EXPECT_EQ(
+            Text(QStringLiteral("select type from pragma_table_info(%1) where name = %2")
+                     .arg(SqlQuote(QLatin1String(d.table)), SqlQuote(QLatin1String(d.column)))),
+            QLatin1String(d.type))
             << d.table << "." << d.column;
     }
 
@@ -94,20 +97,23 @@ TEST_F(Schema, ColumnsReadAsNumbersAreDeclaredSoAndTheQueriedOnesAreIndexed) {
 }
 
 TEST_F(Schema, SeedRowsComeWithTheDatabase) {
-    EXPECT_EQ(Count("select count(*) from BlogServiceAccount where ECO_ID = "
-                    "'d43bbb6eeee84cb09d059aa58a8aabb0'"
-                    " and UserName like '%@example.com' and BlogServiceType in (select ECO_ID from "
-                    "BlogServiceType)"),
+    EXPECT_EQ(Count(QStringLiteral(
+                  "select count(*) from BlogServiceAccount where ECO_ID = "
+                  "'d43bbb6eeee84cb09d059aa58a8aabb0'"
+                  " and UserName like '%@example.com' and BlogServiceType in (select ECO_ID from "
+                  "BlogServiceType)")),
               1);
-    EXPECT_GE(Count("select count(*) from BlogServiceType"), 1);
-    EXPECT_EQ(Count("select count(*) from ResourceType where TypeCode in"
-                    " ('post','doc','clip','photo','flash','audio','video','contact')"),
-              8);
-    EXPECT_EQ(Db().GetTable("select NEXTMEMBERNO from SystemOption")->ValueAsText(0),
+    EXPECT_GE(Count(QStringLiteral("select count(*) from BlogServiceType")), 1);
+    EXPECT_EQ(
+        Count(QStringLiteral("select count(*) from ResourceType where TypeCode in"
+                             " ('post','doc','clip','photo','flash','audio','video','contact')")),
+        8);
+    EXPECT_EQ(Text(QStringLiteral("select NEXTMEMBERNO from SystemOption")),
               QStringLiteral("1001"));
     // Seed rows carry their table's type code.
     EXPECT_EQ(
-        Count("select count(*) from ResourceType r join eco_type e on e.classname = 'ResourceType'"
-              " where r.ECO_TYPE <> e.eco_type"),
+        Count(QStringLiteral(
+            "select count(*) from ResourceType r join eco_type e on e.classname = 'ResourceType'"
+            " where r.ECO_TYPE <> e.eco_type")),
         0);
 }

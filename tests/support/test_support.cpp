@@ -22,6 +22,23 @@ QStringList& DatabaseFixture::RecordStatements() {
     return statements;
 }
 
+qint64 CountOf(TSQLiteDatabase& db, const QString& sql) {
+    return db.GetTable(sql.toUtf8())->ValueAsInteger(0);
+}
+
+QString TextOf(TSQLiteDatabase& db, const QString& sql) {
+    return db.GetTable(sql.toUtf8())->ValueAsText(0);
+}
+
+QStringList Strings(const QByteArrayList& texts) {
+    QStringList strings;
+    strings.reserve(texts.size());
+    for (const QByteArray& text : texts) {
+        strings.append(QString::fromUtf8(text));
+    }
+    return strings;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);

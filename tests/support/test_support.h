@@ -3,6 +3,7 @@
 #include "core/db_connection.h"
 #include "core/sqlite_database.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,6 +20,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace tavlo::test {
 
+// The first column of the first row of a query: a count, a single value.
+qint64 CountOf(TSQLiteDatabase& db, const QString& sql);
+QString TextOf(TSQLiteDatabase& db, const QString& sql);
+
 // A temporary folder and a fresh database built from the schema in it.
 class DatabaseFixture : public ::testing::Test {
 protected:
@@ -26,6 +31,8 @@ protected:
 
     QString Path(const QString& name) const { return dir.filePath(name); }
     TSQLiteDatabase& Db() { return connection->Database(); }
+    qint64 Count(const QString& sql) { return CountOf(Db(), sql); }
+    QString Text(const QString& sql) { return TextOf(Db(), sql); }
     // Every statement the connection runs from now on.
     QStringList& RecordStatements();
 
@@ -33,6 +40,10 @@ protected:
     std::unique_ptr<TSqliteDMConnect> connection;
     QStringList statements;
 };
+
+// UTF-8 literals as strings, so that expected lists and tables of cases
+// stay plain literals.
+QStringList Strings(const QByteArrayList& texts);
 
 // Writes a file (making its folder); the bytes as given.
 void WriteFile(const QString& path, const QByteArray& bytes);

@@ -1,6 +1,7 @@
 #include "ui_support.h"
 
 #include "core/db_connection_manager.h"
+#include "ui/navigation/category_events.h"
 #include "ui/widgets/message_boxes.h"
 #include "users/user_manager.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/sqlite_database.h"
 #include "services/tavlo_application.h"
+#include "support/test_support.h"
 #include "ui/navigation/category_tree.h"
 #include "users/member.h"
 
@@ -37,6 +38,8 @@ protected:
     virtual void Arrange() {}
 
     TSQLiteDatabase& Db();
+    qint64 Count(const QString& sql) { return CountOf(Db(), sql); }
+    QString Text(const QString& sql) { return TextOf(Db(), sql); }
     // A new member (gender "female"); a refusal fails the test.
     std::unique_ptr<TMember> AddMember(const QString& name, const QString& email,
                                        const QString& password);

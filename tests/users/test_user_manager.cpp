@@ -1,4 +1,5 @@
 #include "addressbook/address_book.h"
+#include "core/sql_text.h"
 #include "services/tavlo_application.h"
 #include "users/user_manager.h"
 
@@ -23,8 +24,8 @@ protected:
         ASSERT_TRUE(app->HasConnection()) << app->InitialiseError().toStdString();
     }
     TSQLiteDatabase& Db() { return app->Factory()->Connection()->Database(); }
-    qint64 Count(const QString& sql) { return Db().GetTable(sql.toUtf8())->ValueAsInteger(0); }
-    QString Text(const QString& sql) { return Db().GetTable(sql.toUtf8())->ValueAsText(0); }
+    qint64 Count(const QString& sql) { return test::CountOf(Db(), sql); }
+    QString Text(const QString& sql) { return test::TextOf(Db(), sql); }
     std::unique_ptr<TMember> Create(const QString& name,
                                     const QString& password = QStringLiteral("pw")) {
         TUserCheck check;
@@ -78,7 +79,7 @@ TEST(PasswordDigest, LoginAcceptsTheDigestOrTheOldLowerCasedPassword) {
 
 TEST(NewUser, ChecksComeInOrderWithTheirMessages) {
     const struct {
-        TNewUserInput input;
+        const char* input[5]; // name, e-mail, password, confirmation, sex
         const char* message;
         TUserField field;
     } cases[] = {
@@ -95,7 +96,10 @@ TEST(NewUser, ChecksComeInOrderWithTheirMessages) {
         {{"Ann", "a@b", "p", "p", "female"}, "", TUserField::None},
     };
     for (const auto& c : cases) {
-        const TUserCheck check = TUserManager::CheckNewUser(c.input);
+        const auto [name, email, password, confirmation, sex] = c.input;
+        const TUserCheck check = TUserManager::CheckNewUser(
+            {QLatin1String(name), QLatin1String(email), QLatin1String(password),
+             QLatin1String(confirmation), QLatin1String(sex)});
         EXPECT_EQ(check.message, QLatin1String(c.message)) << c.message;
         EXPECT_EQ(check.field, c.field) << c.message;
     }
@@ -107,8 +111,8 @@ TEST_F(Members, ANewMemberGetsExactlyItsStarterData) {
     EXPECT_EQ(member->MemberNo, QStringLiteral("1001"));
     const QString id = member->ECO_ID;
     const auto owned = [&](const char* table) {
-        return Count(QStringLiteral("select count(*) from %1 where Owner = '%2'")
-                         .arg(QLatin1String(table), id));
+        return Count(QStringLiteral("select count(*) from %1 where Owner = %2")
+                         .arg(QLatin1String(table), SqlQuote(id)));
     };
     EXPECT_EQ(
         Text(QStringLiteral("select MEMBERPWD || '|' || STATUS || '|' || GENDER from Member")),
@@ -131,16 +135,15 @@ TEST_F(Members, ANewMemberGetsExactlyItsStarterData) {
         QStringLiteral("a@example.com|W|1|1|1"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactEmail")), 1);
     EXPECT_EQ(
-        Text(QStringLiteral("select group_concat(Title, ',') from ContactGroup where Owner = '%1'")
-                 .arg(id)),
+        Text(QStringLiteral("select group_concat(Title, ',') from ContactGroup where Owner = %1")
+                 .arg(SqlQuote(id))),
         QStringLiteral("Classmates,Friends,Family"));
     EXPECT_EQ(owned("SubjectCategory"), 4);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from SubjectCategory where FORMEMBERROOT = 1")),
               1);
-    EXPECT_EQ(
-        Count(
-            QStringLiteral("select count(*) from BlogServiceAccount where Member = '%1'").arg(id)),
-        1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from BlogServiceAccount where Member = %1")
+                        .arg(SqlQuote(id))),
+              1);
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("1001"))).isDir());
 
     // The next member gets the next number.

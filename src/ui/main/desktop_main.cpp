@@ -39,8 +39,9 @@ void OpenQuietly(const QUrl& url) {
 
 } // namespace
 
-TfrmDesktopMain::TfrmDesktopMain(QWidget* parent)
-    : QMainWindow(parent) {
+TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
+    : QMainWindow(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("frmDesktopMain"));
     setWindowTitle(tr("Tavlo Desktop"));
 
@@ -69,24 +70,20 @@ TfrmDesktopMain::TfrmDesktopMain(QWidget* parent)
     defaultFont_ = font();
     setWindowState(windowState() | Qt::WindowMaximized);
 
-    TavloApplication* app = TavloApplication::Instance();
-    if (app != nullptr) {
-        app->MainWindow = this;
-    }
-    const bool chinese = app != nullptr && app->BlogCommandsOffered();
+    app_.MainWindow = this;
+    const bool chinese = app_.BlogCommandsOffered();
     ActBlogAddAccount->setVisible(chinese);
     ActBlogAccounts->setVisible(chinese);
     SepBlog->setVisible(chinese);
-    if (app != nullptr && app->LoggedIn) {
+    if (app_.LoggedIn) {
         SwitchModule(ModuleId(mdActivities));
     }
 }
 
 TfrmDesktopMain::~TfrmDesktopMain() {
     qApp->removeEventFilter(this);
-    TavloApplication* app = TavloApplication::Instance();
-    if (app != nullptr && app->MainWindow == this) {
-        app->MainWindow = nullptr;
+    if (app_.MainWindow == this) {
+        app_.MainWindow = nullptr;
     }
 }
 
@@ -444,12 +441,12 @@ const QStringList kContactListCommands = {
     QStringLiteral("ActAdbNewGroup"), QStringLiteral("ActAdbEditGroup"),
     QStringLiteral("ActAdbDeleteGroup"), QStringLiteral("ActAdbDeleteContact")};
 
-bool Idle(int state) {
-    return state == esNothing || state == esShowing;
+bool Idle(TEditorState state) {
+    return state == TEditorState::Nothing || state == TEditorState::Showing;
 }
 
-bool Editing(int state) {
-    return state == esNew || state == esEditing;
+bool Editing(TEditorState state) {
+    return state == TEditorState::New || state == TEditorState::Editing;
 }
 
 } // namespace
@@ -471,7 +468,7 @@ QAction* TfrmDesktopMain::PageAction(TModule module, const char* name, const QSt
 
 TModuleFrame* TfrmDesktopMain::CreateFrame(TModule module) {
     const TModuleFactory& factory = Factories()[module];
-    TModuleFrame* frame = factory ? factory(this) : nullptr;
+    TModuleFrame* frame = factory ? factory(app_, this) : nullptr;
     if (frame == nullptr) {
         frame = new TModuleFrame(this);
     }
@@ -493,7 +490,7 @@ void TfrmDesktopMain::RunModuleCommand(TModule module, const QString& actionName
     if (frame == nullptr || !frame->Commands().contains(actionName)) {
         return;
     }
-    frame->RunCommand(actionName);
+    frame->RunPageCommand(actionName);
     UpdateCommandStates(module, false);
     if (module == mdContacts && kContactListCommands.contains(actionName)) {
         UpdateContactVisibility(frame->EditorState());
@@ -506,7 +503,7 @@ void TfrmDesktopMain::UpdateCommandStates(TModule module, bool fromItemList) {
     }
     const TModuleFrame* frame = frames_[module];
     const QSet<QString> carried = frame != nullptr ? frame->Commands() : QSet<QString>();
-    const int state = frame != nullptr ? frame->EditorState() : esNothing;
+    const TEditorState state = frame != nullptr ? frame->EditorState() : TEditorState::Nothing;
     for (QAction* action : pageActions_[module]) {
         const QString name = action->objectName();
         if (!carried.contains(name)) {
@@ -539,9 +536,9 @@ void TfrmDesktopMain::UpdateCommandStates(TModule module, bool fromItemList) {
     }
 }
 
-void TfrmDesktopMain::UpdateContactVisibility(int state) {
-    // States of the address book: 0 browsing, 6 a group chosen.
-    if (state != 0 && state != 6) {
+void TfrmDesktopMain::UpdateContactVisibility(TEditorState state) {
+    // The address book is browsed, or a group is chosen.
+    if (state != TEditorState::Nothing && state != TEditorState::GroupChosen) {
         return;
     }
     for (QAction* action : pageActions_[mdContacts]) {
@@ -550,7 +547,7 @@ void TfrmDesktopMain::UpdateContactVisibility(int state) {
             name == QLatin1String("ActAdbEditGroup")) {
             action->setVisible(true);
         } else if (name == QLatin1String("ActAdbDeleteContact")) {
-            action->setVisible(state == 0);
+            action->setVisible(state == TEditorState::Nothing);
         }
     }
 }

@@ -18,6 +18,10 @@ class QStatusBar;
 class QSystemTrayIcon;
 class QToolBar;
 
+namespace tavlo {
+class TavloApplication;
+}
+
 namespace tavlo::ui {
 
 class TRibbon;
@@ -43,7 +47,7 @@ public:
 
     // Registers itself as the application object's main window; shows the
     // Activities module when a user is logged in.
-    explicit TfrmDesktopMain(QWidget* parent = nullptr);
+    explicit TfrmDesktopMain(TavloApplication& app, QWidget* parent = nullptr);
     ~TfrmDesktopMain() override;
 
     // The identifier of each module ("TframeWorkItemList", ...), by TModule.
@@ -155,6 +159,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TavloApplication& app_;
     QAction* MakeAction(const QString& name, const QString& text, bool enabled = true);
     void BuildRibbon();
     void BuildMainMenu();
@@ -164,7 +169,7 @@ private:
     TModuleFrame* CreateFrame(TModule module);
     QAction* PageAction(TModule module, const char* name, const QString& text);
     void RunModuleCommand(TModule module, const QString& actionName);
-    void UpdateContactVisibility(int state);
+    void UpdateContactVisibility(TEditorState state);
     void RunEditCommand(const char* slot);
     void SelectFont();
 

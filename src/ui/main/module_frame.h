@@ -8,6 +8,10 @@
 
 #include <functional>
 
+namespace tavlo {
+class TavloApplication;
+}
+
 namespace tavlo::ui {
 
 // A module of the main window (activities, tasks, notes, documents,
@@ -25,10 +29,10 @@ public:
     // of its page stay disabled.
     virtual QSet<QString> Commands() const { return {}; }
     // Runs the command of the ribbon action with this object name.
-    virtual void RunCommand(const QString& actionName) { Q_UNUSED(actionName) }
-    // The state of the module's editor: esNothing or esShowing when nothing
-    // is being edited, esNew or esEditing while an item is.
-    virtual int EditorState() const { return esNothing; }
+    virtual void RunPageCommand(const QString& actionName) { Q_UNUSED(actionName) }
+    // The state of the module's editor: Nothing or Showing when nothing is
+    // being edited, New or Editing while an item is.
+    virtual TEditorState EditorState() const { return TEditorState::Nothing; }
     // Repaints the module's main list after it was shown again.
     virtual void RepaintList() {}
 
@@ -38,7 +42,7 @@ Q_SIGNALS:
     void StateChanged(bool fromItemList);
 };
 
-// Makes a module's frame with the main window as owner.
-using TModuleFactory = std::function<TModuleFrame*(QWidget* owner)>;
+// Makes a module's frame, with the services it uses and the main window as owner.
+using TModuleFactory = std::function<TModuleFrame*(TavloApplication& app, QWidget* owner)>;
 
 } // namespace tavlo::ui

@@ -1,11 +1,13 @@
 #include "category_dialogs.h"
 
+#include "category_events.h"
 #include "category_tree.h"
 #include "core/tavlo_error.h"
 #include "managers/category_manager.h"
 #include "model/categories.h"
 #include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -21,38 +23,37 @@ namespace tavlo::ui {
 
 namespace {
 
-std::unique_ptr<TSubjectCategory> FindByUniqueId(const QString& uniqueId) {
-    TavloApplication* app = TavloApplication::Instance();
-    if (app == nullptr || uniqueId.trimmed().isEmpty()) {
+std::unique_ptr<TSubjectCategory> FindByUniqueId(TavloApplication& app, const QString& uniqueId) {
+    if (uniqueId.trimmed().isEmpty()) {
         return nullptr;
     }
     TCategoryFindCriteria criteria;
     criteria.uniqueId = uniqueId;
-    return app->SubjectCategoryManager()->FindCategory(criteria);
+    return app.SubjectCategoryManager()->FindCategory(criteria);
 }
 
-std::unique_ptr<TSubjectCategory> FindByEcoId(const QString& ecoId) {
-    TavloApplication* app = TavloApplication::Instance();
-    if (app == nullptr || ecoId.trimmed().isEmpty()) {
+std::unique_ptr<TSubjectCategory> FindByEcoId(TavloApplication& app, const QString& ecoId) {
+    if (ecoId.trimmed().isEmpty()) {
         return nullptr;
     }
     TCategoryFindCriteria criteria;
     criteria.ecoId = ecoId;
-    return app->SubjectCategoryManager()->FindCategory(criteria);
+    return app.SubjectCategoryManager()->FindCategory(criteria);
 }
 
 } // namespace
 
 // ------------------------------------------------- TfrmSubjectCategoryMnt
 
-TfrmSubjectCategoryMnt::TfrmSubjectCategoryMnt(QWidget* parent)
-    : TfrmBaseEditForm(parent) {
+TfrmSubjectCategoryMnt::TfrmSubjectCategoryMnt(TavloApplication& app, QWidget* parent)
+    : TfrmBaseEditForm(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TfrmSubjectCategoryMnt"));
     setWindowTitle(tr("Category Maintenance"));
 
     PnlSubCat = NewPanel(this, "PnlSubCat");
-    tree_ = new TWriterCatVTree(PnlSubCat);
-    tree_->CategoryType = cttMember;
+    tree_ = new TWriterCatVTree(app_, PnlSubCat);
+    tree_->CategoryType = TCategoryType::Member;
     tree_->SetDragAndDrop(false);
     tree_->setContextMenuPolicy(Qt::NoContextMenu);
     PnlSubCat->layout()->setContentsMargins(1, 1, 1, 1);
@@ -104,18 +105,18 @@ void TfrmSubjectCategoryMnt::TreeClick() {
         return;
     }
     RunCommand(this, [&] {
-        auto category = FindByUniqueId(node->UniqueId);
+        auto category = FindByUniqueId(app_, node->UniqueId);
         txtTitle->setText(category ? category->Title : QString());
         mmoDesc->setPlainText(category ? category->Description : QString());
     });
 }
 
 void TfrmSubjectCategoryMnt::BtnAddClick() {
-    TfrmSubCatAdd dialog(this);
+    TfrmSubCatAdd dialog(app_, this);
     dialog.SetCategoryNode(nullptr);
     dialog.SetParentNode(&tree_->SelectedCategory());
     dialog.SetTargetWindow(tree_);
-    dialog.State = 0;
+    dialog.State = TCategoryEditState::Adding;
     dialog.exec();
 }
 
@@ -127,11 +128,11 @@ void TfrmSubjectCategoryMnt::BtnEditClick() {
     // Copies: the dialog's messages reload the tree.
     const MicroContentNode category = tree_->SelectedCategory();
     const MicroContentNode parent = tree_->SelectedParent();
-    TfrmSubCatAdd dialog(this);
+    TfrmSubCatAdd dialog(app_, this);
     dialog.SetCategoryNode(&category);
     dialog.SetParentNode(&parent);
     dialog.SetTargetWindow(tree_);
-    dialog.State = 1;
+    dialog.State = TCategoryEditState::Editing;
     dialog.exec();
 }
 
@@ -146,7 +147,7 @@ void TfrmSubjectCategoryMnt::BtnDeleteClick() {
     }
     const QString uniqueId = node->UniqueId;
     RunCommand(this, [&] {
-        auto category = FindByUniqueId(uniqueId);
+        auto category = FindByUniqueId(app_, uniqueId);
         if (!category) {
             return;
         }
@@ -161,15 +162,17 @@ void TfrmSubjectCategoryMnt::BtnDeleteClick() {
             return;
         }
         category->Delete();
-        NotifyCategoryChange(TCategoryChangeEvent::CategoryDeleted, category->ECO_ID);
+        NotifyCategoryChange(app_.CategoryWindow, TCategoryChangeEvent::CategoryDeleted,
+                             category->ECO_ID);
         tree_->Load();
     });
 }
 
 // ---------------------------------------------------------- TfrmSubCatAdd
 
-TfrmSubCatAdd::TfrmSubCatAdd(QWidget* parent)
-    : TfrmBaseEditForm(parent) {
+TfrmSubCatAdd::TfrmSubCatAdd(TavloApplication& app, QWidget* parent)
+    : TfrmBaseEditForm(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TfrmSubCatAdd"));
     setWindowTitle(tr("Add Category"));
 
@@ -209,7 +212,7 @@ void TfrmSubCatAdd::SetCategoryNode(const MicroContentNode* node) {
     category_.reset();
     if (node != nullptr) {
         categoryNode_ = *node;
-        RunCommand(this, [&] { category_ = FindByUniqueId(node->UniqueId); });
+        RunCommand(this, [&] { category_ = FindByUniqueId(app_, node->UniqueId); });
     }
 }
 
@@ -218,7 +221,7 @@ void TfrmSubCatAdd::SetParentNode(const MicroContentNode* node) {
     parent_.reset();
     if (node != nullptr) {
         parentNode_ = *node;
-        RunCommand(this, [&] { parent_ = FindByUniqueId(node->UniqueId); });
+        RunCommand(this, [&] { parent_ = FindByUniqueId(app_, node->UniqueId); });
     }
 }
 
@@ -230,15 +233,15 @@ void TfrmSubCatAdd::ClearFields() {
 void TfrmSubCatAdd::showEvent(QShowEvent* event) {
     RunCommand(this, [this] {
         if (parentNode_) {
-            if (auto found = FindByEcoId(parentNode_->EcoId)) {
+            if (auto found = FindByEcoId(app_, parentNode_->EcoId)) {
                 parent_ = std::move(found);
             }
         }
         EdtCategoryPath->setText(parent_ ? parent_->GetPathTitle(parent_->ECO_ID) : QString());
-        if (State == 1) {
+        if (State == TCategoryEditState::Editing) {
             setWindowTitle(tr("Edt Category"));
             if (categoryNode_) {
-                if (auto found = FindByEcoId(categoryNode_->EcoId)) {
+                if (auto found = FindByEcoId(app_, categoryNode_->EcoId)) {
                     category_ = std::move(found);
                 }
             }
@@ -246,7 +249,7 @@ void TfrmSubCatAdd::showEvent(QShowEvent* event) {
             mmoDesc->setPlainText(category_ ? category_->Description : QString());
             BtnSaveNew->setVisible(false);
         } else {
-            State = 0;
+            State = TCategoryEditState::Adding;
             ClearFields();
         }
     });
@@ -261,22 +264,21 @@ bool TfrmSubCatAdd::Save() {
         txtTitle->setFocus();
         return false;
     }
-    TavloApplication* app = TavloApplication::Instance();
-    if (app == nullptr || (State != 0 && State != 1)) {
+    if (State == TCategoryEditState::Saved) {
         return false;
     }
-    const bool adding = State == 0;
+    const bool adding = State == TCategoryEditState::Adding;
     return RunCommand(this, [&] {
         std::unique_ptr<TSubjectCategory> added;
         TSubjectCategory* category = category_.get();
         if (adding) {
             // A category without a parent would be seen nowhere: the root takes it.
             if (!parent_) {
-                parent_ = app->SubjectCategoryManager()->GetMemberRootCategory(app->CurrentUserId);
+                parent_ = app_.SubjectCategoryManager()->GetMemberRootCategory(app_.CurrentUserId);
             }
             added = std::make_unique<TSubjectCategory>();
-            added->SetFactory(app->Factory());
-            added->Owner = app->CurrentUserId;
+            added->SetFactory(app_.Factory());
+            added->Owner = app_.CurrentUserId;
             added->Parent = parent_ ? parent_->ECO_ID : QString();
             category = added.get();
         } else if (category == nullptr) {
@@ -286,8 +288,9 @@ bool TfrmSubCatAdd::Save() {
         category->CategoryCode.clear();
         category->Description = mmoDesc->toPlainText().trimmed();
         category->Save();
-        State = 2;
-        NotifyCategoryChange(adding ? TCategoryChangeEvent::CategoryAdded
+        State = TCategoryEditState::Saved;
+        NotifyCategoryChange(app_.CategoryWindow,
+                             adding ? TCategoryChangeEvent::CategoryAdded
                                     : TCategoryChangeEvent::CategoryChanged,
                              category->ECO_ID, target_);
     });
@@ -304,15 +307,16 @@ void TfrmSubCatAdd::BtnSaveNewClick() {
         return;
     }
     // The parent stays: the next sibling follows.
-    State = 0;
+    State = TCategoryEditState::Adding;
     ClearFields();
     txtTitle->setFocus();
 }
 
 // ------------------------------------------------ TSubjectCategoryComboBox
 
-TSubjectCategoryComboBox::TSubjectCategoryComboBox(QWidget* parent)
-    : QComboBox(parent) {
+TSubjectCategoryComboBox::TSubjectCategoryComboBox(TavloApplication& app, QWidget* parent)
+    : QComboBox(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TSubjectCategoryComboBox"));
     setEditable(false);
     AttachChangeHandling();
@@ -338,13 +342,9 @@ void TSubjectCategoryComboBox::Clear() {
 }
 
 void TSubjectCategoryComboBox::Load(const QString& parentId, int level) {
-    TavloApplication* app = TavloApplication::Instance();
-    if (app == nullptr) {
-        return;
-    }
-    const QString owner = ownerId_.isEmpty() ? app->CurrentUserId : ownerId_;
+    const QString owner = ownerId_.isEmpty() ? app_.CurrentUserId : ownerId_;
     RunCommand(this, [&] {
-        auto nodes = app->SubjectCategoryManager()->GetCategoryNodes(owner, QString(), QString(),
+        auto nodes = app_.SubjectCategoryManager()->GetCategoryNodes(owner, QString(), QString(),
                                                                      comOwner, QString());
         if (!nodes) {
             return;
@@ -426,12 +426,10 @@ void TSubjectCategoryComboBox::EntryChosen(int index) {
     }
     selected_ = itemData(index).toInt();
     RunCommand(this, [&] {
-        TavloApplication* app = TavloApplication::Instance();
         TCategoryFindCriteria criteria;
         criteria.ecoId = row->EcoId;
         criteria.uniqueId = row->UniqueId;
-        category_ =
-            app != nullptr ? app->SubjectCategoryManager()->FindCategory(criteria) : nullptr;
+        category_ = app_.SubjectCategoryManager()->FindCategory(criteria);
     });
     Q_EMIT CategoryChanged();
 }

@@ -17,8 +17,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace tavlo {
+class TavloApplication;
 class TSubjectCategory;
-}
+} // namespace tavlo
 
 namespace tavlo::ui {
 
@@ -29,7 +30,7 @@ class TWriterCatVTree;
 class TfrmSubjectCategoryMnt : public TfrmBaseEditForm {
     Q_OBJECT
 public:
-    explicit TfrmSubjectCategoryMnt(QWidget* parent = nullptr);
+    explicit TfrmSubjectCategoryMnt(TavloApplication& app, QWidget* parent = nullptr);
 
     // Set by the openers; the tree always shows the current user's.
     void SetOwnerId(const QString& ownerId) { ownerId_ = ownerId; }
@@ -55,17 +56,23 @@ public Q_SLOTS:
 private:
     void TreeClick();
 
+    TavloApplication& app_;
     TWriterCatVTree* tree_ = nullptr;
     QString ownerId_;
 };
 
-// "Add Category" below a parent (state 0), or "Edt Category" for one
-// category (state 1); state 2 after a save.
+// What the category dialog does: add below a parent, edit one category;
+// Saved after a save.
+enum class TCategoryEditState { Adding = 0, Editing = 1, Saved = 2 };
+
+// "Add Category" below a parent, or "Edt Category" for one category.
 class TfrmSubCatAdd : public TfrmBaseEditForm {
     Q_OBJECT
 public:
-    explicit TfrmSubCatAdd(QWidget* parent = nullptr);
+    explicit TfrmSubCatAdd(TavloApplication& app, QWidget* parent = nullptr);
     ~TfrmSubCatAdd() override;
+
+    TCategoryEditState State = TCategoryEditState::Adding;
 
     // The category to edit; none in add mode.
     void SetCategoryNode(const MicroContentNode* node);
@@ -92,6 +99,7 @@ private:
     bool Save();
     void ClearFields();
 
+    TavloApplication& app_;
     std::optional<MicroContentNode> categoryNode_;
     std::optional<MicroContentNode> parentNode_;
     std::unique_ptr<TSubjectCategory> category_;
@@ -103,7 +111,7 @@ private:
 class TSubjectCategoryComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit TSubjectCategoryComboBox(QWidget* parent = nullptr);
+    explicit TSubjectCategoryComboBox(TavloApplication& app, QWidget* parent = nullptr);
     ~TSubjectCategoryComboBox() override;
 
     // The user whose categories are listed; "" is the current user.
@@ -135,6 +143,7 @@ private:
                     QSet<QString>& added);
     void EntryChosen(int index);
 
+    TavloApplication& app_;
     QString ownerId_;
     std::vector<MicroContentNode> rows_;
     int selected_ = -1;

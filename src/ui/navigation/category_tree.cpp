@@ -1,12 +1,12 @@
 #include "category_tree.h"
 
-#include "core/sqlite_database.h"
-#include "core/tavlo_error.h"
+#include "category_events.h"
+
 #include "managers/category_manager.h"
 #include "managers/micro_manager.h"
 #include "model/categories.h"
 #include "services/tavlo_application.h"
-#include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 
 #include <QCoreApplication>
 #include <QDrag>
@@ -29,54 +29,7 @@ bool IsContentKind(unsigned char kind) {
     return kind == nkNote || kind == nkDocument || kind == nkFlash || kind == nkVideo;
 }
 
-TSQLiteDatabase& Database(TavloApplication& app) {
-    if (app.Factory()->Connection() == nullptr) {
-        throw ETavloError(
-            QCoreApplication::translate("TSqlitePersist", "The database is not open"));
-    }
-    return app.Factory()->Connection()->Database();
-}
-
 } // namespace
-
-void NotifyCategoryChange(QEvent::Type type, const QString& categoryId, QObject* target) {
-    TavloApplication* app = TavloApplication::Instance();
-    QObject* window = app != nullptr ? app->CategoryWindow : nullptr;
-    if (window != nullptr) {
-        TCategoryChangeEvent event(type, categoryId);
-        QCoreApplication::sendEvent(window, &event);
-    }
-    if (target != nullptr && target != window) {
-        TCategoryChangeEvent event(type, categoryId);
-        QCoreApplication::sendEvent(target, &event);
-    }
-}
-
-bool RunCommand(QWidget* parent, const std::function<void()>& command) {
-    try {
-        command();
-        return true;
-    } catch (const ETavloError& error) {
-        ShowError(parent, error.Message());
-    } catch (const std::exception& error) {
-        ShowError(parent, QString::fromUtf8(error.what()));
-    }
-    return false;
-}
-
-QString TTypedPrefix::Add(const QString& text, bool* fresh) {
-    const bool anew = prefix_.isEmpty() || !timer_.isValid() || timer_.elapsed() > kResetMs;
-    if (anew) {
-        prefix_ = text;
-    } else {
-        prefix_ += text;
-    }
-    timer_.start();
-    if (fresh != nullptr) {
-        *fresh = anew;
-    }
-    return prefix_;
-}
 
 void FocusNode(QTreeView& view, const QModelIndex& index) {
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) {
@@ -407,8 +360,9 @@ Qt::ItemFlags TCategoryTreeModel::flags(const QModelIndex& index) const {
 
 // ------------------------------------------------------------------- tree
 
-TWriterCatVTree::TWriterCatVTree(QWidget* parent)
+TWriterCatVTree::TWriterCatVTree(TavloApplication& app, QWidget* parent)
     : QTreeView(parent)
+    , app_(app)
     , model_(new TCategoryTreeModel(this)) {
     setObjectName(QStringLiteral("TWriterCatVTree"));
     setModel(model_);
@@ -425,16 +379,13 @@ TWriterCatVTree::TWriterCatVTree(QWidget* parent)
 
 TWriterCatVTree::~TWriterCatVTree() {
     // Never leave the application pointing at a destroyed tree.
-    TavloApplication* app = TavloApplication::Instance();
-    if (app != nullptr && app->CategoryWindow == this) {
-        app->CategoryWindow = nullptr;
+    if (app_.CategoryWindow == this) {
+        app_.CategoryWindow = nullptr;
     }
 }
 
 void TWriterCatVTree::RegisterAsCategoryWindow() {
-    if (TavloApplication* app = TavloApplication::Instance()) {
-        app->CategoryWindow = this;
-    }
+    app_.CategoryWindow = this;
 }
 
 void TWriterCatVTree::SetDragAndDrop(bool on) {
@@ -451,21 +402,20 @@ void TWriterCatVTree::Load() {
     selectedParent_ = MicroContentNode();
     RootCategory.reset();
     Categorys.clear();
-    TavloApplication* app = TavloApplication::Instance();
     const int top = RefillTree(*this, *model_, [&] {
         int root = -1;
-        if (app != nullptr && (CategoryType == cttMember || CategoryType == cttSubject)) {
-            RootCategory = app->SubjectCategoryManager()->GetMemberRootCategory(app->CurrentUserId);
+        if (CategoryType == TCategoryType::Member || CategoryType == TCategoryType::Subject) {
+            RootCategory = app_.SubjectCategoryManager()->GetMemberRootCategory(app_.CurrentUserId);
         }
         if (RootCategory) {
             root = model_->AddNode(-1, TopCategoryRow(RootCategory));
-            if (auto nodes = app->SubjectCategoryManager()->GetCategoryNodes(
-                    app->CurrentUserId, QString(), OwnedByHost, comOwner, QString())) {
+            if (auto nodes = app_.SubjectCategoryManager()->GetCategoryNodes(
+                    app_.CurrentUserId, QString(), OwnedByHost, comOwner, QString())) {
                 Categorys = std::move(*nodes);
             }
             std::vector<MicroContentNode> videos;
             if ((IncludeMicros & mtVideo) != 0) {
-                if (auto found = app->MicroManager()->GetVideoNodes(app->CurrentUserId, QString(),
+                if (auto found = app_.MicroManager()->GetVideoNodes(app_.CurrentUserId, QString(),
                                                                     0, mtVideo)) {
                     videos = std::move(*found);
                 }
@@ -629,33 +579,11 @@ void TWriterCatVTree::dropEvent(QDropEvent* event) {
 }
 
 bool TWriterCatVTree::DropPostRows(const TItemDrag& drag, const MicroContentNode& target) {
-    TavloApplication* app = TavloApplication::Instance();
-    if (app == nullptr) {
-        return false;
-    }
-    TTransactionGuard transaction(Database(*app));
-    int refiled = 0;
-    for (const MicroContentNode& row : drag.Rows) {
-        // A row without a key would match any item.
-        if ((row.Kind != nkNote && row.Kind != nkDocument) || row.EcoId.trimmed().isEmpty()) {
-            continue;
-        }
-        auto item = app->MicroManager()->FindContentById(row.Kind, app->CurrentUserId, QString(),
-                                                         QString(), row.EcoId);
-        if (!item) {
-            continue;
-        }
-        item->SubjectCategory = target.EcoId;
-        item->Save();
-        ++refiled;
-    }
-    transaction.Commit();
-    return refiled > 0;
+    return app_.MicroManager()->RefileItems(drag.Rows, app_.CurrentUserId, target.EcoId) > 0;
 }
 
 bool TWriterCatVTree::MoveNode(int dragged, int target) {
-    TavloApplication* app = TavloApplication::Instance();
-    if (app == nullptr || dragged < 0 || target < 0) {
+    if (dragged < 0 || target < 0) {
         return false;
     }
     const MicroContentNode row = model_->NodeAt(dragged).Row;
@@ -663,7 +591,7 @@ bool TWriterCatVTree::MoveNode(int dragged, int target) {
     if (row.Kind == nkCategory) {
         TCategoryFindCriteria criteria;
         criteria.uniqueId = row.UniqueId;
-        auto category = app->SubjectCategoryManager()->FindCategory(criteria);
+        auto category = app_.SubjectCategoryManager()->FindCategory(criteria);
         if (!category || category->ECO_ID == targetRow.EcoId) {
             return false;
         }
@@ -673,8 +601,10 @@ bool TWriterCatVTree::MoveNode(int dragged, int target) {
         if (row.EcoId.trimmed().isEmpty()) {
             return false;
         }
-        auto item = app->MicroManager()->FindContentById(row.Kind, app->CurrentUserId, QString(),
-                                                         QString(), row.EcoId);
+        TContentFindCriteria criteria;
+        criteria.ownerId = app_.CurrentUserId;
+        criteria.ecoId = row.EcoId;
+        auto item = app_.MicroManager()->FindContent(row.Kind, criteria);
         if (!item) {
             return false;
         }

@@ -3,10 +3,9 @@
 #include "item_drag.h"
 #include "managers/content_node.h"
 #include "model/content_items.h"
+#include "ui/widgets/typed_prefix.h"
 
 #include <QAbstractItemModel>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QIcon>
 #include <QList>
 #include <QSet>
@@ -19,53 +18,14 @@
 class QWidget;
 
 namespace tavlo {
+class TavloApplication;
 class TSubjectCategory;
-}
+} // namespace tavlo
 
 namespace tavlo::ui {
 
 // Which categories a category tree shows.
-enum TCategoryType { cttMember, cttSubject, cttPhoto, cttFlash, cttAudio, cttVideo };
-
-// "A category was added, changed or deleted": sent to the registered
-// category window (and to a dialog's target window), which reloads.
-class TCategoryChangeEvent : public QEvent {
-public:
-    static constexpr QEvent::Type CategoryAdded = static_cast<QEvent::Type>(0x8064);
-    static constexpr QEvent::Type CategoryChanged = static_cast<QEvent::Type>(0x8065);
-    static constexpr QEvent::Type CategoryDeleted = static_cast<QEvent::Type>(0x8066);
-
-    TCategoryChangeEvent(QEvent::Type type, const QString& categoryId)
-        : QEvent(type)
-        , CategoryId(categoryId) {}
-
-    static bool IsCategoryChange(QEvent::Type type) {
-        return type == CategoryAdded || type == CategoryChanged || type == CategoryDeleted;
-    }
-
-    QString CategoryId; // the ECO_ID of the category concerned
-};
-
-// Delivers the change at once to the application's category window and
-// then to the target (once when both are the same object).
-void NotifyCategoryChange(QEvent::Type type, const QString& categoryId, QObject* target = nullptr);
-
-// Runs a command of a screen; a failure is shown as an error message
-// instead of leaving the event loop. False when it failed.
-bool RunCommand(QWidget* parent, const std::function<void()>& command);
-
-// The text typed for an incremental search: a pause longer than half a
-// second starts a new one.
-class TTypedPrefix {
-public:
-    static constexpr int kResetMs = 500;
-    // The prefix with the new text; *fresh tells whether it starts anew.
-    QString Add(const QString& text, bool* fresh = nullptr);
-
-private:
-    QString prefix_;
-    QElapsedTimer timer_;
-};
+enum class TCategoryType { Member, Subject, Photo, Flash, Audio, Video };
 
 class TCategoryTreeModel;
 
@@ -167,14 +127,14 @@ private:
 class TWriterCatVTree : public QTreeView {
     Q_OBJECT
 public:
-    explicit TWriterCatVTree(QWidget* parent = nullptr);
+    explicit TWriterCatVTree(TavloApplication& app, QWidget* parent = nullptr);
     ~TWriterCatVTree() override;
 
     // Set after a load: the user's root category; none without one.
     std::shared_ptr<TSubjectCategory> RootCategory;
     // The category rows of the last load.
     std::vector<MicroContentNode> Categorys;
-    TCategoryType CategoryType = cttMember;
+    TCategoryType CategoryType = TCategoryType::Member;
     // The ECO_ID of the blog host whose categories are shown; "" for none.
     QString OwnedByHost;
     // Item kinds shown below their categories (only videos are).
@@ -230,6 +190,7 @@ private:
     void AddChildren(int parentNode, QSet<QString>& added, int depth,
                      const std::vector<MicroContentNode>& videos);
 
+    TavloApplication& app_;
     TCategoryTreeModel* model_;
     MicroContentNode selected_;
     MicroContentNode selectedParent_;

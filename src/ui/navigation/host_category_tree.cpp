@@ -9,8 +9,9 @@
 
 namespace tavlo::ui {
 
-TTavloCatVTree::TTavloCatVTree(QWidget* parent)
+TTavloCatVTree::TTavloCatVTree(TavloApplication& app, QWidget* parent)
     : QTreeView(parent)
+    , app_(app)
     , model_(new TCategoryTreeModel(this)) {
     setObjectName(QStringLiteral("TTavloCatVTree"));
     model_->SetDragNodes(false);
@@ -43,8 +44,7 @@ void TTavloCatVTree::Load() {
     Categorys.clear();
     RefillTree(*this, *model_, [this] {
         int root = -1;
-        TavloApplication* app = TavloApplication::Instance();
-        if (app != nullptr && !OwnedByHost.isEmpty()) {
+        if (!OwnedByHost.isEmpty()) {
             MicroContentNode hostRow;
             hostRow.Kind = nkCategory;
             hostRow.NodeFlag = QStringLiteral("-1");
@@ -54,7 +54,7 @@ void TTavloCatVTree::Load() {
             hostRow.Title = HostName;
             root = model_->AddNode(-1, hostRow);
 
-            TSubjectCategoryManager& manager = *app->SubjectCategoryManager();
+            TSubjectCategoryManager& manager = *app_.SubjectCategoryManager();
             TCategoryListCriteria criteria;
             criteria.hostId = OwnedByHost;
             criteria.ownSite = true;

@@ -3,8 +3,9 @@
 #include "category_tree.h"
 
 namespace tavlo {
+class TavloApplication;
 class TBlogServiceHost;
-}
+} // namespace tavlo
 
 namespace tavlo::ui {
 
@@ -13,13 +14,13 @@ namespace tavlo::ui {
 class TTavloCatVTree : public QTreeView {
     Q_OBJECT
 public:
-    explicit TTavloCatVTree(QWidget* parent = nullptr);
+    explicit TTavloCatVTree(TavloApplication& app, QWidget* parent = nullptr);
 
     // Always none here: the host node stands for no category.
     std::shared_ptr<TSubjectCategory> RootCategory;
     // The host's category rows of the last load.
     std::vector<MicroContentNode> Categorys;
-    TCategoryType CategoryType = cttSubject;
+    TCategoryType CategoryType = TCategoryType::Subject;
     // The ECO_ID of the host and the text of its node; "" shows nothing.
     QString OwnedByHost;
     QString HostName;
@@ -50,6 +51,7 @@ Q_SIGNALS:
 private:
     void AddSubCategories(int parentNode, QSet<QString>& added, int depth);
 
+    TavloApplication& app_;
     TCategoryTreeModel* model_;
     MicroContentNode selected_;
     MicroContentNode selectedParent_;

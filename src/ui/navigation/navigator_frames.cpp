@@ -5,6 +5,7 @@
 #include "services/tavlo_application.h"
 #include "tag_list.h"
 #include "ui/widgets/base_form.h"
+#include "ui/widgets/run_command.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,11 +24,6 @@ namespace tavlo::ui {
 
 namespace {
 
-QString CurrentUserId() {
-    TavloApplication* app = TavloApplication::Instance();
-    return app != nullptr ? app->CurrentUserId : QString();
-}
-
 // A frame for a header row.
 QFrame* NewHeader(QWidget* parent, const char* name) {
     auto* panel = new QFrame(parent);
@@ -39,12 +35,13 @@ QFrame* NewHeader(QWidget* parent, const char* name) {
 
 // A category tree as both navigators make it: filling its panel, the
 // category menu, and the receiver of the category messages.
-TWriterCatVTree* NewCategoryTree(QFrame* panel, const QList<QIcon>& images, QMenu* menu) {
-    auto* tree = new TWriterCatVTree(panel);
+TWriterCatVTree* NewCategoryTree(TavloApplication& app, QFrame* panel, const QList<QIcon>& images,
+                                 QMenu* menu) {
+    auto* tree = new TWriterCatVTree(app, panel);
     panel->layout()->addWidget(tree);
     tree->setContentsMargins(1, 1, 1, 1);
     tree->SetImages(images);
-    tree->CategoryType = cttMember;
+    tree->CategoryType = TCategoryType::Member;
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
         tree, &QWidget::customContextMenuRequested, menu,
@@ -53,11 +50,11 @@ TWriterCatVTree* NewCategoryTree(QFrame* panel, const QList<QIcon>& images, QMen
     return tree;
 }
 
-TWriterTagVTree* NewTagList(QFrame* panel) {
-    auto* list = new TWriterTagVTree(panel);
+TWriterTagVTree* NewTagList(TavloApplication& app, QFrame* panel) {
+    auto* list = new TWriterTagVTree(app, panel);
     panel->layout()->addWidget(list);
     list->setContentsMargins(1, 1, 1, 1);
-    list->OwnerEcoId = CurrentUserId();
+    list->OwnerEcoId = app.CurrentUserId;
     list->SetCheckBoxes(false);
     return list;
 }
@@ -74,9 +71,10 @@ QList<QIcon> NavigatorImages() {
 
 // --------------------------------------------------- TframeTavloNavigator
 
-TframeTavloNavigator::TframeTavloNavigator(QWidget* parent)
+TframeTavloNavigator::TframeTavloNavigator(TavloApplication& app, QWidget* parent)
     : QFrame(parent)
-    , ImgLstCatPanel(NavigatorImages()) {
+    , ImgLstCatPanel(NavigatorImages())
+    , app_(app) {
     setObjectName(QStringLiteral("TframeTavloNavigator"));
 
     SplitterCat = new QSplitter(Qt::Vertical, this);
@@ -122,7 +120,7 @@ void TframeTavloNavigator::Initialise() {
     LblTagFilter->setText(tr("Filter:"));
     ActAddSubCategory->setText(tr("Add &Sub Category"));
     ActEditCategory->setText(tr("&Edit Category"));
-    if (mode_ == 1) {
+    if (mode_ == TNavigatorMode::Category) {
         CreateCategoryTree();
     }
     PnlSub->setVisible(true);
@@ -132,7 +130,7 @@ void TframeTavloNavigator::CreateCategoryTree() {
     if (categoryTree_ != nullptr) {
         return;
     }
-    categoryTree_ = NewCategoryTree(PnlSub, ImgLstCatPanel, ppmCategory);
+    categoryTree_ = NewCategoryTree(app_, PnlSub, ImgLstCatPanel, ppmCategory);
     connect(categoryTree_, &TWriterCatVTree::Clicked, this, &TframeTavloNavigator::CategoryChosen);
 }
 
@@ -140,7 +138,7 @@ void TframeTavloNavigator::CreateTagList() {
     if (tagList_ != nullptr) {
         return;
     }
-    tagList_ = NewTagList(PnlTag);
+    tagList_ = NewTagList(app_, PnlTag);
     tagList_->FilterString = EdtTagFilter->text().trimmed();
     connect(tagList_, &TWriterTagVTree::Clicked, this, &TframeTavloNavigator::TagChosen);
 }
@@ -152,15 +150,15 @@ void TframeTavloNavigator::Load() {
     }
 }
 
-void TframeTavloNavigator::SwitchMode(int mode) {
+void TframeTavloNavigator::SwitchMode(TNavigatorMode mode) {
     mode_ = mode;
-    if (mode == 1) {
+    if (mode == TNavigatorMode::Category) {
         if (!categoryTreeCreated_) {
             Load();
         }
         PnlTag->setVisible(false);
         PnlSub->setVisible(true);
-    } else if (mode == 2) {
+    } else if (mode == TNavigatorMode::Tag) {
         CreateTagList();
         if (RunCommand(this, [this] { tagList_->Load(); })) {
             tagListCreated_ = true;
@@ -190,13 +188,13 @@ void TframeTavloNavigator::AddSubCategory() {
         return;
     }
     const MicroContentNode parent = categoryTree_->SelectedCategory();
-    TfrmSubCatAdd dialog(parentWidget() != nullptr ? parentWidget() : this);
+    TfrmSubCatAdd dialog(app_, parentWidget() != nullptr ? parentWidget() : this);
     dialog.SetCategoryNode(nullptr);
     dialog.SetParentNode(&parent);
     // This tree shows the change also when another navigator's tree was
     // registered last.
     dialog.SetTargetWindow(categoryTree_);
-    dialog.State = 0;
+    dialog.State = TCategoryEditState::Adding;
     dialog.exec();
 }
 
@@ -209,19 +207,20 @@ void TframeTavloNavigator::EditCategory() {
     if (category.UniqueId.isEmpty() || category.NodeFlag == QLatin1String("0")) {
         return;
     }
-    TfrmSubCatAdd dialog(parentWidget() != nullptr ? parentWidget() : this);
+    TfrmSubCatAdd dialog(app_, parentWidget() != nullptr ? parentWidget() : this);
     dialog.SetCategoryNode(&category);
     dialog.SetParentNode(&parent);
     dialog.SetTargetWindow(categoryTree_);
-    dialog.State = 1;
+    dialog.State = TCategoryEditState::Editing;
     dialog.exec();
 }
 
 // --------------------------------------------------- TMultiNavigatorFrame
 
-TMultiNavigatorFrame::TMultiNavigatorFrame(QWidget* parent)
+TMultiNavigatorFrame::TMultiNavigatorFrame(TavloApplication& app, QWidget* parent)
     : QFrame(parent)
-    , ImgLstCatPanel(NavigatorImages()) {
+    , ImgLstCatPanel(NavigatorImages())
+    , app_(app) {
     setObjectName(QStringLiteral("TMultiNavigatorFrame"));
 
     PnlCatHeader = NewHeader(this, "PnlCatHeader");
@@ -294,13 +293,13 @@ void TMultiNavigatorFrame::Initialise() {
     TagListShown = true;
     PropertiesShown = true;
     if (categoryTree_ == nullptr) {
-        categoryTree_ = NewCategoryTree(PnlCatTree, ImgLstCatPanel, ppmCategory);
+        categoryTree_ = NewCategoryTree(app_, PnlCatTree, ImgLstCatPanel, ppmCategory);
         connect(categoryTree_, &TWriterCatVTree::Clicked, this,
                 &TMultiNavigatorFrame::CategoryChosen);
     }
     CategoryVTreeLoaded = RunCommand(this, [this] { categoryTree_->Load(); });
     if (tagList_ == nullptr) {
-        tagList_ = NewTagList(PnlTagTree);
+        tagList_ = NewTagList(app_, PnlTagTree);
         connect(tagList_, &TWriterTagVTree::Clicked, this, &TMultiNavigatorFrame::TagChosen);
     }
     TagVTreeLoaded = RunCommand(this, [this] { tagList_->Load(); });

@@ -16,8 +16,9 @@ class QToolButton;
 class QTreeWidget;
 
 namespace tavlo {
+class TavloApplication;
 struct TagNode;
-}
+} // namespace tavlo
 
 namespace tavlo::ui {
 
@@ -27,23 +28,25 @@ class TWriterTagVTree;
 // The images of the navigator panes: 1 a category, 4 a video.
 QList<QIcon> NavigatorImages();
 
+// What the Docs navigator shows; only the category and tag modes have a pane.
+enum class TNavigatorMode { Time = 0, Category = 1, Tag = 2, Account = 3 };
+
 // The navigator of the Docs module: the category tree or the tag list.
-// Modes: 0 time, 1 category, 2 tag, 3 account; only 1 and 2 have a pane.
 class TframeTavloNavigator : public QFrame {
     Q_OBJECT
 public:
-    explicit TframeTavloNavigator(QWidget* parent = nullptr);
+    explicit TframeTavloNavigator(TavloApplication& app, QWidget* parent = nullptr);
 
     void SetModuleKey(const QString& key) { moduleKey_ = key; }
     const QString& ModuleKey() const noexcept { return moduleKey_; }
-    void SetMode(int mode) { mode_ = mode; }
-    int Mode() const noexcept { return mode_; }
+    void SetMode(TNavigatorMode mode) { mode_ = mode; }
+    TNavigatorMode Mode() const noexcept { return mode_; }
 
-    // Creates the category tree when the mode is 1, and shows its pane.
+    // Creates the category tree in the category mode, and shows its pane.
     void Initialise();
     // Creates the category tree when needed and loads it.
     void Load();
-    void SwitchMode(int mode);
+    void SwitchMode(TNavigatorMode mode);
 
     // The category chosen in the tree; none without a tree.
     const MicroContentNode* SelectedCategoryNode() const;
@@ -81,8 +84,9 @@ private:
     void CreateCategoryTree();
     void CreateTagList();
 
+    TavloApplication& app_;
     QString moduleKey_;
-    int mode_ = 0;
+    TNavigatorMode mode_ = TNavigatorMode::Time;
     TWriterCatVTree* categoryTree_ = nullptr;
     TWriterTagVTree* tagList_ = nullptr;
     bool categoryTreeCreated_ = false;
@@ -95,7 +99,7 @@ private:
 class TMultiNavigatorFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit TMultiNavigatorFrame(QWidget* parent = nullptr);
+    explicit TMultiNavigatorFrame(TavloApplication& app, QWidget* parent = nullptr);
 
     // Creates and loads the category tree and the tag list.
     void Initialise();
@@ -135,6 +139,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TavloApplication& app_;
     TWriterCatVTree* categoryTree_ = nullptr;
     TWriterTagVTree* tagList_ = nullptr;
 };

@@ -1,11 +1,11 @@
 #include "tag_dialogs.h"
 
-#include "core/sqlite_database.h"
 #include "managers/tag_manager.h"
 #include "model/tags.h"
 #include "services/tavlo_application.h"
 #include "tag_list.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,11 +17,6 @@
 namespace tavlo::ui {
 
 namespace {
-
-QString CurrentUserId() {
-    TavloApplication* app = TavloApplication::Instance();
-    return app != nullptr ? app->CurrentUserId : QString();
-}
 
 // Cut at the last whole name that fits, never inside a name.
 QString FitSelection(const QString& text, int maxLength) {
@@ -36,15 +31,16 @@ QString FitSelection(const QString& text, int maxLength) {
 
 // ------------------------------------------------------------- TfrmTagMnt
 
-TfrmTagMnt::TfrmTagMnt(QWidget* parent)
-    : TfrmBaseEditForm(parent) {
+TfrmTagMnt::TfrmTagMnt(TavloApplication& app, QWidget* parent)
+    : TfrmBaseEditForm(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TfrmTagMnt"));
     setWindowTitle(tr("Tag Maintenance"));
 
     PnlTag = NewPanel(this, "PnlTag");
-    tagList_ = new TWriterTagVTree(PnlTag);
-    tagList_->ListType = ltAll;
-    tagList_->OwnerEcoId = CurrentUserId();
+    tagList_ = new TWriterTagVTree(app_, PnlTag);
+    tagList_->ListType = TListType::All;
+    tagList_->OwnerEcoId = app_.CurrentUserId;
     tagList_->SetCheckBoxes(false);
     PnlTag->layout()->addWidget(tagList_);
 
@@ -84,7 +80,7 @@ TfrmTagMnt::TfrmTagMnt(QWidget* parent)
     connect(BtnClose, &QPushButton::clicked, this, &TfrmTagMnt::BtnCloseClick);
 
     RunCommand(this, [this] { tagList_->Load(); });
-    State = 0;
+    State = TTagMaintState::NewTag;
     SetButtons();
 }
 
@@ -94,12 +90,19 @@ void TfrmTagMnt::showEvent(QShowEvent* event) {
 }
 
 void TfrmTagMnt::SetButtons() {
-    const bool idle = State == 2;
+    const bool idle = State == TTagMaintState::Idle;
     BtnAdd->setEnabled(idle);
     BtnDelete->setEnabled(idle);
     BtnSave->setEnabled(!idle);
     BtnCancel->setEnabled(!idle);
     BtnClose->setEnabled(true);
+}
+
+std::unique_ptr<TTag> TfrmTagMnt::FindTagByUid(const QString& uniqueId) {
+    std::unique_ptr<TTag> tag;
+    RunCommand(
+        this, [&] { tag = app_.TagManager()->FindTag(QString(), uniqueId, QString(), QString()); });
+    return tag;
 }
 
 const TagNode* TfrmTagMnt::FocusedTagRow() const {
@@ -115,25 +118,25 @@ void TfrmTagMnt::RowChosen() {
     }
     // Set by the program: not an edit of the name.
     txtTitle->setText(row->Title);
-    State = 1;
+    State = TTagMaintState::Renaming;
 }
 
 void TfrmTagMnt::NameEdited() {
-    if (State != 0) {
-        State = 1;
+    if (State != TTagMaintState::NewTag) {
+        State = TTagMaintState::Renaming;
     }
     SetButtons();
 }
 
 void TfrmTagMnt::BtnAddClick() {
-    State = 0;
+    State = TTagMaintState::NewTag;
     txtTitle->setFocus();
     txtTitle->clear();
     SetButtons();
 }
 
 void TfrmTagMnt::BtnCancelClick() {
-    State = 2;
+    State = TTagMaintState::Idle;
     SetButtons();
 }
 
@@ -149,15 +152,14 @@ void TfrmTagMnt::BtnSaveClick() {
         txtTitle->setFocus();
         return;
     }
-    TavloApplication* app = TavloApplication::Instance();
-    if (app == nullptr || (State != 0 && State != 1)) {
+    if (State == TTagMaintState::Idle) {
         return;
     }
     std::unique_ptr<TTag> tag;
-    if (State == 1) {
+    if (State == TTagMaintState::Renaming) {
         const TagNode* row = FocusedTagRow();
         if (row != nullptr) {
-            tag = app->TagManager()->FindTag(QString(), row->TagUid, QString(), QString());
+            tag = FindTagByUid(row->TagUid);
         }
         if (!tag) {
             ShowInfo(this, tr("Please select a tag to edit or click \"New Tag\" to add a tag."));
@@ -165,38 +167,25 @@ void TfrmTagMnt::BtnSaveClick() {
         }
     }
     const bool saved = RunCommand(this, [&] {
-        TTransactionGuard transaction(app->Factory()->Connection()->Database());
-        const bool isNew = !tag;
-        if (isNew) {
-            tag = std::make_unique<TTag>();
-            tag->SetFactory(app->Factory());
+        if (tag) {
+            app_.TagManager()->RenameTag(*tag, name);
+        } else {
+            tag = app_.TagManager()->AddMemberTag(app_.CurrentUserId, name);
         }
-        tag->Title = name;
-        tag->Modified = QDateTime::currentDateTime();
-        tag->Save();
-        if (isNew) {
-            TMemberTag memberTag;
-            memberTag.SetFactory(app->Factory());
-            memberTag.Owner = app->CurrentUserId;
-            memberTag.Tag = tag->ECO_ID;
-            memberTag.Save();
-        }
-        transaction.Commit();
         tagList_->Load();
     });
     if (!saved) {
         return;
     }
-    State = 2;
+    State = TTagMaintState::Idle;
     SetButtons();
 }
 
 void TfrmTagMnt::BtnDeleteClick() {
-    TavloApplication* app = TavloApplication::Instance();
     const TagNode* row = FocusedTagRow();
     std::unique_ptr<TTag> tag;
-    if (row != nullptr && app != nullptr) {
-        tag = app->TagManager()->FindTag(QString(), row->TagUid, QString(), QString());
+    if (row != nullptr) {
+        tag = FindTagByUid(row->TagUid);
     }
     if (!tag) {
         ShowInfo(this, tr("Please select a tag to delete."));
@@ -228,8 +217,9 @@ void TfrmTagMnt::BtnDeleteClick() {
 
 // ------------------------------------------------------ TframeTagSelector
 
-TframeTagSelector::TframeTagSelector(QWidget* parent)
-    : QFrame(parent) {
+TframeTagSelector::TframeTagSelector(TavloApplication& app, QWidget* parent)
+    : QFrame(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TframeTagSelector"));
 
     PnlFilter = new QFrame(this);
@@ -244,8 +234,8 @@ TframeTagSelector::TframeTagSelector(QWidget* parent)
     filterLayout->addWidget(EdtFilter);
 
     PnlTags = NewPanel(this, "PnlTags");
-    tagList_ = new TWriterTagVTree(PnlTags);
-    tagList_->ListType = ltAll;
+    tagList_ = new TWriterTagVTree(app_, PnlTags);
+    tagList_->ListType = TListType::All;
     tagList_->SetCheckBoxes(true);
     PnlTags->layout()->addWidget(tagList_);
 
@@ -272,7 +262,7 @@ TframeTagSelector::TframeTagSelector(QWidget* parent)
 }
 
 void TframeTagSelector::Load() {
-    tagList_->OwnerEcoId = CurrentUserId();
+    tagList_->OwnerEcoId = app_.CurrentUserId;
     tagList_->CheckedTagString = checkedTagsText_;
     tagList_->FilterString = EdtFilter->text().trimmed();
     RunCommand(this, [this] { tagList_->Load(); });

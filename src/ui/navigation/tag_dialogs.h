@@ -5,25 +5,32 @@
 #include <QFrame>
 #include <QString>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tavlo {
+class TavloApplication;
+class TTag;
 struct TagNode;
-}
+} // namespace tavlo
 
 namespace tavlo::ui {
 
 class TWriterTagVTree;
 
-// "Tag Maintenance": the current user's tags; adds, renames and deletes
-// them. State 0 a new tag, 1 renaming the chosen tag, 2 idle (the opener
-// sets 2 before showing it).
+// What the tag maintenance is doing; the opener sets Idle before showing it.
+enum class TTagMaintState { NewTag = 0, Renaming = 1, Idle = 2 };
+
+// "Tag Maintenance": the current user's tags; adds, renames and deletes them.
 class TfrmTagMnt : public TfrmBaseEditForm {
     Q_OBJECT
 public:
-    explicit TfrmTagMnt(QWidget* parent = nullptr);
+    explicit TfrmTagMnt(TavloApplication& app, QWidget* parent = nullptr);
+
+    TTagMaintState State = TTagMaintState::NewTag;
 
     TWriterTagVTree* TagList() const noexcept { return tagList_; }
 
@@ -51,9 +58,12 @@ protected:
 private:
     void RowChosen();
     void NameEdited();
+    // The stored tag of a row; none when it is gone or cannot be read.
+    std::unique_ptr<TTag> FindTagByUid(const QString& uniqueId);
     // The focused row's tag; none for no row or the "All Tags" entry.
     const TagNode* FocusedTagRow() const;
 
+    TavloApplication& app_;
     TWriterTagVTree* tagList_ = nullptr;
 };
 
@@ -65,7 +75,7 @@ public:
     // Longest tag text the field takes.
     static constexpr int kMaxSelectionLength = 120;
 
-    explicit TframeTagSelector(QWidget* parent = nullptr);
+    explicit TframeTagSelector(TavloApplication& app, QWidget* parent = nullptr);
 
     // The comma-separated names the next Load starts checked.
     void SetCheckedTagsText(const QString& text) { checkedTagsText_ = text; }
@@ -88,6 +98,7 @@ private:
     void EdtFilterChange();
     void TagsChecked();
 
+    TavloApplication& app_;
     TWriterTagVTree* tagList_ = nullptr;
     QString checkedTagsText_;
     QString ownerId_;

@@ -145,8 +145,9 @@ void TTagListModel::sort(int column, Qt::SortOrder order) {
 
 // ------------------------------------------------------------------- list
 
-TWriterTagVTree::TWriterTagVTree(QWidget* parent)
+TWriterTagVTree::TWriterTagVTree(TavloApplication& app, QWidget* parent)
     : QTreeView(parent)
+    , app_(app)
     , model_(new TTagListModel(this)) {
     setObjectName(QStringLiteral("TWriterTagVTree"));
     setModel(model_);
@@ -174,16 +175,14 @@ TWriterTagVTree::TWriterTagVTree(QWidget* parent)
 void TWriterTagVTree::Load() {
     std::vector<TagNode> rows;
     allTags_.clear();
-    if (TavloApplication* app = TavloApplication::Instance()) {
-        TTagManager& tags = *app->TagManager();
-        if (auto all = tags.GetMemberTags(OwnerEcoId, QString())) {
-            allTags_ = std::move(*all);
-        }
-        auto found = ListType == ltAll ? tags.GetMemberTags(OwnerEcoId, FilterString)
-                                       : tags.GetLatestUsedTags(OwnerEcoId, FilterString);
-        if (found) {
-            rows = std::move(*found);
-        }
+    TTagManager& tags = *app_.TagManager();
+    if (auto all = tags.GetMemberTags(OwnerEcoId, QString())) {
+        allTags_ = std::move(*all);
+    }
+    auto found = ListType == TListType::All ? tags.GetMemberTags(OwnerEcoId, FilterString)
+                                            : tags.GetLatestUsedTags(OwnerEcoId, FilterString);
+    if (found) {
+        rows = std::move(*found);
     }
     TagNode everything;
     everything.EcoId = QStringLiteral("99");

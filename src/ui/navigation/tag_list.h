@@ -1,7 +1,7 @@
 #pragma once
 
-#include "category_tree.h"
 #include "managers/tag_manager.h"
+#include "ui/widgets/typed_prefix.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -9,11 +9,14 @@
 
 #include <vector>
 
+namespace tavlo {
+class TavloApplication;
+}
+
 namespace tavlo::ui {
 
 // Which tags a tag list shows.
-enum TListType { ltAll, ltLatest };
-enum TSortType { stCreated, stModified, stPublished };
+enum class TListType { All, Latest };
 
 // The rows of a tag list: "Name" and "Latest Used", with optional check
 // boxes. The first row may be the "All Tags" entry, which stays first.
@@ -58,13 +61,12 @@ private:
 class TWriterTagVTree : public QTreeView {
     Q_OBJECT
 public:
-    explicit TWriterTagVTree(QWidget* parent = nullptr);
+    explicit TWriterTagVTree(TavloApplication& app, QWidget* parent = nullptr);
 
     QString OwnerEcoId;
     // Part of the title the rows must contain; "" lists all.
     QString FilterString;
-    TListType ListType = ltAll;
-    TSortType SortType = stCreated;
+    TListType ListType = TListType::All;
     // The names of the checked tags joined with ","; rows whose names are
     // among its pieces start checked at the next load.
     QString CheckedTagString;
@@ -95,6 +97,7 @@ Q_SIGNALS:
 private:
     void RebuildCheckedTagString();
 
+    TavloApplication& app_;
     TTagListModel* model_;
     std::vector<TagNode> allTags_;
     TTypedPrefix typed_;

@@ -1,7 +1,6 @@
 #include "about_box.h"
 
 #include "core/product.h"
-#include "services/tavlo_application.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -13,8 +12,9 @@
 
 namespace tavlo::ui {
 
-TQelAbout::TQelAbout(QWidget* parent)
-    : TfrmBaseForm(parent) {
+TQelAbout::TQelAbout(const QString& productKind, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , productKind_(productKind) {
     setObjectName(QStringLiteral("TQelAbout"));
     caption_ = tr("About Tavlo");
     setWindowTitle(caption_);
@@ -56,8 +56,7 @@ TQelAbout::TQelAbout(QWidget* parent)
 }
 
 void TQelAbout::showEvent(QShowEvent* event) {
-    const TavloApplication* app = TavloApplication::Instance();
-    const QString kind = app != nullptr ? app->ProductKind : QString();
+    const QString& kind = productKind_;
     setWindowTitle(caption_ + QLatin1Char(' ') + kind);
     LblTavlo->setText(QStringLiteral("Tavlo") + QLatin1Char(' ') + kind);
     // The version of the running program, set from the build.

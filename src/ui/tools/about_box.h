@@ -11,7 +11,8 @@ namespace tavlo::ui {
 class TQelAbout : public TfrmBaseForm {
     Q_OBJECT
 public:
-    explicit TQelAbout(QWidget* parent = nullptr);
+    // productKind: the edition named in the title ("Desktop").
+    explicit TQelAbout(const QString& productKind, QWidget* parent = nullptr);
 
     QLabel* LblTavlo = nullptr;
     QLabel* lblVersion = nullptr;
@@ -23,6 +24,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QString productKind_;
     QString caption_;
 };
 

@@ -1,8 +1,10 @@
 #include "data_backup.h"
 
+#include "core/appl_params.h"
 #include "managers/data_manager.h"
 #include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,8 +18,9 @@
 
 namespace tavlo::ui {
 
-TDataBackup::TDataBackup(QWidget* parent)
-    : TfrmBaseForm(parent) {
+TDataBackup::TDataBackup(TavloApplication& app, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TDataBackup"));
     setWindowTitle(tr("Data Backup"));
     setStyleSheet(QStringLiteral("TDataBackup { background: white; }"));
@@ -71,10 +74,12 @@ TDataBackup::TDataBackup(QWidget* parent)
 }
 
 void TDataBackup::showEvent(QShowEvent* event) {
-    SpbBack->setVisible(Mode == 0);
-    if (auto* app = TavloApplication::Instance(); app != nullptr && app->Settings() != nullptr) {
-        app->Settings()->Load();
-        EdtBackupDir->setText(app->Settings()->BackupDataDir);
+    SpbBack->setVisible(Mode == TFormPlacement::MaintenancePage);
+    if (TQelParams* settings = app_.Settings()) {
+        RunCommand(this, [&] {
+            settings->Load();
+            EdtBackupDir->setText(settings->BackupDataDir);
+        });
     }
     TfrmBaseForm::showEvent(event);
 }
@@ -100,21 +105,20 @@ bool TDataBackup::RunBackup() {
         EdtBackupDir->setFocus();
         return false;
     }
-    TavloApplication* app = TavloApplication::Instance();
     TBackupOutcome outcome;
-    try {
+    const bool ran = RunCommand(this, [&] {
         TBusyCursor busy;
         PrgBackup->setRange(0, 1);
         PrgBackup->setValue(0);
-        outcome = app->DataManager()->Backup(
-            target, app->CurrentMemberNo, app->Settings(), [this](int done, int total) {
+        outcome = app_.DataManager()->Backup(
+            target, app_.CurrentMemberNo, app_.Settings(), [this](int done, int total) {
                 PrgBackup->setRange(0, total);
                 PrgBackup->setValue(done);
                 // Repaint between files; clicks wait until the copy is done.
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             });
-    } catch (const std::exception& e) {
-        ShowError(this, QString::fromUtf8(e.what()));
+    });
+    if (!ran) {
         return false;
     }
     switch (outcome.result) {
@@ -132,7 +136,7 @@ bool TDataBackup::RunBackup() {
 }
 
 void TDataBackup::reject() {
-    if (Mode == 0 && isVisible()) {
+    if (Mode == TFormPlacement::MaintenancePage && isVisible()) {
         if (AskYesNo(this, tr("Confirm to exit user management?")) != QMessageBox::Yes) {
             return;
         }

@@ -6,15 +6,20 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace tavlo {
+class TavloApplication;
+}
+
 namespace tavlo::ui {
 
 // Copies the current member's data into a dated folder below a chosen
-// target. Mode 0: a page of user maintenance before login; mode 1: a modal
-// window after login. The member is the application's CurrentMemberNo.
+// target. The member is the application's CurrentMemberNo.
 class TDataBackup : public TfrmBaseForm {
     Q_OBJECT
 public:
-    explicit TDataBackup(QWidget* parent = nullptr);
+    explicit TDataBackup(TavloApplication& app, QWidget* parent = nullptr);
+
+    TFormPlacement Mode = TFormPlacement::MaintenancePage;
 
     QLineEdit* EdtBackupDir = nullptr;
     QPushButton* SpbBrowse = nullptr;
@@ -24,9 +29,9 @@ public:
     QProgressBar* PrgBackup = nullptr;
 
 Q_SIGNALS:
-    // Back in mode 0: user maintenance shows itself again.
+    // Back on the maintenance page: user maintenance shows itself again.
     void BackRequested();
-    // Closed in mode 0 with Yes: the login window shows again.
+    // Closed on the maintenance page with Yes: the login window shows again.
     void LoginRequested();
 
 public Q_SLOTS:
@@ -39,6 +44,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Every way of closing (close box, Cancel, Escape) comes here.
     void reject() override;
+
+private:
+    TavloApplication& app_;
 };
 
 } // namespace tavlo::ui

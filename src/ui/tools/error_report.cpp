@@ -2,7 +2,6 @@
 
 #include "core/product.h"
 #include "core/tavlo_error.h"
-#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QClipboard>
@@ -197,11 +196,7 @@ TErrorReport::TErrorReport(const TErrorInfo& info, QWidget* parent)
     , focusChain_(FocusChain()) {
     g_current = this;
     setObjectName(QStringLiteral("TErrorReport"));
-    auto* app = TavloApplication::Instance();
-    QString title = app != nullptr ? app->ApplicationTitle : QString();
-    if (title.isEmpty()) {
-        title = QGuiApplication::applicationDisplayName();
-    }
+    const QString title = QGuiApplication::applicationDisplayName();
     setWindowTitle(tr("%s - Application Error ").replace(QLatin1String("%s"), title));
 
     auto* icon = new QLabel(this);

@@ -1,15 +1,14 @@
 #include "record_sequence.h"
 
-#include "services/tavlo_application.h"
-
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace tavlo::ui {
 
-TfrmUpdateSeqNo::TfrmUpdateSeqNo(QWidget* parent)
-    : TfrmBaseForm(parent) {
+TfrmUpdateSeqNo::TfrmUpdateSeqNo(DbConnectionManager& connections, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , connections_(connections) {
     setObjectName(QStringLiteral("TfrmUpdateSeqNo"));
     setWindowTitle(tr("Update Record Sequence No"));
     BtnUpdateSeqNo = new QPushButton(tr("Update"), this);
@@ -23,13 +22,9 @@ TfrmUpdateSeqNo::TfrmUpdateSeqNo(QWidget* parent)
 }
 
 void TfrmUpdateSeqNo::UpdateSeqNo() {
-    TavloApplication* app = TavloApplication::Instance();
-    if (app == nullptr) {
-        return;
-    }
     const TBusyCursor busy;
     // The passes report failures in the outcome, never by raising.
-    outcome_ = UpdateRecordSeqNo(*app->ConnectionManager());
+    outcome_ = UpdateRecordSeqNo(connections_);
     Q_EMIT Updated();
 }
 

@@ -11,7 +11,7 @@ namespace tavlo::ui {
 class TfrmUpdateSeqNo : public TfrmBaseForm {
     Q_OBJECT
 public:
-    explicit TfrmUpdateSeqNo(QWidget* parent = nullptr);
+    explicit TfrmUpdateSeqNo(DbConnectionManager& connections, QWidget* parent = nullptr);
 
     QPushButton* BtnUpdateSeqNo = nullptr;
 
@@ -25,6 +25,7 @@ Q_SIGNALS:
     void Updated();
 
 private:
+    DbConnectionManager& connections_;
     TSeqNoOutcome outcome_;
 };
 

@@ -32,15 +32,14 @@ QLabel* Row(QWidget* parent, const char* name) {
 
 } // namespace
 
-TfrmUpdate::TfrmUpdate(QWidget* parent)
-    : TfrmBaseForm(parent) {
+TfrmUpdate::TfrmUpdate(TavloApplication& app, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TfrmUpdate"));
     setWindowTitle(tr("Tavlo Software Updater"));
     // Works before login as well: the storage is made ready here. (The
     // application's folder is the data home already, set when it was made.)
-    if (TavloApplication* app = TavloApplication::Instance()) {
-        app->Initialise();
-    }
+    app_.Initialise();
 
     auto* picture = new QLabel(this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48));
@@ -101,27 +100,20 @@ TfrmUpdate::TfrmUpdate(QWidget* parent)
             });
 }
 
-namespace {
-
-QString Home() {
-    const TavloApplication* app = TavloApplication::Instance();
-    return app != nullptr && !app->AppDir.isEmpty() ? app->AppDir : DataHome();
+QString TfrmUpdate::Home() const {
+    return !app_.AppDir.isEmpty() ? app_.AppDir : DataHome();
 }
 
-} // namespace
-
-QString TfrmUpdate::GlobalIniFile() {
+QString TfrmUpdate::GlobalIniFile() const {
     // The program's own settings file; the same file before login or after.
-    if (TavloApplication* app = TavloApplication::Instance();
-        app != nullptr && app->SettingsStore()) {
-        return app->SettingsStore()->IniFileName();
+    if (const TApplParams* store = app_.SettingsStore()) {
+        return store->IniFileName();
     }
     return JoinPath(Home(), QStringLiteral("Global.ini"));
 }
 
 void TfrmUpdate::showEvent(QShowEvent* event) {
-    const TavloApplication* app = TavloApplication::Instance();
-    const QString kind = app != nullptr ? app->ProductKind : QString();
+    const QString& kind = app_.ProductKind;
     LblProductName->setText(QStringLiteral("Tavlo") + QLatin1Char(' ') + kind);
     const QString version = QCoreApplication::applicationVersion();
     LblYourVersion->setText(version);

@@ -7,6 +7,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace tavlo {
+class TavloApplication;
+}
+
 namespace tavlo::ui {
 
 // Asks the update server whether a newer version is published, downloads it
@@ -14,10 +18,10 @@ namespace tavlo::ui {
 class TfrmUpdate : public TfrmBaseForm {
     Q_OBJECT
 public:
-    explicit TfrmUpdate(QWidget* parent = nullptr);
+    explicit TfrmUpdate(TavloApplication& app, QWidget* parent = nullptr);
 
     // The Global.ini whose [Update] Address is read when the window shows.
-    static QString GlobalIniFile();
+    QString GlobalIniFile() const;
 
     TUpdateChecker& Checker() noexcept { return checker_; }
 
@@ -47,7 +51,10 @@ protected:
 private:
     void ShowProductInfo(const TProductInfo& info);
     void ShowDownloadError(const QString& reason);
+    // The data home, where the download goes.
+    QString Home() const;
 
+    TavloApplication& app_;
     TUpdateChecker checker_;
 };
 

@@ -1,7 +1,8 @@
 #include "edit_user_info.h"
 
-#include "services/tavlo_application.h"
+#include "model/tavlo_object.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 #include "users/user_manager.h"
 
 #include <QCheckBox>
@@ -25,8 +26,9 @@ QLineEdit* MaskedField(QWidget* parent, const char* name) {
 
 } // namespace
 
-TUserMaintChangePwd::TUserMaintChangePwd(QWidget* parent)
-    : TfrmBaseForm(parent) {
+TUserMaintChangePwd::TUserMaintChangePwd(TPersistFactory& factory, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , factory_(factory) {
     setObjectName(QStringLiteral("TUserMaintChangePwd"));
     setWindowTitle(tr("Edit User Information"));
 
@@ -90,7 +92,7 @@ void TUserMaintChangePwd::UpdatePasswordFields() {
 }
 
 void TUserMaintChangePwd::showEvent(QShowEvent* event) {
-    SpbBack->setVisible(Mode == 0);
+    SpbBack->setVisible(Mode == TFormPlacement::MaintenancePage);
     if (member_ != nullptr) {
         EdtUserName->setText(member_->DisplayName);
     }
@@ -124,17 +126,17 @@ bool TUserMaintChangePwd::Apply() {
         }
         member_->MemberPwd = TUserManager::PasswordDigest(EdtPassword->text());
     }
-    try {
+    const bool saved = RunCommand(this, [this] {
         if (!member_->IsAttached()) {
-            member_->SetFactory(TavloApplication::Instance()->Factory());
+            member_->SetFactory(&factory_);
         }
         member_->Save();
-    } catch (const std::exception& e) {
-        ShowError(this, QString::fromUtf8(e.what()));
+    });
+    if (!saved) {
         return false;
     }
     ShowInfo(this, tr("User information has changed."));
-    if (Mode == 0) {
+    if (Mode == TFormPlacement::MaintenancePage) {
         close();
     } else {
         accept();
@@ -143,7 +145,7 @@ bool TUserMaintChangePwd::Apply() {
 }
 
 void TUserMaintChangePwd::reject() {
-    if (Mode == 0 && isVisible()) {
+    if (Mode == TFormPlacement::MaintenancePage && isVisible()) {
         if (AskYesNo(this, tr("Confirm to exit user management?")) != QMessageBox::Yes) {
             return;
         }

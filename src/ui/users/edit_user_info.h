@@ -8,17 +8,21 @@ class QPushButton;
 
 namespace tavlo {
 class TMember;
-}
+class TPersistFactory;
+} // namespace tavlo
 
 namespace tavlo::ui {
 
-// Edits a member's display name and, when asked, its password. Mode 0: a
-// page of user maintenance before login; mode 1: a modal window for the
-// logged-in member.
+// Edits a member's display name and, when asked, its password: on the page
+// of user maintenance before login, or in a modal window for the logged-in
+// member.
 class TUserMaintChangePwd : public TfrmBaseForm {
     Q_OBJECT
 public:
-    explicit TUserMaintChangePwd(QWidget* parent = nullptr);
+    // factory: where a member not yet attached is stored.
+    explicit TUserMaintChangePwd(TPersistFactory& factory, QWidget* parent = nullptr);
+
+    TFormPlacement Mode = TFormPlacement::MaintenancePage;
 
     // The member being edited; not owned. None leaves OK with nothing to save.
     void SetMember(TMember* member);
@@ -34,9 +38,9 @@ public:
     QPushButton* SpbExit = nullptr;
 
 Q_SIGNALS:
-    // Back in mode 0: user maintenance shows itself again.
+    // Back on the maintenance page: user maintenance shows itself again.
     void BackRequested();
-    // Closed in mode 0 with Yes: the login window shows again.
+    // Closed on the maintenance page with Yes: the login window shows again.
     void LoginRequested();
 
 public Q_SLOTS:
@@ -52,6 +56,7 @@ protected:
 private:
     void UpdatePasswordFields();
 
+    TPersistFactory& factory_;
     TMember* member_ = nullptr;
 };
 

@@ -40,11 +40,11 @@ bool IsEnter(const QEvent* event) {
 
 } // namespace
 
-TfrmLogin::TfrmLogin(QWidget* parent)
+TfrmLogin::TfrmLogin(TavloApplication& app, QWidget* parent)
     : TfrmBaseForm(parent)
-    , app_(TavloApplication::Instance()) {
+    , app_(app) {
     // The application makes and keeps the manager; the window uses its instance.
-    users_ = app_->UserManager();
+    users_ = app_.UserManager();
     qRegisterMetaType<TMember*>();
     BuildControls();
 }
@@ -257,11 +257,11 @@ bool TfrmLogin::TryLogin() {
         return false;
     }
     TMember* member = SelectedMember();
-    app_->LoggedIn = true;
-    app_->CurrentUser = member;
-    app_->LoginMember = member;
-    app_->CurrentMemberNo = member->MemberNo;
-    app_->CurrentUserId = member->ECO_ID;
+    app_.LoggedIn = true;
+    app_.CurrentUser = member;
+    app_.LoginMember = member;
+    app_.CurrentMemberNo = member->MemberNo;
+    app_.CurrentUserId = member->ECO_ID;
     EdtPassword->clear();
     accept();
     return true;
@@ -272,7 +272,7 @@ bool TfrmLogin::TryManage() {
         return false;
     }
     TMember* member = SelectedMember();
-    app_->CurrentMemberNo = member->MemberNo;
+    app_.CurrentMemberNo = member->MemberNo;
     hide();
     Q_EMIT ManageRequested(member);
     return true;
@@ -287,7 +287,7 @@ void TfrmLogin::OpenNewUser() {
         newInfo_->deleteLater();
     }
     newMain_ = new TUserNewMain(this, this);
-    newInfo_ = new TUserNewInfo(this, newMain_, this);
+    newInfo_ = new TUserNewInfo(*users_, this, newMain_, this);
     newMain_->SetInfoPage(newInfo_);
     hide();
     newMain_->show();
@@ -299,7 +299,7 @@ void TfrmLogin::ExitApplication() {
 
 void TfrmLogin::reject() {
     // Leaving other than by a login ends the run; the caller quits on Rejected.
-    app_->LoggedIn = false;
+    app_.LoggedIn = false;
     TfrmBaseForm::reject();
 }
 

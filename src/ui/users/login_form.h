@@ -33,7 +33,7 @@ class TUserNewInfo;
 class TfrmLogin : public TfrmBaseForm {
     Q_OBJECT
 public:
-    explicit TfrmLogin(QWidget* parent = nullptr);
+    explicit TfrmLogin(TavloApplication& app, QWidget* parent = nullptr);
     ~TfrmLogin() override;
 
     // Shows the window application-modally until it finishes and returns its
@@ -89,7 +89,7 @@ private:
     void OpenNewUser();
     void ExitApplication();
 
-    TavloApplication* app_ = nullptr;
+    TavloApplication& app_;
     TUserManager* users_ = nullptr;
     QWidget* listArea_ = nullptr;
     int selected_ = -1;

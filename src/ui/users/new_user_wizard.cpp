@@ -1,8 +1,8 @@
 #include "new_user_wizard.h"
 
 #include "core/tavlo_error.h"
-#include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 #include "users/user_manager.h"
 
 #include <QApplication>
@@ -115,8 +115,10 @@ void TUserNewMain::closeEvent(QCloseEvent* event) {
     ShowWindow(login_);
 }
 
-TUserNewInfo::TUserNewInfo(QWidget* loginWindow, TUserNewMain* firstPage, QWidget* parent)
+TUserNewInfo::TUserNewInfo(TUserManager& users, QWidget* loginWindow, TUserNewMain* firstPage,
+                           QWidget* parent)
     : TfrmBaseForm(parent)
+    , users_(users)
     , login_(loginWindow)
     , firstPage_(firstPage) {
     setObjectName(QStringLiteral("UserNewInfo"));
@@ -221,20 +223,20 @@ bool TUserNewInfo::Enter() {
         }
         return false;
     }
-    TavloApplication* app = TavloApplication::Instance();
     QString ecoId;
-    try {
+    TUserCheck saved;
+    // The save runs in one transaction: on a failure nothing was kept, the fields stay.
+    const bool ran = RunCommand(this, [&] {
         TBusyCursor busy;
-        TUserCheck saved;
-        auto member = app->UserManager()->CreateMember(input, &saved);
-        if (!member) {
-            ShowInfo(this, saved.message);
-            return false;
+        if (auto member = users_.CreateMember(input, &saved)) {
+            ecoId = member->ECO_ID;
         }
-        ecoId = member->ECO_ID;
-    } catch (const std::exception& error) {
-        // The save ran in one transaction: nothing was kept, the fields stay.
-        ShowError(this, QString::fromUtf8(error.what()));
+    });
+    if (!ran) {
+        return false;
+    }
+    if (ecoId.isEmpty()) {
+        ShowInfo(this, saved.message);
         return false;
     }
     Q_EMIT MemberCreated(ecoId);

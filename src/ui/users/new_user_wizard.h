@@ -10,6 +10,10 @@ class QLineEdit;
 class QRadioButton;
 class QToolButton;
 
+namespace tavlo {
+class TUserManager;
+}
+
 namespace tavlo::ui {
 
 class TUserNewInfo;
@@ -47,7 +51,8 @@ private:
 class TUserNewInfo : public TfrmBaseForm {
     Q_OBJECT
 public:
-    TUserNewInfo(QWidget* loginWindow, TUserNewMain* firstPage, QWidget* parent = nullptr);
+    TUserNewInfo(TUserManager& users, QWidget* loginWindow, TUserNewMain* firstPage,
+                 QWidget* parent = nullptr);
 
     // The OK button: checks the fields and creates the member. False, with
     // the message shown and the focus in the field, when a check fails.
@@ -75,6 +80,7 @@ protected:
 private:
     void Back();
 
+    TUserManager& users_;
     QPointer<QWidget> login_;
     QPointer<TUserNewMain> firstPage_;
 };

@@ -4,6 +4,7 @@
 #include "services/tavlo_application.h"
 #include "ui/tools/data_backup.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 #include "users/user_manager.h"
 
 #include <QGridLayout>
@@ -13,8 +14,9 @@
 
 namespace tavlo::ui {
 
-TUserSetting::TUserSetting(QWidget* parent)
-    : TfrmBaseForm(parent) {
+TUserSetting::TUserSetting(TavloApplication& app, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TUserSetting"));
     setWindowTitle(tr("User Maintenance"));
 
@@ -49,10 +51,10 @@ TUserSetting::TUserSetting(QWidget* parent)
 
     // The pages are windows of their own, owned by this screen: hiding the
     // screen leaves them shown.
-    editPage_ = new TUserMaintChangePwd(this);
-    editPage_->Mode = 0;
-    backupPage_ = new TDataBackup(this);
-    backupPage_->Mode = 0;
+    editPage_ = new TUserMaintChangePwd(*app_.Factory(), this);
+    editPage_->Mode = TFormPlacement::MaintenancePage;
+    backupPage_ = new TDataBackup(app_, this);
+    backupPage_->Mode = TFormPlacement::MaintenancePage;
     connect(editPage_, &TUserMaintChangePwd::BackRequested, this, &QWidget::show);
     connect(editPage_, &TUserMaintChangePwd::LoginRequested, this, &TUserSetting::LoginRequested);
     connect(backupPage_, &TDataBackup::BackRequested, this, &QWidget::show);
@@ -96,10 +98,7 @@ bool TUserSetting::DeleteUser() {
         BackToLogin();
         return false;
     }
-    try {
-        TavloApplication::Instance()->UserManager()->DeleteMember(*member_);
-    } catch (const std::exception& e) {
-        ShowError(this, QString::fromUtf8(e.what()));
+    if (!RunCommand(this, [this] { app_.UserManager()->DeleteMember(*member_); })) {
         return false;
     }
     // The row is gone; nothing here may save it back.

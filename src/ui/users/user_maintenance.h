@@ -5,8 +5,9 @@
 class QPushButton;
 
 namespace tavlo {
+class TavloApplication;
 class TMember;
-}
+} // namespace tavlo
 
 namespace tavlo::ui {
 
@@ -19,7 +20,7 @@ class TUserMaintChangePwd;
 class TUserSetting : public TfrmBaseForm {
     Q_OBJECT
 public:
-    explicit TUserSetting(QWidget* parent = nullptr);
+    explicit TUserSetting(TavloApplication& app, QWidget* parent = nullptr);
 
     // The member chosen at login; not owned. Also given to the edit page.
     void SetMember(TMember* member);
@@ -54,6 +55,7 @@ protected:
 private:
     void BackToLogin();
 
+    TavloApplication& app_;
     TMember* member_ = nullptr;
     TUserMaintChangePwd* editPage_ = nullptr;
     TDataBackup* backupPage_ = nullptr;

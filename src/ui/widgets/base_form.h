@@ -38,19 +38,26 @@ QFrame* NewPanel(QWidget* parent, const char* name);
 QToolButton* NewFlatButton(QWidget* parent, const QString& name, const QString& text,
                            const QString& hint = QString());
 
-// Editor states shared by the editors of the program.
-enum TEditorState : unsigned char { esNothing = 0, esNew = 1, esEditing = 2, esShowing = 7 };
+// Editor states shared by the editors of the program; the address book also
+// tells when a group is chosen.
+enum class TEditorState : unsigned char {
+    Nothing = 0,
+    New = 1,
+    Editing = 2,
+    GroupChosen = 6,
+    Showing = 7
+};
+
+// Where a member's window stands: a page of user maintenance before login,
+// or a modal window after login.
+enum class TFormPlacement { MaintenancePage = 0, Window = 1 };
 
 // The base of the dialogs and editor windows: it sees keys first, so that
-// Enter moves the focus to the next control instead of closing the window,
-// and it carries a state byte and a mode byte that the windows set.
+// Enter moves the focus to the next control instead of closing the window.
 class TfrmBaseForm : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmBaseForm(QWidget* parent = nullptr);
-
-    unsigned char State = esNothing;
-    unsigned char Mode = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,7 +1,6 @@
 #include "post_editor.h"
 
 #include "core/stored_date_time.h"
-#include "core/tavlo_error.h"
 #include "managers/category_manager.h"
 #include "managers/item_store.h"
 #include "managers/tag_manager.h"
@@ -10,6 +9,7 @@
 #include "ui/navigation/tag_dialogs.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,8 +30,9 @@ namespace tavlo::ui {
 
 // ---------------------------------------------------------------- frame
 
-TframeEditPost::TframeEditPost(QWidget* parent)
-    : QFrame(parent) {
+TframeEditPost::TframeEditPost(TavloApplication& app, QWidget* parent)
+    : QFrame(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TframeEditPost"));
 }
 
@@ -44,8 +45,7 @@ void TframeEditPost::Prepare() {
         return;
     }
     prepared_ = true;
-    TavloApplication* app = TavloApplication::Instance();
-    const QString user = app != nullptr ? app->CurrentUserId : QString();
+    const QString user = app_.CurrentUserId;
 
     EdtTitle = new QLineEdit(this);
     EdtTitle->setObjectName(QStringLiteral("EdtTitle"));
@@ -62,7 +62,7 @@ void TframeEditPost::Prepare() {
     PnlContent->layout()->addWidget(Editor);
 
     PnlSubject = NewPanel(this, "PnlSubject");
-    CbxCategory = new TSubjectCategoryComboBox(PnlSubject);
+    CbxCategory = new TSubjectCategoryComboBox(app_, PnlSubject);
     CbxCategory->setObjectName(QStringLiteral("CbxCategory"));
     CbxCategory->setMaxVisibleItems(20);
     CbxCategory->SetOwnerId(user);
@@ -78,7 +78,7 @@ void TframeEditPost::Prepare() {
     connect(BtnManageCategories, &QToolButton::clicked, this, &TframeEditPost::ManageCategories);
 
     PnlCat = NewPanel(this, "PnlCat");
-    TagSelector = new TframeTagSelector(PnlCat);
+    TagSelector = new TframeTagSelector(app_, PnlCat);
     TagSelector->SetOwnerId(user);
     PnlCat->layout()->setContentsMargins(0, 4, 0, 4);
     PnlCat->layout()->addWidget(TagSelector);
@@ -163,10 +163,8 @@ void TframeEditPost::ReloadCategories(const MicroContentNode* row) {
 }
 
 void TframeEditPost::ManageCategories() {
-    TavloApplication* app = TavloApplication::Instance();
-    TfrmSubjectCategoryMnt dialog(window());
-    dialog.SetOwnerId(app != nullptr ? app->CurrentUserId : QString());
-    dialog.State = 3;
+    TfrmSubjectCategoryMnt dialog(app_, window());
+    dialog.SetOwnerId(app_.CurrentUserId);
     dialog.exec();
     // The chosen category stays chosen when it still exists.
     const MicroContentNode* chosen = CbxCategory->SelectedEntry();
@@ -224,13 +222,13 @@ void TframeEditPost::LoadNote() {
         row = *listRow_;
     }
     if (!note_->SubjectCategory.isEmpty()) {
-        if (TavloApplication* app = TavloApplication::Instance(); app != nullptr) {
-            TCategoryFindCriteria criteria;
-            criteria.ecoId = note_->SubjectCategory;
-            if (auto category = app->SubjectCategoryManager()->FindCategory(criteria)) {
+        TCategoryFindCriteria criteria;
+        criteria.ecoId = note_->SubjectCategory;
+        RunCommand(window(), [&] {
+            if (auto category = app_.SubjectCategoryManager()->FindCategory(criteria)) {
                 row.CategoryUid = category->UniqueID;
             }
-        }
+        });
     }
     ReloadCategories(&row);
     TagSelector->Load();
@@ -241,8 +239,7 @@ void TframeEditPost::LoadNote() {
 }
 
 bool TframeEditPost::Validate() {
-    TavloApplication* app = TavloApplication::Instance();
-    const TQelParams* params = app != nullptr ? app->Settings() : nullptr;
+    const TQelParams* params = app_.Settings();
     if (EdtTitle->text().trimmed().isEmpty()) {
         ShowInfo(window(), tr("Title required."));
         EdtTitle->setFocus();
@@ -263,7 +260,6 @@ bool TframeEditPost::Validate() {
 }
 
 QString TframeEditPost::SaveIntoNote() {
-    TavloApplication* app = TavloApplication::Instance();
     note_->Content = Editor->GetContent();
     note_->PostType = QStringLiteral("P");
     note_->Title = EdtTitle->text();
@@ -272,16 +268,15 @@ QString TframeEditPost::SaveIntoNote() {
     const MicroContentNode* category = CbxCategory->SelectedEntry();
     note_->SubjectCategory = category != nullptr ? category->EcoId : QString();
     note_->IsPublished = ChkPublished->isChecked();
-    if (app != nullptr) {
-        note_->Owner = app->CurrentUserId;
-    }
+    note_->Owner = app_.CurrentUserId;
     return TagSelector->EdtSelection->text();
 }
 
 // ---------------------------------------------------------------- window
 
-TfrmPostEditNew::TfrmPostEditNew(QWidget* parent)
-    : TfrmBaseForm(parent) {
+TfrmPostEditNew::TfrmPostEditNew(TavloApplication& app, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TfrmPostEditNew"));
     setWindowTitle(tr("Post"));
     // A window of its own, with its own task bar button.
@@ -314,7 +309,7 @@ TfrmPostEditNew::TfrmPostEditNew(QWidget* parent)
     TlBtnPublish = addButton("TlBtnPublish", tr("Publish"), tr("Publish post to blog accounts"));
     TlBtnClose = addButton("TlBtnClose", tr("Close"), tr("Close"));
 
-    frame_ = new TframeEditPost(this);
+    frame_ = new TframeEditPost(app_, this);
     frame_->SetChangeCallback([this] { NoteChanged(); });
     auto* PnlEditor = new QVBoxLayout;
     PnlEditor->setContentsMargins(0, 0, 0, 0);
@@ -338,15 +333,13 @@ TfrmPostEditNew::TfrmPostEditNew(QWidget* parent)
 
 TfrmPostEditNew::~TfrmPostEditNew() = default;
 
-TfrmPostEditNew* TfrmPostEditNew::Opener() {
+TfrmPostEditNew* TfrmPostEditNew::Opener(TavloApplication& app) {
     static QPointer<TfrmPostEditNew> editor;
     if (editor.isNull()) {
-        editor = new TfrmPostEditNew;
+        editor = new TfrmPostEditNew(app);
         // It lives as long as the application object of the run.
-        if (TavloApplication* app = TavloApplication::Instance()) {
-            QObject::connect(app, &QObject::destroyed, editor.data(),
-                             [window = editor.data()] { delete window; });
-        }
+        QObject::connect(&app, &QObject::destroyed, editor.data(),
+                         [window = editor.data()] { delete window; });
     }
     return editor;
 }
@@ -360,26 +353,25 @@ void TfrmPostEditNew::SetListRow(const MicroContentNode* row) {
 }
 
 void TfrmPostEditNew::ShowEditor() {
-    const TavloApplication* app = TavloApplication::Instance();
     if (QAction* publish =
             TlBarContact->findChild<QAction*>(QStringLiteral("TlBtnPublishAction"))) {
-        publish->setVisible(app != nullptr && app->BlogCommandsOffered());
+        publish->setVisible(app_.BlogCommandsOffered());
     }
     if (editorHeight_ > 0) {
         resize(width(), editorHeight_);
     }
     frame_->Prepare();
-    if (Mode == 1 || note_ == nullptr) {
-        Mode = 1;
+    if (Mode == TPostEditMode::New || note_ == nullptr) {
+        Mode = TPostEditMode::New;
         StartNewNote();
     } else {
         frame_->SetNote(note_.get());
         frame_->SetListRow(listRow_);
-        frame_->SetMode(2);
+        frame_->SetMode(TPostEditMode::Edit);
         frame_->LoadNote();
         setWindowTitle(note_->Title.trimmed().isEmpty() ? tr("Post") : note_->Title);
     }
-    State = 2;
+    State = TEditorState::Editing;
     frame_->SetChanged(false);
     show();
     raise();
@@ -411,7 +403,7 @@ void TfrmPostEditNew::StartNewNote() {
     note_->PostType = QStringLiteral("P");
     frame_->SetNote(note_.get());
     frame_->SetListRow(std::nullopt);
-    frame_->SetMode(1);
+    frame_->SetMode(TPostEditMode::New);
     frame_->NewNote();
     setWindowTitle(tr("Post"));
 }
@@ -419,29 +411,27 @@ void TfrmPostEditNew::StartNewNote() {
 void TfrmPostEditNew::NoteChanged() {
     const QString title = frame_->EdtTitle->text().trimmed();
     setWindowTitle(title.isEmpty() ? tr("Post") : frame_->EdtTitle->text());
-    State = 1;
+    State = TEditorState::New;
 }
 
 bool TfrmPostEditNew::SaveNote() {
-    TavloApplication* app = TavloApplication::Instance();
-    if (note_ == nullptr || app == nullptr || !app->HasConnection() || !frame_->Validate()) {
+    if (note_ == nullptr || !app_.HasConnection() || !frame_->Validate()) {
         return false;
     }
     const TBusyCursor busy;
-    try {
+    const bool stored = RunCommand(this, [this] {
         const QString tags = frame_->SaveIntoNote();
         // Tags, time codes, the row and the latest items: all or nothing.
-        app->ItemStore()->StoreItem(*note_, tags, app->CurrentUserId);
-    } catch (const std::exception& error) {
-        const auto* own = dynamic_cast<const ETavloError*>(&error);
-        ShowError(this, own != nullptr ? own->Message() : QString::fromLocal8Bit(error.what()));
+        app_.ItemStore()->StoreItem(*note_, tags, app_.CurrentUserId);
+    });
+    if (!stored) {
         return false;
     }
     frame_->EdtModified->setText(FormatStoredDateTime(note_->Modified));
     frame_->SetChanged(false);
     frame_->Editor->ResetDirty();
-    frame_->SetMode(2);
-    State = 2;
+    frame_->SetMode(TPostEditMode::Edit);
+    State = TEditorState::Editing;
     return true;
 }
 
@@ -474,9 +464,9 @@ void TfrmPostEditNew::SaveAndNew() {
         return;
     }
     Notify(kItemSavedEvent);
-    Mode = 1;
+    Mode = TPostEditMode::New;
     StartNewNote();
-    State = 2;
+    State = TEditorState::Editing;
 }
 
 void TfrmPostEditNew::reject() {

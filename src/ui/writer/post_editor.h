@@ -18,6 +18,10 @@ class QTimeEdit;
 class QToolBar;
 class QToolButton;
 
+namespace tavlo {
+class TavloApplication;
+}
+
 namespace tavlo::ui {
 
 class TframFckEditor;
@@ -31,16 +35,19 @@ enum TItemNotification {
     kTagsChangedEvent = 0x80CC,
 };
 
+// Whether the post editor writes a new note or edits a stored one.
+enum class TPostEditMode { New = 1, Edit = 2 };
+
 // The fields of a note: title, category, tags, publish date and its HTML.
 class TframeEditPost : public QFrame {
     Q_OBJECT
 public:
-    explicit TframeEditPost(QWidget* parent = nullptr);
+    explicit TframeEditPost(TavloApplication& app, QWidget* parent = nullptr);
 
     void SetNote(TPost* note) { note_ = note; }
     TPost* Note() const noexcept { return note_; }
-    void SetMode(int mode) { mode_ = mode; }
-    int Mode() const noexcept { return mode_; }
+    void SetMode(TPostEditMode mode) { mode_ = mode; }
+    TPostEditMode Mode() const noexcept { return mode_; }
     // The list row the note was opened from: its category is preselected.
     void SetListRow(std::optional<MicroContentNode> row) { listRow_ = std::move(row); }
     void SetChangeCallback(std::function<void()> callback) { onChange_ = std::move(callback); }
@@ -79,8 +86,9 @@ private:
     void ReloadCategories(const MicroContentNode* row);
     void ManageCategories();
 
+    TavloApplication& app_;
     TPost* note_ = nullptr;
-    int mode_ = 1;
+    TPostEditMode mode_ = TPostEditMode::New;
     bool changed_ = false;
     bool prepared_ = false;
     std::optional<MicroContentNode> listRow_;
@@ -92,20 +100,23 @@ private:
 class TfrmPostEditNew : public TfrmBaseForm {
     Q_OBJECT
 public:
-    explicit TfrmPostEditNew(QWidget* parent = nullptr);
+    explicit TfrmPostEditNew(TavloApplication& app, QWidget* parent = nullptr);
     ~TfrmPostEditNew() override;
 
     // The one editor window of the run, made on first use; it goes with the
     // application object.
-    static TfrmPostEditNew* Opener();
+    static TfrmPostEditNew* Opener(TavloApplication& app);
+
+    // New while the fields differ from what is stored, Editing otherwise.
+    TEditorState State = TEditorState::Nothing;
+    TPostEditMode Mode = TPostEditMode::New;
 
     void SetNote(std::unique_ptr<TPost> note);
     TPost* Note() const noexcept { return note_.get(); }
     void SetListRow(const MicroContentNode* row);
     void SetEditorHeight(int height) { editorHeight_ = height; }
     void SetNotificationTarget(QObject* target) { target_ = target; }
-    // 1 new, 2 edit.
-    void SetMode(int mode) { Mode = static_cast<unsigned char>(mode); }
+    void SetMode(TPostEditMode mode) { Mode = mode; }
     void SetSavedCallback(std::function<void()> callback) { savedCallback_ = std::move(callback); }
     // Shows the window for the mode: a new note, or the note given.
     void ShowEditor();
@@ -143,6 +154,7 @@ private:
     void NoteChanged();
     void StartNewNote();
 
+    TavloApplication& app_;
     TframeEditPost* frame_ = nullptr;
     std::unique_ptr<TPost> note_;
     std::optional<MicroContentNode> listRow_;

@@ -1,6 +1,5 @@
 #include "post_list.h"
 
-#include "core/sqlite_database.h"
 #include "core/stored_date_time.h"
 #include "managers/micro_manager.h"
 #include "managers/note_export.h"
@@ -8,6 +7,7 @@
 #include "ui/navigation/item_drag.h"
 #include "ui/widgets/base_form.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 #include "ui/writer/post_editor.h"
 
 #include <QDrag>
@@ -20,18 +20,11 @@
 
 namespace tavlo::ui {
 
-namespace {
-
-TavloApplication* App() {
-    return TavloApplication::Instance();
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- model
 
-TItemListModel::TItemListModel(QObject* parent)
-    : QAbstractTableModel(parent) {}
+TItemListModel::TItemListModel(TavloApplication& app, QObject* parent)
+    : QAbstractTableModel(parent)
+    , app_(app) {}
 
 void TItemListModel::SetColumnSet(int set) {
     beginResetModel();
@@ -83,8 +76,7 @@ int TItemListModel::columnCount(const QModelIndex& parent) const {
 }
 
 void TItemListModel::ReadAllTags() {
-    TavloApplication* app = App();
-    if (app == nullptr || !app->HasConnection()) {
+    if (!app_.HasConnection()) {
         return;
     }
     // One query for the owner's notes instead of one a row.
@@ -98,7 +90,7 @@ void TItemListModel::ReadAllTags() {
         }
         return;
     }
-    const QHash<QString, QString> texts = app->MicroManager()->GetNoteTagTexts(ownerId_);
+    const QHash<QString, QString> texts = app_.MicroManager()->GetNoteTagTexts(ownerId_);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (!tagsRead_[i]) {
             rows_[i].TagsText = texts.value(rows_[i].EcoId);
@@ -111,10 +103,11 @@ const QString& TItemListModel::TagsOf(int row) const {
     MicroContentNode& node = rows_[row];
     if (!tagsRead_[row]) {
         tagsRead_[row] = true;
-        if (TavloApplication* app = App(); app != nullptr && app->HasConnection()) {
+        if (app_.HasConnection()) {
             // Read by the item's key: the link rows name the item, not themselves.
-            node.TagsText = app->MicroManager()->GetContentTagText(node.Kind, QString(), QString(),
-                                                                   QString(), node.EcoId);
+            TTagLinkCriteria links;
+            links.itemEcoId = node.EcoId;
+            node.TagsText = app_.MicroManager()->GetContentTagText(node.Kind, links);
         }
     }
     return node.TagsText;
@@ -250,10 +243,11 @@ void TItemListModel::sort(int column, Qt::SortOrder order) {
 
 // ---------------------------------------------------------------- tree
 
-TBlogVirtualTree::TBlogVirtualTree(QWidget* parent)
-    : QTreeView(parent) {
+TBlogVirtualTree::TBlogVirtualTree(TavloApplication& app, QWidget* parent)
+    : QTreeView(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TBlogVirtualTree"));
-    model_ = new TItemListModel(this);
+    model_ = new TItemListModel(app_, this);
     setModel(model_);
     connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         currentRow_ = index.row();
@@ -309,10 +303,9 @@ void TBlogVirtualTree::SetupTree() {
 
 void TBlogVirtualTree::Reload() {
     std::vector<MicroContentNode> rows;
-    if (TavloApplication* app = TavloApplication::Instance();
-        app != nullptr && app->HasConnection()) {
+    if (app_.HasConnection()) {
         TNodeList found =
-            app->MicroManager()->GetPostNodes(owner_, ptNotes, QString(), searchText_, mtPost);
+            app_.MicroManager()->GetPostNodes(owner_, ptNotes, QString(), searchText_, mtPost);
         if (found) {
             rows = std::move(*found);
         }
@@ -360,19 +353,11 @@ void TBlogVirtualTree::RemoveSelectedRows() {
 }
 
 void TBlogVirtualTree::DeleteSelected() {
-    TavloApplication* app = TavloApplication::Instance();
-    if (app == nullptr || !app->HasConnection()) {
+    if (!app_.HasConnection()) {
         return;
     }
-    const std::vector<MicroContentNode> rows = SelectedRows();
-    {
-        // All or none: the rows go in one transaction.
-        TTransactionGuard transaction(app->Factory()->Connection()->Database());
-        for (const MicroContentNode& row : rows) {
-            app->MicroManager()->DeleteContent(nkNote, row);
-        }
-        transaction.Commit();
-    }
+    // All or none.
+    app_.MicroManager()->DeleteContents(nkNote, SelectedRows());
     RemoveSelectedRows();
 }
 
@@ -401,8 +386,9 @@ void TBlogVirtualTree::DragFinished(Qt::DropAction action) {
 
 // ---------------------------------------------------------------- frame
 
-TframeWriterPostList::TframeWriterPostList(QWidget* parent)
-    : QFrame(parent) {
+TframeWriterPostList::TframeWriterPostList(TavloApplication& app, QWidget* parent)
+    : QFrame(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TframeWriterPostList"));
     PnlPostList = new QFrame(this);
     PnlPostList->setObjectName(QStringLiteral("PnlPostList"));
@@ -412,13 +398,11 @@ TframeWriterPostList::TframeWriterPostList(QWidget* parent)
 }
 
 void TframeWriterPostList::Initialise() {
-    tree_ = new TBlogVirtualTree(PnlPostList);
+    tree_ = new TBlogVirtualTree(app_, PnlPostList);
     auto* layout = new QVBoxLayout(PnlPostList);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(tree_);
-    if (TavloApplication* app = TavloApplication::Instance()) {
-        tree_->SetOwner(app->CurrentUserId);
-    }
+    tree_->SetOwner(app_.CurrentUserId);
     tree_->SetColumnSet(3);
     tree_->SetCheckBoxes(false);
     tree_->SetFilterKind(filterKind_);
@@ -431,7 +415,7 @@ void TframeWriterPostList::Initialise() {
 }
 
 void TframeWriterPostList::NewNote() {
-    TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
+    TfrmPostEditNew* editor = TfrmPostEditNew::Opener(app_);
     // The note being written is never dropped unasked.
     if (!editor->ReleaseNote()) {
         return;
@@ -440,18 +424,22 @@ void TframeWriterPostList::NewNote() {
     const TBusyCursor busy;
     editor->SetEditorHeight(editorHeight_);
     editor->SetNotificationTarget(this);
-    editor->SetMode(1);
+    editor->SetMode(TPostEditMode::New);
     editor->SetSavedCallback(savedCallback_);
     editor->ShowEditor();
 }
 
 void TframeWriterPostList::EditCurrent() {
-    TavloApplication* app = TavloApplication::Instance();
     const MicroContentNode* row = tree_ != nullptr ? tree_->CurrentRow() : nullptr;
     std::unique_ptr<TMicroContent> found;
-    if (row != nullptr && app != nullptr && app->HasConnection()) {
-        found = app->MicroManager()->FindContentById(nkNote, app->CurrentUserId, QString(),
-                                                     row->UniqueId, QString());
+    if (row != nullptr && app_.HasConnection()) {
+        TContentFindCriteria criteria;
+        criteria.ownerId = app_.CurrentUserId;
+        criteria.uniqueId = row->UniqueId;
+        if (!RunCommand(this,
+                        [&] { found = app_.MicroManager()->FindContent(nkNote, criteria); })) {
+            return;
+        }
     }
     auto* note = dynamic_cast<TPost*>(found.get());
     if (note == nullptr) {
@@ -460,7 +448,7 @@ void TframeWriterPostList::EditCurrent() {
     }
     // A copy: saving the note open before may reload the list meanwhile.
     const MicroContentNode listRow = *row;
-    TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
+    TfrmPostEditNew* editor = TfrmPostEditNew::Opener(app_);
     if (!editor->ReleaseNote()) {
         return;
     }
@@ -472,7 +460,7 @@ void TframeWriterPostList::EditCurrent() {
     editor->SetListRow(&listRow);
     editor->SetEditorHeight(editorHeight_);
     editor->SetNotificationTarget(this);
-    editor->SetMode(2);
+    editor->SetMode(TPostEditMode::Edit);
     editor->SetSavedCallback(savedCallback_);
     editor->ShowEditor();
 }
@@ -485,7 +473,7 @@ void TframeWriterPostList::DeleteSelected() {
     if (AskYesNo(this, tr("Confirm to delete?")) != QMessageBox::Yes) {
         return;
     }
-    tree_->DeleteSelected();
+    RunCommand(this, [this] { tree_->DeleteSelected(); });
 }
 
 void TframeWriterPostList::Reload() {
@@ -499,10 +487,9 @@ void TframeWriterPostList::Reload() {
 }
 
 void TframeWriterPostList::ExportSelected() {
-    TavloApplication* app = TavloApplication::Instance();
     const std::vector<MicroContentNode> rows =
         tree_ != nullptr ? tree_->SelectedRows() : std::vector<MicroContentNode>();
-    if (rows.empty() || app == nullptr || !app->HasConnection()) {
+    if (rows.empty() || !app_.HasConnection()) {
         ShowInfo(this, tr("Please select one record first."));
         return;
     }
@@ -511,15 +498,20 @@ void TframeWriterPostList::ExportSelected() {
         return;
     }
     std::vector<TNoteExport> notes;
-    {
+    const bool read = RunCommand(this, [&] {
         const TBusyCursor busy;
         for (const MicroContentNode& row : rows) {
-            auto found = app->MicroManager()->FindContentById(nkNote, app->CurrentUserId, QString(),
-                                                              row.UniqueId, QString());
+            TContentFindCriteria criteria;
+            criteria.ownerId = app_.CurrentUserId;
+            criteria.uniqueId = row.UniqueId;
+            auto found = app_.MicroManager()->FindContent(nkNote, criteria);
             if (const auto* note = dynamic_cast<const TPost*>(found.get())) {
                 notes.push_back({note->Title, note->Content});
             }
         }
+    });
+    if (!read) {
+        return;
     }
     const TExportResult result = ExportNotes(folder, notes);
     if (!result.Failed.isEmpty()) {

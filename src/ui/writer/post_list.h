@@ -11,6 +11,10 @@
 
 class QMenu;
 
+namespace tavlo {
+class TavloApplication;
+}
+
 namespace tavlo::ui {
 
 // The rows of an item list: the node records of the last query, nothing
@@ -19,7 +23,7 @@ class TItemListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // Column sets: 0 and 4 the document columns, 3 the note columns.
-    explicit TItemListModel(QObject* parent = nullptr);
+    explicit TItemListModel(TavloApplication& app, QObject* parent = nullptr);
 
     void SetColumnSet(int set);
     int ColumnSet() const noexcept { return columnSet_; }
@@ -53,6 +57,7 @@ private:
     const QString& TagsOf(int row) const;
     void ReadAllTags();
 
+    TavloApplication& app_;
     int columnSet_ = 3;
     QString ownerId_;
     mutable std::vector<MicroContentNode> rows_;
@@ -64,7 +69,7 @@ private:
 class TBlogVirtualTree : public QTreeView {
     Q_OBJECT
 public:
-    explicit TBlogVirtualTree(QWidget* parent = nullptr);
+    explicit TBlogVirtualTree(TavloApplication& app, QWidget* parent = nullptr);
 
     void SetColumnSet(int set);
     void SetOwner(const QString& ownerId);
@@ -104,6 +109,7 @@ protected:
 private:
     std::vector<int> SelectedPositions() const;
 
+    TavloApplication& app_;
     TItemListModel* model_ = nullptr;
     QString owner_;
     bool checkBoxes_ = false;
@@ -117,7 +123,7 @@ private:
 class TframeWriterPostList : public QFrame {
     Q_OBJECT
 public:
-    explicit TframeWriterPostList(QWidget* parent = nullptr);
+    explicit TframeWriterPostList(TavloApplication& app, QWidget* parent = nullptr);
 
     void SetEditorHeight(int height) { editorHeight_ = height; }
     void SetFilterKind(unsigned kind) { filterKind_ = kind; }
@@ -146,6 +152,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    TavloApplication& app_;
     TBlogVirtualTree* tree_ = nullptr;
     int editorHeight_ = 0;
     unsigned filterKind_ = 1;

@@ -5,6 +5,7 @@
 #include "ui/navigation/navigator_frames.h"
 #include "ui/navigation/tag_list.h"
 #include "ui/widgets/base_form.h"
+#include "ui/widgets/run_command.h"
 #include "ui/writer/note_preview.h"
 #include "ui/writer/post_editor.h"
 #include "ui/writer/post_list.h"
@@ -27,8 +28,9 @@ constexpr int kSearchDelayMs = 300;
 
 } // namespace
 
-TframeWriterMain::TframeWriterMain(QWidget* parent)
-    : TModuleFrame(parent) {
+TframeWriterMain::TframeWriterMain(TavloApplication& app, QWidget* parent)
+    : TModuleFrame(parent)
+    , app_(app) {
     setObjectName(QStringLiteral("TframeWriterMain"));
 }
 
@@ -88,12 +90,12 @@ void TframeWriterMain::Initialise() {
     BuildToolPanel();
 
     PnlLeftTimeTree = NewPanel(this, "PnlLeftTimeTree");
-    navigator_ = new TMultiNavigatorFrame(PnlLeftTimeTree);
+    navigator_ = new TMultiNavigatorFrame(app_, PnlLeftTimeTree);
     PnlLeftTimeTree->layout()->addWidget(navigator_);
     navigator_->Initialise();
 
     PnlPosts = NewPanel(this, "PnlPosts");
-    postList_ = new TframeWriterPostList(PnlPosts);
+    postList_ = new TframeWriterPostList(app_, PnlPosts);
     PnlPosts->layout()->addWidget(postList_);
     postList_->SetFilterKind(1);
     postList_->Initialise();
@@ -159,7 +161,7 @@ void TframeWriterMain::Initialise() {
     });
 
     // The single post editor exists from now on.
-    TfrmPostEditNew::Opener();
+    TfrmPostEditNew::Opener(app_);
 }
 
 void TframeWriterMain::RepaintList() {
@@ -175,13 +177,17 @@ void TframeWriterMain::NewPost() {
 }
 
 void TframeWriterMain::PreviewCurrent() {
-    TavloApplication* app = TavloApplication::Instance();
     const MicroContentNode* row = postList_->Tree()->CurrentRow();
-    if (row == nullptr || app == nullptr || !app->HasConnection()) {
+    if (row == nullptr || !app_.HasConnection()) {
         return;
     }
-    auto found = app->MicroManager()->FindContentById(nkNote, QString(), QString(), row->UniqueId,
-                                                      row->EcoId);
+    TContentFindCriteria criteria;
+    criteria.uniqueId = row->UniqueId;
+    criteria.ecoId = row->EcoId;
+    std::unique_ptr<TMicroContent> found;
+    if (!RunCommand(this, [&] { found = app_.MicroManager()->FindContent(nkNote, criteria); })) {
+        return;
+    }
     auto* note = dynamic_cast<TPost*>(found.get());
     if (note != nullptr) {
         found.release();

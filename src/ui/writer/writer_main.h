@@ -8,6 +8,10 @@ class QSplitter;
 class QStatusBar;
 class QToolButton;
 
+namespace tavlo {
+class TavloApplication;
+}
+
 namespace tavlo::ui {
 
 class TframeEditNote;
@@ -19,7 +23,7 @@ class TMultiNavigatorFrame;
 class TframeWriterMain : public TModuleFrame {
     Q_OBJECT
 public:
-    explicit TframeWriterMain(QWidget* parent = nullptr);
+    explicit TframeWriterMain(TavloApplication& app, QWidget* parent = nullptr);
 
     void Initialise() override;
     void RepaintList() override;
@@ -54,6 +58,7 @@ public Q_SLOTS:
 private:
     void BuildToolPanel();
 
+    TavloApplication& app_;
     TMultiNavigatorFrame* navigator_ = nullptr;
     TframeWriterPostList* postList_ = nullptr;
     TframeEditNote* preview_ = nullptr;

@@ -1,9 +1,7 @@
 #include "writer_options.h"
 
 #include "core/appl_params.h"
-#include "core/tavlo_error.h"
-#include "services/tavlo_application.h"
-#include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,15 +24,11 @@ constexpr int kHttpProxy = 0;
 constexpr int kSocks5Proxy = 1;
 constexpr int kDefaultLinkSize = 50;
 
-TQelParams* Params() {
-    TavloApplication* app = TavloApplication::Instance();
-    return app != nullptr ? app->Settings() : nullptr;
-}
-
 } // namespace
 
-TfrmWriterOptions::TfrmWriterOptions(QWidget* parent)
-    : TfrmBaseForm(parent) {
+TfrmWriterOptions::TfrmWriterOptions(TQelParams* settings, QWidget* parent)
+    : TfrmBaseForm(parent)
+    , settings_(settings) {
     setObjectName(QStringLiteral("TfrmWriterOptions"));
     setWindowTitle(tr("Options"));
 
@@ -219,11 +213,8 @@ void TfrmWriterOptions::accept() {
         params->NeedCategory = ChkNeedCategory->isChecked();
         params->NeedTag = ChkNeedTag->isChecked();
         params->ImportLinkSize = SpnImportLinkSize->value();
-        try {
-            params->Save();
-        } catch (const ETavloError& error) {
-            // Nothing is lost: the window stays open with the values.
-            ShowError(this, error.Message());
+        // Nothing is lost on a failure: the window stays open with the values.
+        if (!RunCommand(this, [params] { params->Save(); })) {
             return;
         }
     }

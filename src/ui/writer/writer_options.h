@@ -10,6 +10,10 @@ class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
 
+namespace tavlo {
+class TQelParams;
+}
+
 namespace tavlo::ui {
 
 // The writer's options: what to ask before saving, the proxy and when
@@ -17,7 +21,9 @@ namespace tavlo::ui {
 class TfrmWriterOptions : public TfrmBaseForm {
     Q_OBJECT
 public:
-    explicit TfrmWriterOptions(QWidget* parent = nullptr);
+    // settings: the preferences it shows and saves; none leaves every field
+    // at its default and saves nothing.
+    explicit TfrmWriterOptions(TQelParams* settings, QWidget* parent = nullptr);
 
     QTreeWidget* JvPageListTreeView = nullptr;
     QStackedWidget* Pages = nullptr;
@@ -54,7 +60,9 @@ private:
     void LoadValues();
     void ShowProxyValues(int type);
     void UpdateProxyControls();
+    TQelParams* Params() const noexcept { return settings_; }
 
+    TQelParams* settings_;
     int shownProxyType_ = -1;
 };
 

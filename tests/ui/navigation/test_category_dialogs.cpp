@@ -4,6 +4,7 @@
 #include "model/content_items.h"
 #include "services/tavlo_application.h"
 #include "ui/navigation/category_dialogs.h"
+#include "ui/navigation/category_events.h"
 #include "ui/navigation/category_tree.h"
 #include "ui/widgets/message_boxes.h"
 
@@ -44,12 +45,13 @@ protected:
         UiFixture::TearDown();
     }
 
-    int Count(const QString& sql) {
+    // How many rows the statement gives.
+    int Matches(const QString& sql) {
         return static_cast<int>(Db().GetTable(sql.toUtf8())->RowCount());
     }
     bool Stored(const TSubjectCategory& category) {
-        return Count(QLatin1String("select 1 from SubjectCategory where ECO_ID = ") +
-                     SqlQuote(category.ECO_ID)) == 1;
+        return Matches(QLatin1String("select 1 from SubjectCategory where ECO_ID = ") +
+                       SqlQuote(category.ECO_ID)) == 1;
     }
     template <class T> void AddItem(const TSubjectCategory& category) {
         T item;
@@ -94,7 +96,7 @@ protected:
 TEST_F(CategoryDialogs, MaintenanceShowsTheChosenCategory) {
     a->Description = QStringLiteral("Notes about \"A\"\nsecond line");
     a->Save();
-    TfrmSubjectCategoryMnt window;
+    TfrmSubjectCategoryMnt window(*app);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Category Maintenance"));
     TWriterCatVTree& tree = *window.CategoryTree();
     EXPECT_EQ(tree.SelectedCategory().EcoId, root->ECO_ID);
@@ -109,7 +111,7 @@ TEST_F(CategoryDialogs, MaintenanceShowsTheChosenCategory) {
 TEST_F(CategoryDialogs, DeleteRefusesTheRootAndSubtreesWithNotes) {
     AddItem<TPost>(*a1);
     AddItem<TDocument>(*b);
-    TfrmSubjectCategoryMnt window;
+    TfrmSubjectCategoryMnt window(*app);
     TWriterCatVTree& tree = *window.CategoryTree();
     const QString referenced =
         QStringLiteral("Category can't be deleted because it is referenced by other records. "
@@ -143,13 +145,13 @@ TEST_F(CategoryDialogs, DeleteRefusesTheRootAndSubtreesWithNotes) {
     EXPECT_EQ(probe.received, std::vector<QEvent::Type>{TCategoryChangeEvent::CategoryDeleted});
     EXPECT_EQ(ChildTitles(tree, root->ECO_ID), QStringList{QStringLiteral("A")});
     // The document keeps its category reference.
-    EXPECT_EQ(Count(QLatin1String("select 1 from Document where SubjectCategory = ") +
-                    SqlQuote(b->ECO_ID)),
+    EXPECT_EQ(Matches(QLatin1String("select 1 from Document where SubjectCategory = ") +
+                      SqlQuote(b->ECO_ID)),
               1);
 }
 
 TEST_F(CategoryDialogs, DeletingACategoryLeavesItsSubCategoriesStored) {
-    TfrmSubjectCategoryMnt window;
+    TfrmSubjectCategoryMnt window(*app);
     Focus(*window.CategoryTree(), QStringLiteral("A"));
     hooks::SetNextAnswer(QMessageBox::Yes);
     window.BtnDelete->click();
@@ -162,14 +164,14 @@ TEST_F(CategoryDialogs, DeletingACategoryLeavesItsSubCategoriesStored) {
 // ----------------------------------------------------------- add and edit
 
 TEST_F(CategoryDialogs, SaveAndNewTwiceGivesTwoChildren) {
-    TfrmSubjectCategoryMnt window;
+    TfrmSubjectCategoryMnt window(*app);
     TWriterCatVTree& tree = *window.CategoryTree();
     Focus(tree, QStringLiteral("A"));
-    TfrmSubCatAdd dialog(&window);
+    TfrmSubCatAdd dialog(*app, &window);
     dialog.SetCategoryNode(nullptr);
     dialog.SetParentNode(&tree.SelectedCategory());
     dialog.SetTargetWindow(&tree);
-    dialog.State = 0;
+    dialog.State = TCategoryEditState::Adding;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Category"));
     EXPECT_EQ(dialog.EdtCategoryPath->text(), QStringLiteral("My categories --> A"));
@@ -178,7 +180,7 @@ TEST_F(CategoryDialogs, SaveAndNewTwiceGivesTwoChildren) {
         dialog.txtTitle->setText(QStringLiteral(" ") + title + QStringLiteral(" "));
         QTest::keyClicks(dialog.mmoDesc, QStringLiteral("about it "));
         dialog.BtnSaveNew->click();
-        EXPECT_EQ(dialog.State, 0);
+        EXPECT_EQ(dialog.State, TCategoryEditState::Adding);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.txtTitle->text(), QString());
         EXPECT_EQ(dialog.mmoDesc->toPlainText(), QString());
@@ -188,23 +190,23 @@ TEST_F(CategoryDialogs, SaveAndNewTwiceGivesTwoChildren) {
                            QStringLiteral("O'Brien's")}));
     EXPECT_EQ(probe.received, (std::vector<QEvent::Type>{TCategoryChangeEvent::CategoryAdded,
                                                          TCategoryChangeEvent::CategoryAdded}));
-    EXPECT_EQ(Count(QStringLiteral("select 1 from SubjectCategory where Title = 'O''Brien''s' "
-                                   "and Description = 'about it' and Owner = 'member-1' "
-                                   "and CategoryCode = ''")),
+    EXPECT_EQ(Matches(QStringLiteral("select 1 from SubjectCategory where Title = 'O''Brien''s' "
+                                     "and Description = 'about it' and Owner = 'member-1' "
+                                     "and CategoryCode = ''")),
               1);
     dialog.BtnCancel->click();
     EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(CategoryDialogs, BlankTitlesAreRefused) {
-    TfrmSubCatAdd dialog;
+    TfrmSubCatAdd dialog(*app);
     MicroContentNode parent;
     parent.EcoId = a->ECO_ID;
     parent.UniqueId = a->UniqueID;
     dialog.SetParentNode(&parent);
-    dialog.State = 0;
+    dialog.State = TCategoryEditState::Adding;
     dialog.show();
-    const int before = Count(QStringLiteral("select 1 from SubjectCategory"));
+    const int before = Matches(QStringLiteral("select 1 from SubjectCategory"));
     for (const QString& typed : {QString(), QStringLiteral("   ")}) {
         dialog.txtTitle->setText(typed);
         hooks::SetNextAnswer(QMessageBox::Ok);
@@ -212,9 +214,9 @@ TEST_F(CategoryDialogs, BlankTitlesAreRefused) {
         EXPECT_EQ(hooks::TakeMessages(),
                   QStringList{QStringLiteral("Please input category title.")});
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.State, 0);
+        EXPECT_EQ(dialog.State, TCategoryEditState::Adding);
     }
-    EXPECT_EQ(Count(QStringLiteral("select 1 from SubjectCategory")), before);
+    EXPECT_EQ(Matches(QStringLiteral("select 1 from SubjectCategory")), before);
     EXPECT_TRUE(probe.received.empty());
 }
 
@@ -222,23 +224,23 @@ TEST_F(CategoryDialogs, AParentThatIsGoneLeavesTheNewCategoryBelowTheRoot) {
     MicroContentNode parent;
     parent.EcoId = QStringLiteral("deleted-meanwhile");
     parent.UniqueId = QStringLiteral("deleted-meanwhile");
-    TfrmSubCatAdd dialog;
+    TfrmSubCatAdd dialog(*app);
     dialog.SetParentNode(&parent);
-    dialog.State = 0;
+    dialog.State = TCategoryEditState::Adding;
     dialog.show();
     EXPECT_EQ(dialog.EdtCategoryPath->text(), QString());
     dialog.txtTitle->setText(QStringLiteral("Loose"));
     dialog.BtnSave->click();
     // Never a second top-level category that no tree shows.
-    EXPECT_EQ(Count(QStringLiteral("select 1 from SubjectCategory where Title = 'Loose' and "
-                                   "Parent = %1")
-                        .arg(SqlQuote(root->ECO_ID))),
+    EXPECT_EQ(Matches(QStringLiteral("select 1 from SubjectCategory where Title = 'Loose' and "
+                                     "Parent = %1")
+                          .arg(SqlQuote(root->ECO_ID))),
               1);
 }
 
 TEST_F(CategoryDialogs, EditChangesTitleAndDescriptionButNotTheParent) {
     test::TCategoryProbe target;
-    TfrmSubCatAdd dialog;
+    TfrmSubCatAdd dialog(*app);
     MicroContentNode node;
     node.EcoId = a1->ECO_ID;
     node.UniqueId = a1->UniqueID;
@@ -248,7 +250,7 @@ TEST_F(CategoryDialogs, EditChangesTitleAndDescriptionButNotTheParent) {
     dialog.SetCategoryNode(&node);
     dialog.SetParentNode(&parent);
     dialog.SetTargetWindow(&target);
-    dialog.State = 1;
+    dialog.State = TCategoryEditState::Editing;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edt Category"));
     EXPECT_FALSE(dialog.BtnSaveNew->isVisible());
@@ -258,10 +260,10 @@ TEST_F(CategoryDialogs, EditChangesTitleAndDescriptionButNotTheParent) {
     dialog.mmoDesc->setPlainText(QStringLiteral("  first  "));
     dialog.BtnSave->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.State, 2);
-    EXPECT_EQ(Count(QStringLiteral("select 1 from SubjectCategory where ECO_ID = %1 and "
-                                   "Title = 'A one' and Description = 'first' and Parent = %2")
-                        .arg(SqlQuote(a1->ECO_ID), SqlQuote(a->ECO_ID))),
+    EXPECT_EQ(dialog.State, TCategoryEditState::Saved);
+    EXPECT_EQ(Matches(QStringLiteral("select 1 from SubjectCategory where ECO_ID = %1 and "
+                                     "Title = 'A one' and Description = 'first' and Parent = %2")
+                          .arg(SqlQuote(a1->ECO_ID), SqlQuote(a->ECO_ID))),
               1);
     const std::vector<QEvent::Type> changed{TCategoryChangeEvent::CategoryChanged};
     EXPECT_EQ(probe.received, changed);
@@ -273,7 +275,7 @@ TEST_F(CategoryDialogs, EditChangesTitleAndDescriptionButNotTheParent) {
 TEST_F(CategoryDialogs, ComboBoxIndentsEachLevelBelowItsParent) {
     app->SubjectCategoryManager()->AddCategory(QStringLiteral("member-2"), nullptr,
                                                QStringLiteral("Not mine"));
-    TSubjectCategoryComboBox box;
+    TSubjectCategoryComboBox box(*app);
     box.SetOwnerId(app->CurrentUserId);
     box.AttachChangeHandling();
     box.Clear();

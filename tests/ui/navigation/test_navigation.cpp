@@ -7,6 +7,7 @@
 #include "model/tags.h"
 #include "services/tavlo_application.h"
 #include "ui/navigation/category_dialogs.h"
+#include "ui/navigation/category_events.h"
 #include "ui/navigation/category_tree.h"
 #include "ui/navigation/host_category_tree.h"
 #include "ui/navigation/item_drag.h"
@@ -132,6 +133,7 @@ public:
     using TWriterCatVTree::dragEnterEvent;
     using TWriterCatVTree::dragMoveEvent;
     using TWriterCatVTree::dropEvent;
+    using TWriterCatVTree::TWriterCatVTree;
 };
 
 struct TDropOutcome {
@@ -225,7 +227,7 @@ TEST_F(Navigation, TagListShowsAllTagsFirstAndFiltersByTitle) {
     foreign.Title = QStringLiteral("bandana");
     foreign.Save();
 
-    TWriterTagVTree list;
+    TWriterTagVTree list(*app);
     list.OwnerEcoId = app->CurrentUserId;
     const struct {
         QString filter;
@@ -280,9 +282,9 @@ TEST_F(Navigation, LatestTagListShowsTheMembersLatestUseFirst) {
             latest.Save();
         }
     }
-    TWriterTagVTree list;
+    TWriterTagVTree list(*app);
     list.OwnerEcoId = app->CurrentUserId;
-    list.ListType = ltLatest;
+    list.ListType = TListType::Latest;
     list.Load();
     EXPECT_EQ(
         Column(*list.model(), 0),
@@ -299,7 +301,7 @@ TEST_F(Navigation, TagListSortsByNameIgnoringCaseOrByDateNewestFirst) {
     AddTag(QStringLiteral("Alpha"), QDateTime(QDate(2011, 5, 1), QTime(8, 0)));
     AddTag(QStringLiteral("gamma"), QDateTime(QDate(2013, 2, 1), QTime(9, 30, 5)));
     AddTag(QStringLiteral("Delta"), QDateTime());
-    TWriterTagVTree list;
+    TWriterTagVTree list(*app);
     list.OwnerEcoId = app->CurrentUserId;
     list.Load();
     ShowAndWait(list);
@@ -337,7 +339,7 @@ TEST_F(Navigation, CheckedTagStringHoldsEveryCheckedNameOnce) {
     AddTag(QStringLiteral("art"), day);
     AddTag(QStringLiteral("party"), day);
     AddTag(QStringLiteral("work"), day);
-    TWriterTagVTree list;
+    TWriterTagVTree list(*app);
     list.OwnerEcoId = app->CurrentUserId;
     list.SetCheckBoxes(true);
     QSignalSpy checked(&list, &TWriterTagVTree::TagsChecked);
@@ -392,7 +394,7 @@ TEST_F(Navigation, CategoryTreeShowsTheRootSelectedWithChildrenByParent) {
     app->SubjectCategoryManager()->AddCategory(QStringLiteral("member-2"), nullptr,
                                                QStringLiteral("Not mine"));
 
-    TWriterCatVTree tree;
+    TWriterCatVTree tree(*app);
     tree.Load();
     EXPECT_EQ(
         Outline(*tree.Model()),
@@ -407,7 +409,8 @@ TEST_F(Navigation, CategoryTreeShowsTheRootSelectedWithChildrenByParent) {
     EXPECT_TRUE(tree.SelectedParent().UniqueId.isEmpty());
     EXPECT_EQ(tree.Model()->IdOf(tree.currentIndex()), 0);
     EXPECT_TRUE(tree.isExpanded(tree.Model()->IndexOf(0)));
-    EXPECT_FALSE(tree.isExpanded(tree.Model()->IndexOf(NodeTitled(*tree.Model(), "A"))));
+    EXPECT_FALSE(
+        tree.isExpanded(tree.Model()->IndexOf(NodeTitled(*tree.Model(), QStringLiteral("A")))));
 
     // Choosing a node makes it the selected category, with its parent.
     const int a1 = NodeTitled(*tree.Model(), QStringLiteral("A1"));
@@ -433,7 +436,7 @@ TEST_F(Navigation, CategoryTreeShowsTheRootSelectedWithChildrenByParent) {
 }
 
 TEST_F(Navigation, CategoryTreeReloadsOnEachCategoryMessage) {
-    TWriterCatVTree tree;
+    TWriterCatVTree tree(*app);
     tree.Load();
     tree.RegisterAsCategoryWindow();
     EXPECT_EQ(app->CategoryWindow, &tree);
@@ -444,7 +447,7 @@ TEST_F(Navigation, CategoryTreeReloadsOnEachCategoryMessage) {
     for (QEvent::Type type : types) {
         const QString title = QStringLiteral("New %1").arg(count);
         AddCategory(title);
-        NotifyCategoryChange(type, QString());
+        NotifyCategoryChange(app->CategoryWindow, type, QString());
         EXPECT_EQ(tree.Model()->NodeCount(), 1 + count) << type;
         EXPECT_GE(NodeTitled(*tree.Model(), title), 0) << type;
         ++count;
@@ -452,12 +455,13 @@ TEST_F(Navigation, CategoryTreeReloadsOnEachCategoryMessage) {
     // A target that is also the category window hears it once.
     test::TCategoryProbe probe;
     app->CategoryWindow = &probe;
-    NotifyCategoryChange(TCategoryChangeEvent::CategoryAdded, QString(), &probe);
+    NotifyCategoryChange(app->CategoryWindow, TCategoryChangeEvent::CategoryAdded, QString(),
+                         &probe);
     EXPECT_EQ(probe.received.size(), 1U);
 
     // A destroyed tree never stays registered.
     {
-        TWriterCatVTree other;
+        TWriterCatVTree other(*app);
         other.RegisterAsCategoryWindow();
         EXPECT_EQ(app->CategoryWindow, &other);
     }
@@ -476,7 +480,7 @@ protected:
         note = AddItem<TPost>(QStringLiteral("note"), a->ECO_ID);
         doc = AddItem<TDocument>(QStringLiteral("doc"), a->ECO_ID);
         clip = AddItem<TClip>(QStringLiteral("clip"), a->ECO_ID);
-        tree = std::make_unique<TDropTree>();
+        tree = std::make_unique<TDropTree>(*app);
         tree->IncludeMicros = mtVideo;
         video = AddItem<TVideo>(QStringLiteral("video"), a->ECO_ID);
         tree->Load();
@@ -577,7 +581,7 @@ TEST_P(CategoryMove, FollowsTheLevelRuleAndNeverEntersItsOwnSubtree) {
     AddCategory(QStringLiteral("A2"), a.get());
     auto b = AddCategory(QStringLiteral("B"));
     AddCategory(QStringLiteral("B1"), b.get());
-    TDropTree tree;
+    TDropTree tree(*app);
     tree.Load();
     tree.expandAll();
     ShowAndWait(tree);
@@ -633,9 +637,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Navigation, NavigatorHidesEditCategoryOnTheRootAndAddsSubCategories) {
     auto a = AddCategory(QStringLiteral("A"));
     QWidget host;
-    auto* navigator = new TframeTavloNavigator(&host);
+    auto* navigator = new TframeTavloNavigator(*app, &host);
     navigator->SetModuleKey(QStringLiteral("tavlo-docs"));
-    navigator->SetMode(1);
+    navigator->SetMode(TNavigatorMode::Category);
     navigator->Initialise();
     navigator->Load();
     TWriterCatVTree* tree = navigator->CategoryTree();
@@ -683,13 +687,13 @@ TEST_F(Navigation, NavigatorHidesEditCategoryOnTheRootAndAddsSubCategories) {
 TEST_F(Navigation, NavigatorSwitchesToTheFilteredTagList) {
     AddTag(QStringLiteral("travel"), QDateTime::currentDateTime());
     AddTag(QStringLiteral("work"), QDateTime::currentDateTime());
-    TframeTavloNavigator navigator;
-    navigator.SetMode(1);
+    TframeTavloNavigator navigator(*app);
+    navigator.SetMode(TNavigatorMode::Category);
     navigator.Initialise();
     ShowAndWait(navigator);
     EXPECT_FALSE(navigator.TagListCreated());
 
-    navigator.SwitchMode(2);
+    navigator.SwitchMode(TNavigatorMode::Tag);
     ASSERT_NE(navigator.TagList(), nullptr);
     EXPECT_TRUE(navigator.PnlTag->isVisible());
     EXPECT_FALSE(navigator.PnlSub->isVisible());
@@ -700,7 +704,7 @@ TEST_F(Navigation, NavigatorSwitchesToTheFilteredTagList) {
               (QStringList{QStringLiteral("All Tags"), QStringLiteral("work")}));
     EXPECT_EQ(navigator.SelectedTagNode(), nullptr);
 
-    navigator.SwitchMode(1);
+    navigator.SwitchMode(TNavigatorMode::Category);
     EXPECT_TRUE(navigator.CategoryTreeCreated());
     EXPECT_TRUE(navigator.PnlSub->isVisible());
     EXPECT_FALSE(navigator.PnlTag->isVisible());
@@ -710,7 +714,7 @@ TEST_F(Navigation, NavigatorSwitchesToTheFilteredTagList) {
 TEST_F(Navigation, MultiNavigatorStacksTreeTagsAndProperties) {
     AddCategory(QStringLiteral("A"));
     AddTag(QStringLiteral("travel"), QDateTime::currentDateTime());
-    TMultiNavigatorFrame navigator;
+    TMultiNavigatorFrame navigator(*app);
     navigator.Initialise();
     ShowAndWait(navigator);
     EXPECT_TRUE(navigator.CategoryVTreeLoaded);
@@ -757,7 +761,7 @@ TEST_F(Navigation, HostCategoryTreeShowsTheHostsCategoriesWithOneMark) {
     own(QStringLiteral("Local"), news);
     own(QStringLiteral("Sport"), QString());
 
-    TTavloCatVTree tree;
+    TTavloCatVTree tree(*app);
     tree.Load();
     EXPECT_EQ(tree.Model()->NodeCount(), 0);
 
@@ -780,7 +784,8 @@ TEST_F(Navigation, HostCategoryTreeShowsTheHostsCategoriesWithOneMark) {
                    .toInt() == Qt::Checked;
     };
     for (const char* title : {"Local", "Sport"}) {
-        const QModelIndex index = tree.Model()->IndexOf(NodeTitled(*tree.Model(), title));
+        const QModelIndex index =
+            tree.Model()->IndexOf(NodeTitled(*tree.Model(), QLatin1String(title)));
         EXPECT_TRUE(tree.Model()->setData(index, Qt::Checked, Qt::CheckStateRole));
         ASSERT_NE(tree.CheckedNode(), nullptr);
         EXPECT_EQ(tree.CheckedNode()->Title, QLatin1String(title));

@@ -80,7 +80,7 @@ TEST_F(UpdateWindow, ANewerVersionIsDownloadedWithProgressOpenedAndEndsTheProgra
     Publish(R"({"productName": "Tavlo Desktop Plus", "version": "9.0.0.0",
                 "email": "updates@tavlo.app", "download": "files/tavlo-9.0.0.0.deb"})");
 
-    TfrmUpdate window;
+    TfrmUpdate window(*app);
     QSignalSpy ended(&window, &TfrmUpdate::ProgramEndRequested);
     Show(window);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tavlo Software Updater"));
@@ -121,7 +121,7 @@ TEST_F(UpdateWindow, NoNewerVersionOrNoToTheQuestionDownloadsNothing) {
     for (const auto& c : cases) {
         Publish(QByteArrayLiteral(R"({"version": ")") + c.version +
                 QByteArrayLiteral(R"(", "download": "setup.bin"})"));
-        TfrmUpdate window;
+        TfrmUpdate window(*app);
         QSignalSpy ended(&window, &TfrmUpdate::ProgramEndRequested);
         Show(window);
         hooks::SetNextAnswer(c.answer != QMessageBox::NoButton ? c.answer : QMessageBox::Ok);
@@ -137,7 +137,7 @@ TEST_F(UpdateWindow, NoNewerVersionOrNoToTheQuestionDownloadsNothing) {
 TEST_F(UpdateWindow, CancelDuringTheDownloadStopsItQuietlyAndKeepsNothing) {
     // The server sends the start of the file, then nothing for 20 seconds.
     Publish(R"({"version": "9.0", "download": "/stall"})");
-    TfrmUpdate window;
+    TfrmUpdate window(*app);
     QSignalSpy ended(&window, &TfrmUpdate::ProgramEndRequested);
     Show(window);
     hooks::SetNextAnswer(QMessageBox::Yes);
@@ -177,7 +177,7 @@ TEST_F(UpdateWindow, NetworkFailuresGiveTheDownloadErrorAndTheProgramGoesOn) {
         } else {
             SetAddress(c.address);
         }
-        TfrmUpdate window;
+        TfrmUpdate window(*app);
         QSignalSpy ended(&window, &TfrmUpdate::ProgramEndRequested);
         Show(window);
         if (c.info.contains("download")) {

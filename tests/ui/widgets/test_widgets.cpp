@@ -21,7 +21,8 @@ TEST(MessageBoxes, QuestionsAreAnsweredFromTheQueueAndRecorded) {
     EXPECT_EQ(AskYesNo(nullptr, QStringLiteral("Really?")), QMessageBox::No);
     EXPECT_EQ(hooks::UnexpectedBoxes(), 1);
     EXPECT_EQ(hooks::TakeMessages(),
-              QStringList({"Confirm to delete?", "Save changes?", "Really?"}));
+              QStringList({QStringLiteral("Confirm to delete?"), QStringLiteral("Save changes?"),
+                           QStringLiteral("Really?")}));
 
     hooks::SetNextPath(QStringLiteral("/tmp/backups"));
     EXPECT_EQ(ChooseFolder(nullptr, QStringLiteral("Folder")), QStringLiteral("/tmp/backups"));
@@ -50,5 +51,4 @@ TEST(BaseForm, EnterMovesToTheNextControlButStaysInMultiLineText) {
     QTest::keyClick(notes, Qt::Key_Return);
     EXPECT_TRUE(notes->hasFocus());
     EXPECT_EQ(notes->toPlainText(), QStringLiteral("\n"));
-    EXPECT_EQ(form.State, esNothing);
 }

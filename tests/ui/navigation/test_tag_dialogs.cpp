@@ -42,8 +42,8 @@ protected:
     }
 
     TfrmTagMnt& Open() {
-        window = std::make_unique<TfrmTagMnt>();
-        window->State = 2;
+        window = std::make_unique<TfrmTagMnt>(*app);
+        window->State = TTagMaintState::Idle;
         window->resize(600, 400);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -105,23 +105,23 @@ TEST_F(TagDialogs, ButtonsFollowTheState) {
     EXPECT_EQ(Buttons(), idle);
 
     Choose(QStringLiteral("work"));
-    EXPECT_EQ(dialog.State, 1);
+    EXPECT_EQ(dialog.State, TTagMaintState::Renaming);
     EXPECT_EQ(dialog.txtTitle->text(), QStringLiteral("work"));
     EXPECT_EQ(Buttons(), idle); // until the name is edited
     QTest::keyClicks(dialog.txtTitle, QStringLiteral("s"));
     EXPECT_EQ(Buttons(), editing);
 
     dialog.BtnCancel->click();
-    EXPECT_EQ(dialog.State, 2);
+    EXPECT_EQ(dialog.State, TTagMaintState::Idle);
     EXPECT_EQ(Buttons(), idle);
     EXPECT_EQ(dialog.txtTitle->text(), QStringLiteral("works"));
 
     dialog.BtnAdd->click();
-    EXPECT_EQ(dialog.State, 0);
+    EXPECT_EQ(dialog.State, TTagMaintState::NewTag);
     EXPECT_EQ(dialog.txtTitle->text(), QString());
     EXPECT_EQ(Buttons(), editing);
     QTest::keyClicks(dialog.txtTitle, QStringLiteral("x"));
-    EXPECT_EQ(dialog.State, 0); // a new tag stays new while typed
+    EXPECT_EQ(dialog.State, TTagMaintState::NewTag); // a new tag stays new while typed
     EXPECT_TRUE(dialog.BtnClose->isEnabled());
 }
 
@@ -131,7 +131,7 @@ TEST_F(TagDialogs, NewTagKeepsTheCaseTypedAndRenameKeepsTheTag) {
     dialog.BtnAdd->click();
     QTest::keyClicks(dialog.txtTitle, QStringLiteral("  Travel 2012 "));
     dialog.BtnSave->click();
-    EXPECT_EQ(dialog.State, 2);
+    EXPECT_EQ(dialog.State, TTagMaintState::Idle);
     EXPECT_EQ(StoredTitles(), (QStringList{QStringLiteral("Travel 2012"), QStringLiteral("work")}));
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("All Tags"), QStringLiteral("Travel 2012"),
                                     QStringLiteral("work")}));
@@ -150,7 +150,7 @@ TEST_F(TagDialogs, NewTagKeepsTheCaseTypedAndRenameKeepsTheTag) {
     auto renamed = app->TagManager()->FindTag(QString(), work->UniqueID, QString(), QString());
     ASSERT_TRUE(renamed);
     EXPECT_EQ(renamed->Title, QStringLiteral("Work Trip"));
-    EXPECT_EQ(dialog.State, 2);
+    EXPECT_EQ(dialog.State, TTagMaintState::Idle);
 }
 
 TEST_F(TagDialogs, SaveRefusesBlankNamesAndRenamesNoStoredTagWithoutOne) {
@@ -158,28 +158,32 @@ TEST_F(TagDialogs, SaveRefusesBlankNamesAndRenamesNoStoredTagWithoutOne) {
     TfrmTagMnt& dialog = Open();
     const struct {
         const char* name;
-        int state;
+        TTagMaintState state;
         QString choose; // the row chosen first; "" for none
         QString typed;
         QString message;
     } cases[] = {
-        {"empty new name", 0, QString(), QString(), kTitleRequired},
+        {"empty new name", TTagMaintState::NewTag, QString(), QString(), kTitleRequired},
         // Blanks would store a tag that no list shows.
-        {"blank new name", 0, QString(), QStringLiteral("   "), kTitleRequired},
-        {"blank rename", 1, QStringLiteral("work"), QStringLiteral("  "), kTitleRequired},
-        {"rename without a row", 1, QString(), QStringLiteral("other"), kSelectToEdit},
-        {"rename All Tags", 1, QStringLiteral("All Tags"), QStringLiteral("other"), kSelectToEdit},
+        {"blank new name", TTagMaintState::NewTag, QString(), QStringLiteral("   "),
+         kTitleRequired},
+        {"blank rename", TTagMaintState::Renaming, QStringLiteral("work"), QStringLiteral("  "),
+         kTitleRequired},
+        {"rename without a row", TTagMaintState::Renaming, QString(), QStringLiteral("other"),
+         kSelectToEdit},
+        {"rename All Tags", TTagMaintState::Renaming, QStringLiteral("All Tags"),
+         QStringLiteral("other"), kSelectToEdit},
     };
     for (const auto& entry : cases) {
         dialog.TagList()->Load(); // no row focused
         if (!entry.choose.isEmpty()) {
             Choose(entry.choose);
-        } else if (entry.state == 0) {
+        } else if (entry.state == TTagMaintState::NewTag) {
             dialog.BtnAdd->click();
         }
         dialog.txtTitle->clear();
         QTest::keyClicks(dialog.txtTitle, entry.typed);
-        dialog.State = static_cast<unsigned char>(entry.state);
+        dialog.State = entry.state;
         hooks::SetNextAnswer(QMessageBox::Ok);
         dialog.BtnSave->click();
         EXPECT_EQ(hooks::TakeMessages(), QStringList{entry.message}) << entry.name;
@@ -233,7 +237,7 @@ TEST_F(TagDialogs, SelectorPutsTheCheckedNamesInPlaceOfTheTypedText) {
     const QString longC(50, QLatin1Char('c'));
     Tagged<TPost>(QStringLiteral("pear, zeta, apple, ") + longA + QLatin1Char(',') + longB +
                   QLatin1Char(',') + longC);
-    TframeTagSelector selector;
+    TframeTagSelector selector(*app);
     selector.SetOwnerId(app->CurrentUserId);
     selector.SetCheckedTagsText(QStringLiteral("pear"));
     selector.Load();

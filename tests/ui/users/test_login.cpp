@@ -96,10 +96,10 @@ const QString kWrong = QStringLiteral("Password is error, please retry.");
 TEST_F(LoginScreens, ListsEveryMemberInOrderAndRebuildsOnEachShow) {
     Create(QStringLiteral("Ann"));
     Create(QStringLiteral("Bob"));
-    TfrmLogin form;
+    TfrmLogin form(*app);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavlo Logon"));
     Show(form);
-    EXPECT_EQ(Names(form), QStringList({"Ann", "Bob"}));
+    EXPECT_EQ(Names(form), test::Strings({"Ann", "Bob"}));
     EXPECT_EQ(form.UserButtons[1]->objectName(), QStringLiteral("UserButton2"));
     EXPECT_EQ(form.UserButtons[1]->y() - form.UserButtons[0]->y(), 70);
     EXPECT_FALSE(form.PnlPassword->isVisible());
@@ -123,7 +123,7 @@ TEST_F(LoginScreens, ListsEveryMemberInOrderAndRebuildsOnEachShow) {
     form.hide();
     Create(QStringLiteral("Cy"));
     Show(form);
-    EXPECT_EQ(Names(form), QStringList({"Ann", "Bob", "Cy"}));
+    EXPECT_EQ(Names(form), test::Strings({"Ann", "Bob", "Cy"}));
     EXPECT_EQ(form.findChildren<QToolButton*>(QStringLiteral("UserButton1")).size(), 1);
     EXPECT_TRUE(form.EdtPassword->text().isEmpty());
     EXPECT_FALSE(form.PnlPassword->isVisible());
@@ -133,7 +133,7 @@ TEST_F(LoginScreens, ListsEveryMemberInOrderAndRebuildsOnEachShow) {
 TEST_F(LoginScreens, DemoMemberLogsInWithOneClick) {
     Create(QStringLiteral("Ann"));
     const QString demo = Create(QStringLiteral("Demo User"), QStringLiteral("unused"));
-    TfrmLogin form;
+    TfrmLogin form(*app);
     Show(form);
     QToolButton* button = ButtonOf(form, QStringLiteral("Demo User"));
     ASSERT_NE(button, nullptr);
@@ -170,7 +170,7 @@ TEST_F(LoginScreens, PasswordLoginAcceptsDigestAndOlderLowerCasedRows) {
         app->CurrentUser = app->LoginMember = nullptr;
         app->CurrentUserId.clear();
         app->CurrentMemberNo.clear();
-        TfrmLogin form;
+        TfrmLogin form(*app);
         Show(form);
         QToolButton* button = ButtonOf(form, QString::fromUtf8(c.name));
         ASSERT_NE(button, nullptr);
@@ -201,7 +201,7 @@ TEST_F(LoginScreens, PasswordLoginAcceptsDigestAndOlderLowerCasedRows) {
 
 TEST_F(LoginScreens, WrongPasswordMayBeRetriedWithoutLimit) {
     const QString id = Create(QStringLiteral("Ann"), QStringLiteral("right"));
-    TfrmLogin form;
+    TfrmLogin form(*app);
     Show(form);
     QTest::mouseClick(form.UserButtons[0], Qt::LeftButton);
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -218,7 +218,7 @@ TEST_F(LoginScreens, WrongPasswordMayBeRetriedWithoutLimit) {
 
 TEST_F(LoginScreens, EnterBeforeAnyPickDoesNothing) {
     Create(QStringLiteral("Ann"));
-    TfrmLogin form;
+    TfrmLogin form(*app);
     Show(form);
     QTest::keyClick(&form, Qt::Key_Return);
     QTest::keyClick(form.EdtPassword, Qt::Key_Return);
@@ -229,7 +229,7 @@ TEST_F(LoginScreens, EnterBeforeAnyPickDoesNothing) {
 
 TEST_F(LoginScreens, ManageChecksThePasswordAndSetsOnlyTheMemberNumber) {
     const QString id = Create(QStringLiteral("Ann"), QStringLiteral("right"));
-    TfrmLogin form;
+    TfrmLogin form(*app);
     QSignalSpy manage(&form, &TfrmLogin::ManageRequested);
     Show(form);
     QTest::mouseClick(form.UserButtons[0], Qt::LeftButton);
@@ -255,7 +255,7 @@ TEST_F(LoginScreens, ManageChecksThePasswordAndSetsOnlyTheMemberNumber) {
 }
 
 TEST_F(LoginScreens, ExitLeavesLoggedOutAndUpdateOnlyAsks) {
-    TfrmLogin form;
+    TfrmLogin form(*app);
     QSignalSpy update(&form, &TfrmLogin::UpdateRequested);
     Show(form);
     QTest::mouseClick(form.SpbUpdate, Qt::LeftButton);
@@ -270,7 +270,7 @@ TEST_F(LoginScreens, ExitLeavesLoggedOutAndUpdateOnlyAsks) {
 
 TEST_F(LoginScreens, ExecuteKeepsWaitingWhileTheWizardHidesTheWindow) {
     const QString demo = Create(QStringLiteral("Demo User"));
-    TfrmLogin form;
+    TfrmLogin form(*app);
     bool wentThroughWizard = false;
     QTimer::singleShot(0, &form, [&] {
         QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
@@ -289,7 +289,7 @@ TEST_F(LoginScreens, ExecuteKeepsWaitingWhileTheWizardHidesTheWindow) {
 }
 
 TEST_F(LoginScreens, NewUserFirstPageGoesBackOrAsksBeforeLeaving) {
-    TfrmLogin form;
+    TfrmLogin form(*app);
     Show(form);
     QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
     TUserNewMain* first = form.NewUserPage();
@@ -308,20 +308,20 @@ TEST_F(LoginScreens, NewUserFirstPageGoesBackOrAsksBeforeLeaving) {
     first->show();
     hooks::SetNextAnswer(QMessageBox::No);
     QTest::mouseClick(first->SpbExit, Qt::LeftButton);
-    EXPECT_EQ(hooks::TakeMessages(), QStringList({"Confirm to exit user registration?"}));
+    EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Confirm to exit user registration?"}));
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(form.isVisible());
 
     hooks::SetNextAnswer(QMessageBox::Yes);
     QTest::keyClick(first, Qt::Key_Escape);
-    EXPECT_EQ(hooks::TakeMessages(), QStringList({"Confirm to exit user registration?"}));
+    EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Confirm to exit user registration?"}));
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(LoginScreens, NewUserChecksInOrderThenCreatesTheMember) {
     Create(QStringLiteral("Ann"));
-    TfrmLogin form;
+    TfrmLogin form(*app);
     Show(form);
     QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
     QTest::mouseClick(form.NewUserPage()->SpbNext, Qt::LeftButton);
@@ -368,14 +368,14 @@ TEST_F(LoginScreens, NewUserChecksInOrderThenCreatesTheMember) {
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(page->EdtEmail->text(), QString::fromUtf8(step.email)); // values stay
     }
-    EXPECT_EQ(Names(form), QStringList({"Ann"}));
+    EXPECT_EQ(Names(form), test::Strings({"Ann"}));
 
     // A one-letter password is enough here.
     page->CbxSex->setCurrentIndex(1);
     QTest::mouseClick(page->SpbEnter, Qt::LeftButton);
     EXPECT_FALSE(page->isVisible());
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(Names(form), QStringList({"Ann", " Zoe Q "}));
+    EXPECT_EQ(Names(form), test::Strings({"Ann", " Zoe Q "}));
 
     QTest::mouseClick(form.UserButtons[1], Qt::LeftButton);
     TMember* zoe = form.SelectedMember();
@@ -391,7 +391,7 @@ TEST_F(LoginScreens, NewUserChecksInOrderThenCreatesTheMember) {
 
 TEST_F(LoginScreens, NewUserExitAndBackLoseNothing) {
     Create(QStringLiteral("Ann"));
-    TfrmLogin form;
+    TfrmLogin form(*app);
     Show(form);
     QTest::mouseClick(form.UserButtons[0], Qt::LeftButton); // a pick made before New User
     QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
@@ -415,6 +415,6 @@ TEST_F(LoginScreens, NewUserExitAndBackLoseNothing) {
     QTest::mouseClick(page->SpbExit, Qt::LeftButton);
     EXPECT_FALSE(page->isVisible());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(Names(form), QStringList({"Ann"}));
+    EXPECT_EQ(Names(form), test::Strings({"Ann"}));
     EXPECT_EQ(form.SelectedMember(), nullptr);
 }

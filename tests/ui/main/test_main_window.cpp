@@ -75,7 +75,7 @@ protected:
     }
     TfrmDesktopMain& Window() {
         if (!window) {
-            window = std::make_unique<TfrmDesktopMain>();
+            window = std::make_unique<TfrmDesktopMain>(*app);
         }
         return *window;
     }
@@ -102,17 +102,17 @@ class FakeModule : public TModuleFrame {
 public:
     using TModuleFrame::TModuleFrame;
     QSet<QString> Commands() const override { return carried; }
-    void RunCommand(const QString& name) override {
+    void RunPageCommand(const QString& name) override {
         ran << name;
         state = nextState;
     }
-    int EditorState() const override { return state; }
+    TEditorState EditorState() const override { return state; }
     void Initialise() override { ++initialised; }
 
     QSet<QString> carried;
     QStringList ran;
-    int state = esNothing;
-    int nextState = esNothing;
+    TEditorState state = TEditorState::Nothing;
+    TEditorState nextState = TEditorState::Nothing;
     int initialised = 0;
 };
 
@@ -121,7 +121,7 @@ class ScopedModule {
 public:
     ScopedModule(Module module, QSet<QString> carried)
         : module_(module) {
-        TfrmDesktopMain::RegisterModule(module, [this, carried](QWidget* owner) {
+        TfrmDesktopMain::RegisterModule(module, [this, carried](TavloApplication&, QWidget* owner) {
             made = new FakeModule(owner);
             made->carried = carried;
             return made;
@@ -157,7 +157,7 @@ TEST(Ribbon, TabsGroupsAndTheHelpButton) {
     QToolButton* button = group->AddAction(&action);
     EXPECT_EQ(button->defaultAction(), &action);
     EXPECT_EQ(Captions(ribbon.Groups(first)), QStringList());
-    EXPECT_EQ(Captions(ribbon.Groups(second)), QStringList({"A", "B"}));
+    EXPECT_EQ(Captions(ribbon.Groups(second)), test::Strings({"A", "B"}));
     EXPECT_EQ(group->Actions(), QList<QAction*>({&action}));
 
     changed.clear();
@@ -177,11 +177,11 @@ TEST_F(MainWindow, RibbonHasTheThreeModulePagesAndTheApplicationMenu) {
     TRibbon* ribbon = Window().RibbonMain;
     ASSERT_NE(ribbon, nullptr);
     EXPECT_EQ(ribbon->objectName(), QStringLiteral("RibbonMain"));
-    EXPECT_EQ(ribbon->TabCaptions(), QStringList({"Activities", "Documents", "Contacts"}));
+    EXPECT_EQ(ribbon->TabCaptions(), test::Strings({"Activities", "Documents", "Contacts"}));
     const std::vector<QStringList> groups = {
-        {"Edit", "New", "Save", "Delete", "Move", "View", "Font"},
-        {"Category", "Import", "Edit", "Search"},
-        {"Edit", "Group", "Contact", "Save"},
+        test::Strings({"Edit", "New", "Save", "Delete", "Move", "View", "Font"}),
+        test::Strings({"Category", "Import", "Edit", "Search"}),
+        test::Strings({"Edit", "Group", "Contact", "Save"}),
     };
     for (int tab = 0; tab < 3; ++tab) {
         EXPECT_EQ(Captions(ribbon->Groups(tab)), groups[tab]) << tab;
@@ -190,9 +190,9 @@ TEST_F(MainWindow, RibbonHasTheThreeModulePagesAndTheApplicationMenu) {
     for (QAction* action : ribbon->ApplicationMenu()->actions()) {
         items << action->text();
     }
-    EXPECT_EQ(items, QStringList({"My &profile...", "&Backup...", "Visit &Homepage",
-                                  "Check for &Updates...", "Send &Feedback...", "&Online Help",
-                                  "&About Tavlo Desktop", "E&xit"}));
+    EXPECT_EQ(items, test::Strings({"My &profile...", "&Backup...", "Visit &Homepage",
+                                    "Check for &Updates...", "Send &Feedback...", "&Online Help",
+                                    "&About Tavlo Desktop", "E&xit"}));
     // Commands of modules still to come are there, and off.
     for (const char* name : {"ActPlanNewActivity", "ActWBSSave", "ActDocImportFiles",
                              "ActAdbNewContact", "ActPlanNewProject"}) {
@@ -226,7 +226,7 @@ TEST_F(MainWindow, WithoutLoginNoModuleIsMade) {
 
 struct SwitchCase {
     const char* name;
-    QStringList ids;
+    QByteArrayList ids;
     std::vector<int> creations; // Activities, Tasks, Notes, Docs, Contacts
     Module shown;
 };
@@ -256,8 +256,8 @@ TEST_F(MainWindow, SwitchingMakesEachFrameOnceAndShowsOnlyTheChosenOne) {
         window.reset();
         Show();
         QWidget* activities = Window().ModuleFrame(TfrmDesktopMain::mdActivities);
-        for (const QString& id : c.ids) {
-            Window().SwitchModule(id);
+        for (const QByteArray& id : c.ids) {
+            Window().SwitchModule(QString::fromUtf8(id));
         }
         EXPECT_EQ(Creations(), c.creations);
         EXPECT_EQ(Window().CurrentModule(), c.shown);
@@ -273,8 +273,8 @@ TEST_F(MainWindow, SwitchingMakesEachFrameOnceAndShowsOnlyTheChosenOne) {
 }
 
 TEST_F(MainWindow, ActivityCommandsReachTheModuleAndFollowItsEditorState) {
-    const QStringList names = {"ActPlanNewActivity", "ActPlanNewNote", "ActWBSSave", "ActWBSCancel",
-                               "ActWBSDelete"};
+    const QStringList names = test::Strings(
+        {"ActPlanNewActivity", "ActPlanNewNote", "ActWBSSave", "ActWBSCancel", "ActWBSDelete"});
     ScopedModule activities(TfrmDesktopMain::mdActivities,
                             QSet<QString>(names.begin(), names.end()));
     Show();
@@ -294,35 +294,38 @@ TEST_F(MainWindow, ActivityCommandsReachTheModuleAndFollowItsEditorState) {
         on.sort();
         return on;
     };
-    const QStringList idleFromList = {"ActPlanNewActivity", "ActPlanNewNote", "ActWBSDelete"};
+    const QStringList idleFromList =
+        test::Strings({"ActPlanNewActivity", "ActPlanNewNote", "ActWBSDelete"});
     // Commands the module does not carry stay off in every state.
     EXPECT_EQ(enabled(), idleFromList);
 
-    module->nextState = esNew;
+    module->nextState = TEditorState::New;
     action("ActPlanNewNote")->trigger();
-    EXPECT_EQ(module->ran, QStringList{"ActPlanNewNote"});
-    EXPECT_EQ(enabled(), (QStringList{"ActWBSCancel", "ActWBSSave"}));
+    EXPECT_EQ(module->ran, test::Strings({"ActPlanNewNote"}));
+    EXPECT_EQ(enabled(), (test::Strings({"ActWBSCancel", "ActWBSSave"})));
 
     // Back to idle, told by the tree beside the list: the New commands stay off.
-    module->state = esNothing;
+    module->state = TEditorState::Nothing;
     Q_EMIT module->StateChanged(false);
-    EXPECT_EQ(enabled(), (QStringList{"ActPlanNewNote", "ActWBSDelete"}));
+    EXPECT_EQ(enabled(), (test::Strings({"ActPlanNewNote", "ActWBSDelete"})));
     Q_EMIT module->StateChanged(true);
     EXPECT_EQ(enabled(), idleFromList);
     // Other states change nothing.
-    module->state = 3;
+    module->state = static_cast<TEditorState>(3);
     Q_EMIT module->StateChanged(false);
     EXPECT_EQ(enabled(), idleFromList);
 
     // A command the module does not carry never reaches it.
     action("ActPlanOpenFile")->trigger();
-    EXPECT_EQ(module->ran, QStringList{"ActPlanNewNote"});
+    EXPECT_EQ(module->ran, test::Strings({"ActPlanNewNote"}));
 }
 
 TEST_F(MainWindow, ContactCommandsFollowTheAddressBookState) {
+    const QStringList carried =
+        test::Strings({"ActAdbNewContact", "ActAdbDeleteContact", "ActAdbSave", "ActAdbCancel",
+                       "ActAdbNewGroup", "ActAdbEditGroup", "ActAdbDeleteGroup"});
     ScopedModule contacts(TfrmDesktopMain::mdContacts,
-                          {"ActAdbNewContact", "ActAdbDeleteContact", "ActAdbSave", "ActAdbCancel",
-                           "ActAdbNewGroup", "ActAdbEditGroup", "ActAdbDeleteGroup"});
+                          QSet<QString>(carried.begin(), carried.end()));
     Show();
     Window().SwitchModule(TfrmDesktopMain::ModuleId(TfrmDesktopMain::mdContacts));
     FakeModule* module = contacts.made;
@@ -333,7 +336,7 @@ TEST_F(MainWindow, ContactCommandsFollowTheAddressBookState) {
     EXPECT_TRUE(action("ActAdbNewContact")->isEnabled());
     EXPECT_FALSE(action("ActAdbSave")->isEnabled());
 
-    module->nextState = esEditing;
+    module->nextState = TEditorState::Editing;
     action("ActAdbNewContact")->trigger();
     EXPECT_FALSE(action("ActAdbNewContact")->isEnabled());
     EXPECT_FALSE(action("ActAdbDeleteContact")->isEnabled());
@@ -341,18 +344,18 @@ TEST_F(MainWindow, ContactCommandsFollowTheAddressBookState) {
     EXPECT_TRUE(action("ActAdbCancel")->isEnabled());
 
     // A group chosen (state 6): contacts can be added, not deleted.
-    module->nextState = 6;
+    module->nextState = TEditorState::GroupChosen;
     action("ActAdbEditGroup")->trigger();
     EXPECT_TRUE(action("ActAdbNewContact")->isVisible());
     EXPECT_TRUE(action("ActAdbEditGroup")->isVisible());
     EXPECT_FALSE(action("ActAdbDeleteContact")->isVisible());
-    module->nextState = esNothing;
+    module->nextState = TEditorState::Nothing;
     action("ActAdbDeleteGroup")->trigger();
     EXPECT_TRUE(action("ActAdbDeleteContact")->isVisible());
     EXPECT_TRUE(action("ActAdbNewContact")->isEnabled());
     EXPECT_FALSE(action("ActAdbSave")->isEnabled());
     EXPECT_EQ(module->ran,
-              (QStringList{"ActAdbNewContact", "ActAdbEditGroup", "ActAdbDeleteGroup"}));
+              (test::Strings({"ActAdbNewContact", "ActAdbEditGroup", "ActAdbDeleteGroup"})));
 }
 
 TEST_F(MainWindow, PostedSwitchEventChangesTheModule) {

@@ -52,9 +52,6 @@ protected:
     std::unique_ptr<TMember> StoredAlice() {
         return app->UserManager()->FindMemberById(alice->ECO_ID);
     }
-    qint64 Count(const QString& sql) {
-        return app->Factory()->Connection()->Database().GetTable(sql.toUtf8())->ValueAsInteger(0);
-    }
     static void Show(QWidget& window) {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -89,8 +86,8 @@ TEST_F(UserMaintenance, EditUserInfoChecksStopAtTheFirstFailure) {
     const QString storedPwd = alice->MemberPwd;
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TUserMaintChangePwd page;
-        page.Mode = 1;
+        TUserMaintChangePwd page(*app->Factory());
+        page.Mode = TFormPlacement::Window;
         page.SetMember(alice.get());
         Show(page);
         page.EdtUserName->setText(QString::fromUtf8(c.userName));
@@ -130,8 +127,8 @@ TEST_F(UserMaintenance, EditUserInfoTakesTheLengthBeforeTrimming) {
         // Each case starts from a known password.
         member->MemberPwd = TUserManager::PasswordDigest(QStringLiteral("oldpw"));
         member->Save();
-        TUserMaintChangePwd page;
-        page.Mode = 1;
+        TUserMaintChangePwd page(*app->Factory());
+        page.Mode = TFormPlacement::Window;
         page.SetMember(member.get());
         Show(page);
         page.ChkChangePwd->setChecked(true);
@@ -155,8 +152,8 @@ TEST_F(UserMaintenance, EditUserInfoTakesTheLengthBeforeTrimming) {
 }
 
 TEST_F(UserMaintenance, EditUserInfoStoresTheNameAsTypedAndTheNewPasswordForLogin) {
-    TUserMaintChangePwd page;
-    page.Mode = 1;
+    TUserMaintChangePwd page(*app->Factory());
+    page.Mode = TFormPlacement::Window;
     page.SetMember(alice.get());
     Show(page);
     EXPECT_EQ(page.EdtUserName->text(), QStringLiteral("Alice"));
@@ -189,8 +186,8 @@ TEST_F(UserMaintenance, EditUserInfoStoresTheNameAsTypedAndTheNewPasswordForLogi
 
 TEST_F(UserMaintenance, EditUserInfoWithoutTheCheckBoxKeepsThePassword) {
     const QString storedPwd = alice->MemberPwd;
-    TUserMaintChangePwd page;
-    page.Mode = 1;
+    TUserMaintChangePwd page(*app->Factory());
+    page.Mode = TFormPlacement::Window;
     page.SetMember(alice.get());
     Show(page);
     page.EdtUserName->setText(QStringLiteral("Alicia"));
@@ -209,34 +206,40 @@ TEST_F(UserMaintenance, EditUserInfoWithoutTheCheckBoxKeepsThePassword) {
 // window; in mode 1 it closes at once.
 struct CloseCase {
     const char* name;
-    std::function<std::unique_ptr<TfrmBaseForm>(TMember*)> make;
-    unsigned char mode;
+    std::function<std::unique_ptr<TfrmBaseForm>(TMember*, TFormPlacement)> make;
+    TFormPlacement mode;
     bool asks;
 };
 
 TEST_F(UserMaintenance, ClosingAsksOnlyBeforeLogin) {
-    const auto edit = [](TMember* member) {
-        auto page = std::make_unique<TUserMaintChangePwd>();
+    const auto edit = [this](TMember* member, TFormPlacement mode) {
+        auto page = std::make_unique<TUserMaintChangePwd>(*app->Factory());
         page->SetMember(member);
+        page->Mode = mode;
         return std::unique_ptr<TfrmBaseForm>(std::move(page));
     };
-    const auto backup = [](TMember*) {
-        return std::unique_ptr<TfrmBaseForm>(std::make_unique<TDataBackup>());
+    const auto backup = [this](TMember*, TFormPlacement mode) {
+        auto window = std::make_unique<TDataBackup>(*app);
+        window->Mode = mode;
+        return std::unique_ptr<TfrmBaseForm>(std::move(window));
     };
-    const auto maintenance = [](TMember* member) {
-        auto screen = std::make_unique<TUserSetting>();
+    const auto maintenance = [this](TMember* member, TFormPlacement) {
+        auto screen = std::make_unique<TUserSetting>(*app);
         screen->SetMember(member);
         return std::unique_ptr<TfrmBaseForm>(std::move(screen));
     };
+    constexpr TFormPlacement onPage = TFormPlacement::MaintenancePage;
+    constexpr TFormPlacement inWindow = TFormPlacement::Window;
     const CloseCase cases[] = {
-        {"edit user info, mode 0", edit, 0, true},  {"edit user info, mode 1", edit, 1, false},
-        {"data backup, mode 0", backup, 0, true},   {"data backup, mode 1", backup, 1, false},
-        {"user maintenance", maintenance, 0, true},
+        {"edit user info, page", edit, onPage, true},
+        {"edit user info, window", edit, inWindow, false},
+        {"data backup, page", backup, onPage, true},
+        {"data backup, window", backup, inWindow, false},
+        {"user maintenance", maintenance, onPage, true},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto window = c.make(alice.get());
-        window->Mode = c.mode;
+        auto window = c.make(alice.get(), c.mode);
         QSignalSpy login(window.get(), SIGNAL(LoginRequested()));
         Show(*window);
         if (c.asks) {
@@ -259,7 +262,7 @@ TEST_F(UserMaintenance, ClosingAsksOnlyBeforeLogin) {
 // -------------------------------------------------------- user maintenance
 
 TEST_F(UserMaintenance, MaintenanceOpensItsPagesAndTakesThemBack) {
-    TUserSetting screen;
+    TUserSetting screen(*app);
     screen.SetMember(alice.get());
     QSignalSpy login(&screen, &TUserSetting::LoginRequested);
     Show(screen);
@@ -268,7 +271,7 @@ TEST_F(UserMaintenance, MaintenanceOpensItsPagesAndTakesThemBack) {
     QTest::mouseClick(screen.SpbChangePassword, Qt::LeftButton);
     EXPECT_FALSE(screen.isVisible());
     ASSERT_TRUE(screen.EditPage()->isVisible());
-    EXPECT_EQ(screen.EditPage()->Mode, 0);
+    EXPECT_EQ(screen.EditPage()->Mode, TFormPlacement::MaintenancePage);
     EXPECT_EQ(screen.EditPage()->EdtUserName->text(), QStringLiteral("Alice"));
     EXPECT_TRUE(screen.EditPage()->SpbBack->isVisible());
     QTest::mouseClick(screen.EditPage()->SpbBack, Qt::LeftButton);
@@ -306,7 +309,7 @@ TEST_F(UserMaintenance, DeleteCurrentUserOnlyOnYesAndKeepsTheMembersData) {
         QStringLiteral("select count(*) from ContactGroup where Owner = '%1'").arg(alice->ECO_ID);
     ASSERT_EQ(Count(groups), 3);
 
-    TUserSetting screen;
+    TUserSetting screen(*app);
     screen.SetMember(alice.get());
     QSignalSpy login(&screen, &TUserSetting::LoginRequested);
     Show(screen);
@@ -351,8 +354,8 @@ TEST_F(UserMaintenance, BackupCopiesIntoTheDatedFolderAndRemembersTheTarget) {
                           .arg(alice->MemberNo,
                                QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
 
-    TDataBackup window;
-    window.Mode = 1;
+    TDataBackup window(*app);
+    window.Mode = TFormPlacement::Window;
     Show(window);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Data Backup"));
     EXPECT_FALSE(window.SpbBack->isVisible());
@@ -378,8 +381,8 @@ TEST_F(UserMaintenance, BackupCopiesIntoTheDatedFolderAndRemembersTheTarget) {
 
     // The target is stored, not only held in memory: a fresh window reads it back.
     app->Settings()->BackupDataDir.clear();
-    TDataBackup again;
-    again.Mode = 0;
+    TDataBackup again(*app);
+    again.Mode = TFormPlacement::MaintenancePage;
     Show(again);
     EXPECT_EQ(again.EdtBackupDir->text(), target.path());
     EXPECT_TRUE(again.SpbBack->isVisible());
@@ -410,8 +413,8 @@ TEST_F(UserMaintenance, BackupRefusesAMissingOrUnusableTarget) {
     app->Settings()->Save();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TDataBackup window;
-        window.Mode = 1;
+        TDataBackup window(*app);
+        window.Mode = TFormPlacement::Window;
         Show(window);
         window.EdtBackupDir->setText(c.field);
         hooks::SetNextAnswer(QMessageBox::Ok);

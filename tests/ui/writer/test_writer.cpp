@@ -76,8 +76,8 @@ protected:
     }
     std::unique_ptr<TPost> FindNote(const QString& title) {
         auto posts =
-            app->MicroManager()->LoadPosts(0, QStringLiteral(" (title = %1) and (owner = %2)")
-                                                  .arg(SqlQuote(title), SqlQuote(member->ECO_ID)));
+            app->MicroManager()->LoadPosts(QStringLiteral(" (title = %1) and (owner = %2)")
+                                               .arg(SqlQuote(title), SqlQuote(member->ECO_ID)));
         if (!posts || posts->empty()) {
             return nullptr;
         }
@@ -85,7 +85,7 @@ protected:
     }
     TframeWriterMain& Module() {
         if (!module) {
-            module = std::make_unique<TframeWriterMain>();
+            module = std::make_unique<TframeWriterMain>(*app);
             module->resize(1200, 700);
             module->Initialise();
             module->show();
@@ -112,7 +112,7 @@ protected:
     // Opens the editor for a new note and waits for its page.
     TfrmPostEditNew& NewNoteWindow() {
         Module().PostList()->NewNote();
-        TfrmPostEditNew* editor = TfrmPostEditNew::Opener();
+        TfrmPostEditNew* editor = TfrmPostEditNew::Opener(*app);
         EXPECT_TRUE(editor->isVisible());
         EXPECT_TRUE(editor->Frame()->Editor->WaitUntilReady(20000));
         return *editor;
@@ -161,13 +161,13 @@ TEST_F(Writer, TheModuleListsTheNotesCountsThemAndPreviewsTheClickedOne) {
 TEST_F(Writer, SortingByTagsOrdersEveryRowByItsTagText) {
     // Sorting reads the tags of rows that were never drawn, too.
     List().sortByColumn(4, Qt::AscendingOrder);
-    EXPECT_EQ(Titles(), (QStringList{"alpha note", "Beta note"}));
+    EXPECT_EQ(Titles(), (test::Strings({"alpha note", "Beta note"})));
     List().sortByColumn(4, Qt::DescendingOrder);
-    EXPECT_EQ(Titles(), (QStringList{"Beta note", "alpha note"}));
+    EXPECT_EQ(Titles(), (test::Strings({"Beta note", "alpha note"})));
     // Titles without regard to case; the clicked note stays the current one.
     Click(QStringLiteral("Beta note"));
     List().sortByColumn(0, Qt::AscendingOrder);
-    EXPECT_EQ(Titles(), (QStringList{"alpha note", "Beta note"}));
+    EXPECT_EQ(Titles(), (test::Strings({"alpha note", "Beta note"})));
     ASSERT_NE(List().CurrentRow(), nullptr);
     EXPECT_EQ(List().CurrentRow()->Title, QStringLiteral("Beta note"));
 }
@@ -177,7 +177,7 @@ TEST_F(Writer, ANoteWrittenInTheEditorIsStoredWithItsHtmlTagsAndCategory) {
     TframeEditPost* frame = editor.Frame();
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Post"));
     frame->EdtTitle->setText(QString::fromUtf8("Trip \"Beijing\" 北京"));
-    EXPECT_EQ(editor.State, 1);
+    EXPECT_EQ(editor.State, TEditorState::New);
     const QString html =
         QStringLiteral("<p>Day <b>one</b></p><table><tbody><tr><td>cell</td></tr></tbody></table>");
     frame->Editor->SetContent(html);
@@ -275,7 +275,7 @@ TEST_F(Writer, ClosingAsksOnlyAfterChangesAndHonoursTheThreeAnswers) {
         again.hide();
     }
     // Closing never destroyed it.
-    EXPECT_EQ(TfrmPostEditNew::Opener(), &editor);
+    EXPECT_EQ(TfrmPostEditNew::Opener(*app), &editor);
 }
 
 TEST_F(Writer, OpeningAnotherNoteNeverDropsUnsavedChangesUnasked) {
@@ -360,8 +360,8 @@ TEST_F(Writer, EditingWithoutARowOrDeletingWithoutASelectionIsRefused) {
     Module().PostList()->EditCurrent();
     hooks::SetNextAnswer(QMessageBox::Ok);
     Module().PostList()->DeleteSelected();
-    EXPECT_EQ(hooks::TakeMessages(),
-              (QStringList{"Please select one record first.", "Please select one record first."}));
+    EXPECT_EQ(hooks::TakeMessages(), (test::Strings({"Please select one record first.",
+                                                     "Please select one record first."})));
 }
 
 TEST_F(Writer, DeleteAsksOnceForAllSelectedNotes) {
@@ -371,7 +371,7 @@ TEST_F(Writer, DeleteAsksOnceForAllSelectedNotes) {
     EXPECT_EQ(Titles().size(), 2);
     hooks::SetNextAnswer(QMessageBox::Yes);
     Module().PostList()->DeleteSelected();
-    EXPECT_EQ(hooks::TakeMessages(), (QStringList{"Confirm to delete?", "Confirm to delete?"}));
+    EXPECT_EQ(hooks::TakeMessages(), (test::Strings({"Confirm to delete?", "Confirm to delete?"})));
     EXPECT_TRUE(Titles().isEmpty());
     EXPECT_EQ(FindNote(QStringLiteral("alpha note")), nullptr);
     EXPECT_EQ(FindNote(QStringLiteral("Beta note")), nullptr);
@@ -384,7 +384,7 @@ TEST_F(Writer, ExportWritesOnePagePerSelectedNote) {
     Module().ActExport->trigger();
     QStringList files = QDir(target.path()).entryList(QDir::Files);
     files.sort();
-    EXPECT_EQ(files, (QStringList{"Beta note.htm", "alpha note.htm"}));
+    EXPECT_EQ(files, (test::Strings({"Beta note.htm", "alpha note.htm"})));
     const QString page =
         QString::fromUtf8(test::ReadFile(target.filePath(QStringLiteral("alpha note.htm"))));
     EXPECT_TRUE(page.contains(QStringLiteral("<title>alpha note</title>")));
@@ -400,7 +400,7 @@ TEST_F(Writer, OptionsListEveryPageAndRoundTripTheirValues) {
     app->Settings()->ProxySock5Host = QStringLiteral("socks.local");
     app->Settings()->Save();
 
-    TfrmWriterOptions options;
+    TfrmWriterOptions options(app->Settings());
     options.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
     EXPECT_EQ(options.JvPageListTreeView->topLevelItemCount(), 3);
@@ -427,9 +427,11 @@ TEST_F(Writer, OptionsListEveryPageAndRoundTripTheirValues) {
 
 TEST_F(Writer, TheMainWindowMakesTheNotesModuleFromItsViewMenu) {
     TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
-                                    [](QWidget* owner) { return new TframeWriterMain(owner); });
+                                    [](TavloApplication& services, QWidget* owner) {
+                                        return new TframeWriterMain(services, owner);
+                                    });
     {
-        TfrmDesktopMain window;
+        TfrmDesktopMain window(*app);
         window.SwitchModule(TfrmDesktopMain::ModuleId(TfrmDesktopMain::mdNotes));
         auto* notes = qobject_cast<TframeWriterMain*>(window.ModuleFrame(TfrmDesktopMain::mdNotes));
         ASSERT_NE(notes, nullptr);

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(RecordSequence, TheUpdateButtonNumbersTasksBySiblingsInCreationOrder) {
     AddSample();
-    TfrmUpdateSeqNo window;
+    TfrmUpdateSeqNo window(*app->ConnectionManager());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Update Record Sequence No"));
     EXPECT_EQ(window.BtnUpdateSeqNo->text(), QStringLiteral("Update"));
     QTest::mouseClick(window.BtnUpdateSeqNo, Qt::LeftButton);
@@ -358,7 +358,7 @@ protected:
 TEST_F(AboutBox, ShowsProductKindVersionAndOpensItsLinks) {
     app->ProductKind = QStringLiteral("Desktop");
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.3.27"));
-    TQelAbout box;
+    TQelAbout box(app->ProductKind);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About Tavlo Desktop"));

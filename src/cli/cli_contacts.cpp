@@ -1,0 +1,96 @@
+#include "cli_families.h"
+
+#include "addressbook/adb_manager.h"
+
+namespace tavlo::cli {
+
+int ContactAdd(Context& context) {
+    QCommandLineParser parser;
+    const Session session = OpenSession(context, parser, [](QCommandLineParser& options) {
+        AddOption(options, "first", "First name.", "F");
+        AddOption(options, "last", "Last name.", "L");
+        AddOption(options, "email", "E-mail.", "E");
+        AddOption(options, "mobile", "Mobile phone.", "M");
+        AddOption(options, "office", "Office phone.", "O");
+        AddOption(options, "group", "Group title.", "G");
+    });
+    if (!session) {
+        return session.failure;
+    }
+    const auto first = Required(context, parser, QStringLiteral("first"));
+    if (!first) {
+        return kUsage;
+    }
+    tavlo::AdbManager* book = session.app->AdbManager();
+    const QString owner = session.member->ECO_ID;
+    QString groupId;
+    if (parser.isSet(QStringLiteral("group"))) {
+        auto group = book->FindContactGroup(owner, parser.value(QStringLiteral("group")), QString(),
+                                            QString());
+        if (!group) {
+            context.err << "tavlo-cli contact add: unknown group '"
+                        << parser.value(QStringLiteral("group")) << "'" << Qt::endl;
+            return kFailed;
+        }
+        groupId = group->ECO_ID;
+    }
+    TNewContactInput input;
+    input.firstName = *first;
+    input.lastName = parser.value(QStringLiteral("last"));
+    input.email = parser.value(QStringLiteral("email"));
+    input.mobilePhone = parser.value(QStringLiteral("mobile"));
+    input.officePhone = parser.value(QStringLiteral("office"));
+    input.groupId = groupId;
+    auto contact = book->AddContact(owner, input);
+    context.out << contact->UniqueID << '\n';
+    return kDone;
+}
+
+int Contacts(Context& context) {
+    QCommandLineParser parser;
+    const Session session = OpenSession(context, parser, [](QCommandLineParser& options) {
+        AddOption(options, "group", "Group title.", "G");
+    });
+    if (!session) {
+        return session.failure;
+    }
+    tavlo::AdbManager* book = session.app->AdbManager();
+    const QString owner = session.member->ECO_ID;
+    QString groupId;
+    if (parser.isSet(QStringLiteral("group"))) {
+        auto group = book->FindContactGroup(owner, parser.value(QStringLiteral("group")), QString(),
+                                            QString());
+        if (!group) {
+            context.err << "tavlo-cli contacts: unknown group '"
+                        << parser.value(QStringLiteral("group")) << "'" << Qt::endl;
+            return kFailed;
+        }
+        groupId = group->ECO_ID;
+    }
+    const auto rows = book->ListContactNodes(owner, QString(), groupId);
+    if (rows) {
+        for (const RContactNode& row : *rows) {
+            context.out << row.Key << '\t' << row.FirstName << '\t' << row.LastName << '\t'
+                        << row.GroupName << '\t' << row.Email << '\t' << row.MobilePhone << '\t'
+                        << row.WorkPhone << '\n';
+        }
+    }
+    return kDone;
+}
+
+int Groups(Context& context) {
+    QCommandLineParser parser;
+    const Session session = OpenSession(context, parser);
+    if (!session) {
+        return session.failure;
+    }
+    const auto rows = session.app->AdbManager()->ListGroupNodes(session.member->ECO_ID);
+    if (rows) {
+        for (const RContactNode& row : *rows) {
+            context.out << row.Key << '\t' << row.Name << '\n';
+        }
+    }
+    return kDone;
+}
+
+} // namespace tavlo::cli

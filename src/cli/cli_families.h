@@ -1,0 +1,38 @@
+#pragma once
+
+// The commands of tavlo-cli, one family a file; each returns the exit code.
+
+#include "cli_session.h"
+
+namespace tavlo::cli {
+
+// cli_info.cpp: the data home as a whole
+int Info(Context& context);
+int Backup(Context& context);
+
+// cli_users.cpp: the members
+int UserAdd(Context& context);
+int UserList(Context& context);
+int UserDelete(Context& context);
+
+// cli_content.cpp: a member's notes, activities, tags and categories
+int NoteAdd(Context& context);
+int ActivityAdd(Context& context);
+int List(Context& context);
+int Tags(Context& context);
+int Categories(Context& context);
+int CategoryAdd(Context& context);
+
+// cli_contacts.cpp: a member's address book
+int ContactAdd(Context& context);
+int Contacts(Context& context);
+int Groups(Context& context);
+
+// cli_blog.cpp: blogs, their accounts and publishing
+int BlogDiscover(Context& context);
+int BlogAccounts(Context& context);
+int BlogAccountAdd(Context& context);
+int BlogAccountDelete(Context& context);
+int Publish(Context& context);
+
+} // namespace tavlo::cli
