@@ -1,6 +1,7 @@
 // Saving items and listing them, with the database on disk as users have it.
 #include "core/database_file.h"
 #include "core/db_connection.h"
+#include "managers/latest_manager.h"
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
 #include "managers/time_code_manager.h"

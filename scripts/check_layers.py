@@ -5,7 +5,9 @@ the core, and that no file includes itself round a cycle.
 Each folder of src/ is a layer with a rank; a file may include files of its
 own folder or of a folder with a lower rank, never one above. Front ends of
 the same rank (the screens and the command line) may not include each other.
+The folders of ui/ are ranked the same way among themselves.
 Exits 1 and lists every offending include; 0 when the graph is clean.
+Usage: check_layers.py [SRC_FOLDER]
 """
 
 import pathlib
@@ -26,12 +28,33 @@ RANKS = {
     "app": 8,
 }
 
+# Inside the screens: the shared widgets first, the main window last.
+UI_RANKS = {
+    "widgets": 0,
+    "navigation": 1,
+    "tools": 1,
+    "users": 2,
+    "writer": 2,
+    "tasks": 2,
+    "documents": 2,
+    "contacts": 2,
+    "blog": 2,
+    "main": 3,
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 SOURCE_ENDINGS = {".h", ".hpp", ".cpp", ".cc"}
 
 
 def layer_of(relative: pathlib.PurePosixPath) -> str:
     return relative.parts[0]
+
+
+def ui_folder_of(relative: pathlib.PurePosixPath):
+    """The screens' folder of a file under ui/, or None."""
+    if relative.parts[0] != "ui" or len(relative.parts) < 3:
+        return None
+    return relative.parts[1]
 
 
 def resolve(src: pathlib.Path, including: pathlib.Path, name: str):
@@ -67,6 +90,16 @@ def main() -> int:
             target_relative = pathlib.PurePosixPath(target.relative_to(src).as_posix())
             target_layer = layer_of(target_relative)
             edges.append(target)
+            if target_layer == layer == "ui":
+                here, there = ui_folder_of(relative), ui_folder_of(target_relative)
+                if here not in UI_RANKS:
+                    problems.append(f"{relative}: screens' folder '{here}' has no rank")
+                elif there in UI_RANKS and there != here:
+                    if UI_RANKS[there] > UI_RANKS[here]:
+                        problems.append(f"{relative}: includes {target_relative}, a rank above it")
+                    elif UI_RANKS[there] == UI_RANKS[here]:
+                        problems.append(f"{relative}: includes {target_relative}, a folder beside it")
+                continue
             if target_layer == layer:
                 continue
             if target_layer not in RANKS:

@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# Cheap, so first: an include running up the layers fails before any build.
+python3 scripts/check_layers.py
 cmake --preset default
 cmake --build --preset default
 export QT_QPA_PLATFORM=offscreen

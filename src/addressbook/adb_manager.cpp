@@ -69,15 +69,12 @@ std::unique_ptr<TAddressBook> AdbManager::GetDefaultAddressBook(const QString& o
     return Attached(std::move(book), factory_);
 }
 
-std::unique_ptr<TAddressBook> AdbManager::FindAddressBook(const QString& ownerId,
-                                                          const QString& bookName,
-                                                          const QString& ecoId,
-                                                          const QString& uniqueId) {
+std::unique_ptr<TAddressBook> AdbManager::FindAddressBook(const TAdbFindCriteria& find) {
     const QString condition = FindCriteria()
-                                  .Id("owner", ownerId)
-                                  .Name("BookName", bookName)
-                                  .Id("UniqueID", uniqueId)
-                                  .Id("ECO_ID", ecoId)
+                                  .Id("owner", find.ownerId)
+                                  .Name("BookName", find.title)
+                                  .Id("UniqueID", find.uniqueId)
+                                  .Id("ECO_ID", find.ecoId)
                                   .Text();
     // Nothing asked is nothing found, not some member's first book.
     if (condition.isEmpty()) {
@@ -86,15 +83,12 @@ std::unique_ptr<TAddressBook> AdbManager::FindAddressBook(const QString& ownerId
     return Attached(TAddressBookPersist(factory_->Connection()).Find(condition), factory_);
 }
 
-std::unique_ptr<TContactGroup> AdbManager::FindContactGroup(const QString& ownerId,
-                                                            const QString& title,
-                                                            const QString& ecoId,
-                                                            const QString& uniqueId) {
+std::unique_ptr<TContactGroup> AdbManager::FindContactGroup(const TAdbFindCriteria& find) {
     const QString condition = FindCriteria()
-                                  .Id("owner", ownerId)
-                                  .Name("Title", title)
-                                  .Id("UniqueID", uniqueId)
-                                  .Id("ECO_ID", ecoId)
+                                  .Id("owner", find.ownerId)
+                                  .Name("Title", find.title)
+                                  .Id("UniqueID", find.uniqueId)
+                                  .Id("ECO_ID", find.ecoId)
                                   .Text();
     if (condition.isEmpty()) {
         return nullptr;
@@ -102,23 +96,24 @@ std::unique_ptr<TContactGroup> AdbManager::FindContactGroup(const QString& owner
     return Attached(TContactGroupPersist(factory_->Connection()).Find(condition), factory_);
 }
 
-std::unique_ptr<TContact> AdbManager::FindContact(const QString& ownerId, const QString& ecoId,
-                                                  const QString& uniqueId) {
-    const QString condition =
-        FindCriteria().Id("owner", ownerId).Id("UniqueID", uniqueId).Id("ECO_ID", ecoId).Text();
+std::unique_ptr<TContact> AdbManager::FindContact(const TContactFindCriteria& find) {
+    const QString condition = FindCriteria()
+                                  .Id("owner", find.ownerId)
+                                  .Id("UniqueID", find.uniqueId)
+                                  .Id("ECO_ID", find.ecoId)
+                                  .Text();
     if (condition.isEmpty()) {
         return nullptr;
     }
     return Attached(TContactPersist(factory_->Connection()).Find(condition), factory_);
 }
 
-TContactNodeList AdbManager::ListContactNodes(const QString& ownerId, const QString& addressBookId,
-                                              const QString& groupId) {
+TContactNodeList AdbManager::ListContactNodes(const TContactListCriteria& criteria) {
     QString sql = QLatin1String(kContactNodesQuery);
     const QString where = TSqlCriteria()
-                              .Equals(QStringLiteral("cntt.OWNER"), ownerId)
-                              .Equals(QStringLiteral("cntt.addressbook"), addressBookId)
-                              .Equals(QStringLiteral("cntt.contactgroup"), groupId)
+                              .Equals(QStringLiteral("cntt.OWNER"), criteria.ownerId)
+                              .Equals(QStringLiteral("cntt.addressbook"), criteria.addressBookId)
+                              .Equals(QStringLiteral("cntt.contactgroup"), criteria.groupId)
                               .Text();
     if (!where.isEmpty()) {
         sql += QLatin1String(" where") + where;
@@ -198,26 +193,26 @@ TContactNodeList AdbManager::ListGroupNodes(const QString& ownerId) {
     return nodes;
 }
 
-int AdbManager::DeleteContact(const RContactNode& node) {
-    return DeleteRow(QStringLiteral("contact"), node);
+void AdbManager::DeleteContact(const RContactNode& node) {
+    DeleteRow(QStringLiteral("contact"), node);
 }
 
-int AdbManager::DeleteContactGroup(const RContactNode& node) {
-    return DeleteRow(QStringLiteral("contactgroup"), node);
+void AdbManager::DeleteContactGroup(const RContactNode& node) {
+    DeleteRow(QStringLiteral("contactgroup"), node);
 }
 
-int AdbManager::DeleteRow(const QString& table, const RContactNode& node) {
+void AdbManager::DeleteRow(const QString& table, const RContactNode& node) {
     const QString condition = TSqlCriteria()
                                   .Equals(QStringLiteral("ECO_ID"), node.EcoId.trimmed())
                                   .Equals(QStringLiteral("uniqueid"), node.LoadKey.trimmed())
                                   .Text();
     // Without a condition the statement would empty the whole table.
     if (condition.isEmpty()) {
-        return 0;
+        return;
     }
     try {
         if (factory_ == nullptr || factory_->Connection() == nullptr) {
-            return 0;
+            return;
         }
         factory_->Database().ExecSQL(
             (QLatin1String(" delete from ") + table + QLatin1String(" where") + condition)
@@ -225,7 +220,6 @@ int AdbManager::DeleteRow(const QString& table, const RContactNode& node) {
     } catch (const std::exception&) {
         // A failed delete leaves the row; the list shows it again on reload.
     }
-    return 0;
 }
 
 std::unique_ptr<TContact> AdbManager::AddContact(const QString& ownerId,
@@ -267,7 +261,7 @@ std::unique_ptr<TContact> AdbManager::AddContact(const QString& ownerId,
     book->ContactCount += 1;
     book->Save();
     if (!input.groupId.isEmpty()) {
-        if (auto group = FindContactGroup(ownerId, QString(), input.groupId, QString())) {
+        if (auto group = FindContactGroup({.ownerId = ownerId, .ecoId = input.groupId})) {
             group->ContactCount += 1;
             group->Save();
         }

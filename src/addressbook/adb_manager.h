@@ -49,6 +49,28 @@ struct TNewContactInput {
     QString groupId; // ECO_ID of the group; empty for none
 };
 
+// The criteria of the book and group finders; a blank text takes no part.
+struct TAdbFindCriteria {
+    QString ownerId{};
+    QString title{}; // the book's name or the group's title, any case
+    QString ecoId{};
+    QString uniqueId{};
+};
+
+// The criteria of FindContact; a blank text takes no part.
+struct TContactFindCriteria {
+    QString ownerId{};
+    QString ecoId{};
+    QString uniqueId{};
+};
+
+// Which contact rows ListContactNodes gives; an empty text selects any value.
+struct TContactListCriteria {
+    QString ownerId{};
+    QString addressBookId{};
+    QString groupId{};
+};
+
 // An empty result is no list at all (nullopt).
 using TContactNodeList = std::optional<std::vector<RContactNode>>;
 
@@ -67,20 +89,16 @@ public:
     std::unique_ptr<TAddressBook> GetDefaultAddressBook(const QString& ownerId,
                                                         const QString& currentUserId);
 
-    // The first record matching every non-blank argument, attached; none when
-    // nothing matches or every argument is blank.
-    std::unique_ptr<TAddressBook> FindAddressBook(const QString& ownerId, const QString& bookName,
-                                                  const QString& ecoId, const QString& uniqueId);
-    std::unique_ptr<TContactGroup> FindContactGroup(const QString& ownerId, const QString& title,
-                                                    const QString& ecoId, const QString& uniqueId);
+    // The first record matching every criterion, attached; none when nothing
+    // matches or every criterion is blank.
+    std::unique_ptr<TAddressBook> FindAddressBook(const TAdbFindCriteria& criteria);
+    std::unique_ptr<TContactGroup> FindContactGroup(const TAdbFindCriteria& criteria);
     // With its e-mails, IM numbers, phones and addresses.
-    std::unique_ptr<TContact> FindContact(const QString& ownerId, const QString& ecoId,
-                                          const QString& uniqueId);
+    std::unique_ptr<TContact> FindContact(const TContactFindCriteria& criteria);
 
     // Contact rows, one per combination of the contact's "W", "M" and "F"
-    // phones and "1" e-mails; an empty argument selects any value.
-    TContactNodeList ListContactNodes(const QString& ownerId, const QString& addressBookId,
-                                      const QString& groupId);
+    // phones and "1" e-mails.
+    TContactNodeList ListContactNodes(const TContactListCriteria& criteria);
     // Group rows of the member, or of every member when ownerId is empty.
     TContactNodeList ListGroupNodes(const QString& ownerId);
 
@@ -91,12 +109,12 @@ public:
 
     // Delete the one row named by the row's EcoId and LoadKey; its parts,
     // or a group's contacts, stay. Failures are ignored; a row without id
-    // and key deletes nothing. Return 0.
-    int DeleteContact(const RContactNode& node);
-    int DeleteContactGroup(const RContactNode& node);
+    // and key deletes nothing.
+    void DeleteContact(const RContactNode& node);
+    void DeleteContactGroup(const RContactNode& node);
 
 private:
-    int DeleteRow(const QString& table, const RContactNode& node);
+    void DeleteRow(const QString& table, const RContactNode& node);
 
     TPersistFactory* factory_;
 };

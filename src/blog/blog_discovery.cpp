@@ -1,6 +1,6 @@
 #include "blog/blog_discovery.h"
 
-#include "managers/utilities.h"
+#include "core/urls.h"
 
 #include <QEventLoop>
 #include <QHash>
@@ -661,18 +661,12 @@ QString TBlogDiscovery::ResolveLink(const QString& link) const {
         link.startsWith(QLatin1String("https:"), Qt::CaseInsensitive)) {
         return link;
     }
-    QString url = base;
-    QString scheme;
-    QString host;
-    QString path;
-    QString query;
-    QString port;
-    ParseUrl(url, scheme, host, path, query, port);
-    if (host.isEmpty()) {
+    const TUrlParts baseParts = ParseUrl(base);
+    if (baseParts.host.isEmpty()) {
         return {};
     }
     if (link.startsWith(QLatin1String("//"))) {
-        return scheme + QLatin1Char(':') + link;
+        return baseParts.scheme + QLatin1Char(':') + link;
     }
     static const QRegularExpression kOtherScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
     if (kOtherScheme.match(link).hasMatch()) {
@@ -681,7 +675,10 @@ QString TBlogDiscovery::ResolveLink(const QString& link) const {
     }
     if (link.startsWith(QLatin1Char('/'))) {
         // From the host's root, not from the base's folder.
-        return BuildUrl(scheme, host, port, link, QString());
+        TUrlParts rooted = baseParts;
+        rooted.path = link;
+        rooted.query.clear();
+        return BuildUrl(rooted);
     }
     return ResolveUrl(link, base);
 }
@@ -734,14 +731,10 @@ QList<TMetaTag> TBlogDiscovery::EngineHints() const {
 }
 
 QString TBlogDiscovery::PageFolderWith(const QString& path) const {
-    QString url = homeUrl_;
-    QString scheme;
-    QString host;
-    QString folder;
-    QString query;
-    QString port;
-    ParseUrl(url, scheme, host, folder, query, port);
-    return BuildUrl(scheme, host, port, JoinWithSlash(folder, path), QString());
+    TUrlParts parts = ParseUrl(homeUrl_);
+    parts.path = JoinWithSlash(parts.path, path);
+    parts.query.clear();
+    return BuildUrl(parts);
 }
 
 TBlogDiscoveryInfo TBlogDiscovery::Detect() {
@@ -906,14 +899,10 @@ void TBlogDiscovery::DetectFromHints(const QList<TMetaTag>& hints, TBlogDiscover
         if (match.hasMatch() && !match.captured(1).isEmpty()) {
             link = JoinWithSlash(match.captured(1), QStringLiteral("/metablog.ashx"));
         } else {
-            QString url = homeUrl_;
-            QString scheme;
-            QString host;
-            QString path;
-            QString query;
-            QString port;
-            ParseUrl(url, scheme, host, path, query, port);
-            link = BuildUrl(scheme, host, port, QStringLiteral("/blogs/metablog.ashx"), QString());
+            TUrlParts parts = ParseUrl(homeUrl_);
+            parts.path = QStringLiteral("/blogs/metablog.ashx");
+            parts.query.clear();
+            link = BuildUrl(parts);
         }
         set(QStringLiteral("communityserver"), "CommunityServer", link);
     } else if (hint("dasblog")) {

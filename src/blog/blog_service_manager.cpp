@@ -4,7 +4,7 @@
 
 #include "core/sql_text.h"
 #include "core/tavlo_error.h"
-#include "managers/utilities.h"
+#include "core/urls.h"
 
 #include <QCoreApplication>
 
@@ -140,8 +140,7 @@ QString TBlogServiceManager::HostOfLink(const QString& blogLink) {
     }
     const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
     const QString afterScheme = schemeEnd < 0 ? url : url.mid(schemeEnd + 3);
-    QString scheme, host, path, query, port;
-    ParseUrl(url, scheme, host, path, query, port);
+    const QString host = ParseUrl(url).host;
     // The parser searches anywhere in the text: "http://" or "/blog/" would
     // give a word of the text as the host. A host must open the address.
     if (host.isEmpty() || !afterScheme.startsWith(host)) {

@@ -6,7 +6,7 @@
 #include "blog/xmlrpc_client.h"
 #include "core/paths.h"
 #include "core/sql_text.h"
-#include "managers/data_manager.h"
+#include "managers/file_manager.h"
 #include "model/categories.h"
 #include "model/content_items.h"
 

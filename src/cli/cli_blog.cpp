@@ -197,13 +197,13 @@ int Publish(Context& context) {
     std::unique_ptr<TContact> contact;
     const int kind = kinds.value(what.constFirst());
     if (kind == nkContact) {
-        contact = app.AdbManager()->FindContact(owner, QString(), *id);
+        contact = app.AdbManager()->FindContact({.ownerId = owner, .uniqueId = *id});
         if (contact) {
             thread = std::make_unique<TContactPublishThread>(app.PublishSource(), writer, *contact,
                                                              *account);
         }
     } else {
-        item = app.MicroManager()->FindContentById(kind, owner, QString(), *id, QString());
+        item = app.MicroManager()->FindContent(kind, {.ownerId = owner, .uniqueId = *id});
         // Clips are kept in their own table.
         if (kind == nkClip && item == nullptr) {
             auto clip = TClipPersist(app.Factory()->Connection())

@@ -25,8 +25,8 @@ int ContactAdd(Context& context) {
     const QString owner = session.member->ECO_ID;
     QString groupId;
     if (parser.isSet(QStringLiteral("group"))) {
-        auto group = book->FindContactGroup(owner, parser.value(QStringLiteral("group")), QString(),
-                                            QString());
+        auto group = book->FindContactGroup(
+            {.ownerId = owner, .title = parser.value(QStringLiteral("group"))});
         if (!group) {
             context.err << "tavlo-cli contact add: unknown group '"
                         << parser.value(QStringLiteral("group")) << "'" << Qt::endl;
@@ -58,8 +58,8 @@ int Contacts(Context& context) {
     const QString owner = session.member->ECO_ID;
     QString groupId;
     if (parser.isSet(QStringLiteral("group"))) {
-        auto group = book->FindContactGroup(owner, parser.value(QStringLiteral("group")), QString(),
-                                            QString());
+        auto group = book->FindContactGroup(
+            {.ownerId = owner, .title = parser.value(QStringLiteral("group"))});
         if (!group) {
             context.err << "tavlo-cli contacts: unknown group '"
                         << parser.value(QStringLiteral("group")) << "'" << Qt::endl;
@@ -67,7 +67,7 @@ int Contacts(Context& context) {
         }
         groupId = group->ECO_ID;
     }
-    const auto rows = book->ListContactNodes(owner, QString(), groupId);
+    const auto rows = book->ListContactNodes({.ownerId = owner, .groupId = groupId});
     if (rows) {
         for (const RContactNode& row : *rows) {
             context.out << row.Key << '\t' << row.FirstName << '\t' << row.LastName << '\t'

@@ -1,9 +1,9 @@
 #include "cli_families.h"
 
+#include "managers/display_texts.h"
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
-#include "managers/utilities.h"
 
 #include <QSet>
 
@@ -102,16 +102,16 @@ int ActivityAdd(Context& context) {
     content->EnsureActivitiesRoot(activity.Owner);
     std::unique_ptr<TMicroContent> parent;
     if (parser.isSet(QStringLiteral("parent"))) {
-        parent = content->FindContent(nkActivity, activity.Owner, QString(), QString(),
-                                      parser.value(QStringLiteral("parent")), QString(), QString());
+        parent =
+            content->FindContent(nkActivity, {.ownerId = activity.Owner,
+                                              .title = parser.value(QStringLiteral("parent"))});
         if (!parent) {
             context.err << "tavlo-cli activity add: unknown parent '"
                         << parser.value(QStringLiteral("parent")) << "'" << Qt::endl;
             return kFailed;
         }
     } else {
-        parent = content->FindContent(nkActivity, activity.Owner, QStringLiteral("1"), QString(),
-                                      QString(), QString(), QString());
+        parent = content->FindContent(nkActivity, {.ownerId = activity.Owner, .rootOnly = true});
     }
     activity.ParentPost = parent ? parent->ECO_ID : QString();
     session.app->ItemStore()->StoreNewPost(activity, parser.value(QStringLiteral("tags")),
@@ -197,9 +197,8 @@ int List(Context& context) {
     }
     if (nodes) {
         for (const MicroContentNode& node : *nodes) {
-            const QString tags =
-                content->GetContentTagText(node.Kind == nkActivity ? int(nkNote) : int(node.Kind),
-                                           QString(), QString(), QString(), node.EcoId);
+            const QString tags = content->GetContentTagText(
+                node.Kind == nkActivity ? int(nkNote) : int(node.Kind), {.itemEcoId = node.EcoId});
             context.out << node.UniqueId << '\t' << NodeKindText(node.Kind) << '\t' << node.Title
                         << '\t' << node.CategoryTitle << '\t' << tags << '\t'
                         << DateText(node.Created) << '\t' << DateText(node.Modified) << '\n';

@@ -89,7 +89,7 @@ std::optional<QString> Required(Context& context, const QCommandLineParser& pars
 std::unique_ptr<TMember> LogIn(Context& context, TavloApplication& app,
                                const QCommandLineParser& parser, const QString& name) {
     TUserManager& users = *app.UserManager();
-    auto member = users.FindMember(QString(), QString(), name, QString());
+    auto member = users.FindMember({.displayName = name});
     if (!member) {
         context.err << "tavlo-cli " << context.args.value(0) << ": unknown user '" << name << "'"
                     << Qt::endl;

@@ -184,19 +184,17 @@ QString TSubjectCategoryManager::BuildCategoryCondition(const TSubjectCategory* 
                                     QLatin1String(alias) + QLatin1String(".subjectcategory"));
 }
 
-TNodeList TSubjectCategoryManager::GetCategoryNodes(const QString& ownerId, const QString& ecoId,
-                                                    const QString& hostId, unsigned char ownerMode,
-                                                    const QString& parentId) {
+TNodeList TSubjectCategoryManager::GetCategoryNodes(const TCategoryNodeCriteria& criteria) {
     TSqlCriteria where;
-    where.Equals(QStringLiteral("cat.ECO_ID"), ecoId)
-        .Equals(QStringLiteral("cat.Parent"), parentId);
-    if (ownerMode == comOwner) {
-        where.Equals(QStringLiteral("cat.Owner"), ownerId);
-    } else if (ownerMode == comOwnSite) {
+    where.Equals(QStringLiteral("cat.ECO_ID"), criteria.ecoId)
+        .Equals(QStringLiteral("cat.Parent"), criteria.parentId);
+    if (criteria.ownerMode == TCategoryOwnerMode::Owner) {
+        where.Equals(QStringLiteral("cat.Owner"), criteria.ownerId);
+    } else if (criteria.ownerMode == TCategoryOwnerMode::OwnSite) {
         where.Add(QStringLiteral("cat.ForMyTavlo = 1"));
     }
-    if (!hostId.isEmpty()) {
-        where.Add(QLatin1String("cat.BlogServiceHost = ") + SqlQuote(hostId));
+    if (!criteria.hostId.isEmpty()) {
+        where.Add(QLatin1String("cat.BlogServiceHost = ") + SqlQuote(criteria.hostId));
     }
     QString sql = QStringLiteral(
         " select cat.ECO_ID, cat.UniqueID, cat.Title, cat.Parent, cat2.UniqueID parentUId"

@@ -15,10 +15,19 @@ class TPersistFactory;
 enum class TDefaultCategory { A, B, C };
 
 // Which owners GetCategoryNodes takes categories of.
-enum TCategoryOwnerMode : unsigned char {
-    comOwner = 0,   // the given owner's (any owner when none is given)
-    comOwnSite = 1, // the own-site categories, whoever owns them
-    comAnyOwner = 2,
+enum class TCategoryOwnerMode : unsigned char {
+    Owner = 0,   // the given owner's (any owner when none is given)
+    OwnSite = 1, // the own-site categories, whoever owns them
+    AnyOwner = 2,
+};
+
+// The criteria of GetCategoryNodes; a blank text takes no part.
+struct TCategoryNodeCriteria {
+    QString ownerId{};
+    QString ecoId{};
+    QString hostId{}; // ECO_ID of the blog service host
+    TCategoryOwnerMode ownerMode = TCategoryOwnerMode::Owner;
+    QString parentId{};
 };
 
 // The criteria of GetCategories; an empty text is no criterion.
@@ -81,8 +90,7 @@ public:
     QString BuildCategoryCondition(const TSubjectCategory* category, int kindCode);
 
     // The category tree nodes of the navigator; none when none.
-    TNodeList GetCategoryNodes(const QString& ownerId, const QString& ecoId, const QString& hostId,
-                               unsigned char ownerMode, const QString& parentId);
+    TNodeList GetCategoryNodes(const TCategoryNodeCriteria& criteria);
 
 private:
     TSqliteDMConnect* Connection() const;

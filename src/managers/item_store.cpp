@@ -1,6 +1,7 @@
 #include "item_store.h"
 
 #include "core/db_connection_manager.h"
+#include "managers/latest_manager.h"
 #include "managers/tag_manager.h"
 #include "managers/time_code_manager.h"
 #include "model/content_items.h"

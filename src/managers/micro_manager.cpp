@@ -2,9 +2,10 @@
 
 #include "addressbook/adb_manager.h"
 #include "addressbook/address_book.h"
+#include "core/debug_log.h"
 #include "core/sql_text.h"
 #include "managers/category_manager.h"
-#include "managers/utilities.h"
+#include "managers/display_texts.h"
 #include "model/content_items.h"
 
 #include <QCoreApplication>

@@ -12,10 +12,12 @@ namespace tavlo {
 
 class TPersistFactory;
 
-// Which filter the document and video lists apply (the first set bit wins).
+// Which filter the item lists apply, as bits (the first set bit wins).
 enum TNavigationMode : unsigned {
+    nmTime = 1,
     nmCategory = 2,
     nmTag = 8,
+    nmAccount = 16,
 };
 
 // Post type filters of the post list.
@@ -108,25 +110,6 @@ public:
     // The tag text of every note of the owner that has tags, by the note's
     // ECO_ID: the same text GetContentTagText gives for one note, read at once.
     QHash<QString, QString> GetNoteTagTexts(const QString& ownerId);
-
-    // TEMPORARY: the old forms, while the callers move over.
-    std::unique_ptr<TMicroContent> FindContent(int kind, const QString& ownerId,
-                                               const QString& rootFlag, const QString& parentPostId,
-                                               const QString& title, const QString& uniqueId,
-                                               const QString& ecoId) {
-        return FindContent(kind, TContentFindCriteria{ownerId, !rootFlag.isEmpty(), parentPostId,
-                                                      title, uniqueId, ecoId});
-    }
-    std::unique_ptr<TMicroContent> FindContentById(int kind, const QString& ownerId,
-                                                   const QString& parentPostId,
-                                                   const QString& uniqueId, const QString& ecoId) {
-        return FindContent(kind,
-                           TContentFindCriteria{ownerId, false, parentPostId, {}, uniqueId, ecoId});
-    }
-    QString GetContentTagText(int kind, const QString& modified, const QString& title,
-                              const QString& linkUid, const QString& itemEcoId) {
-        return GetContentTagText(kind, TTagLinkCriteria{itemEcoId, linkUid, title, modified});
-    }
 
     // Makes sure the member has its root item "Activities" and that every
     // top-level work item hangs below it.

@@ -1,7 +1,7 @@
 #include "note_export.h"
 
+#include "core/files.h"
 #include "core/paths.h"
-#include "managers/utilities.h"
 
 #include <QCoreApplication>
 #include <QDir>

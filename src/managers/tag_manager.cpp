@@ -49,15 +49,14 @@ QString OwnerAndTag(const QString& ownerId, const QString& tagId) {
 }
 
 // Tags and tag groups are found by identity, title (any case) and time stamp.
-QString TitledCriteria(const QString& ecoId, const QString& uniqueId, const QString& modified,
-                       const QString& title) {
+QString TitledCriteria(const TTagFindCriteria& find) {
     return TSqlCriteria()
-        .Equals(QStringLiteral("ECO_ID"), ecoId)
-        .Equals(QStringLiteral("UNIQUEID"), uniqueId)
-        .EqualsIgnoringCase(QStringLiteral("TITLE"), title)
-        .Add(modified.isEmpty()
-                 ? QString()
-                 : QLatin1String("MODIFIED = datetime(") + SqlQuote(modified) + QLatin1Char(')'))
+        .Equals(QStringLiteral("ECO_ID"), find.ecoId)
+        .Equals(QStringLiteral("UNIQUEID"), find.uniqueId)
+        .EqualsIgnoringCase(QStringLiteral("TITLE"), find.title)
+        .Add(find.modified.isEmpty() ? QString()
+                                     : QLatin1String("MODIFIED = datetime(") +
+                                           SqlQuote(find.modified) + QLatin1Char(')'))
         .Text();
 }
 
@@ -73,16 +72,12 @@ std::unique_ptr<TMemberTag> TTagManager::FindMemberTag(const QString& ownerId,
     return FindAttached<TMemberTagPersist>(factory_, OwnerAndTag(ownerId, tagId));
 }
 
-std::unique_ptr<TTag> TTagManager::FindTag(const QString& ecoId, const QString& uniqueId,
-                                           const QString& modified, const QString& title) {
-    return FindAttached<TTagPersist>(factory_, TitledCriteria(ecoId, uniqueId, modified, title));
+std::unique_ptr<TTag> TTagManager::FindTag(const TTagFindCriteria& criteria) {
+    return FindAttached<TTagPersist>(factory_, TitledCriteria(criteria));
 }
 
-std::unique_ptr<TTagGroup> TTagManager::FindTagGroup(const QString& ecoId, const QString& uniqueId,
-                                                     const QString& modified,
-                                                     const QString& title) {
-    return FindAttached<TTagGroupPersist>(factory_,
-                                          TitledCriteria(ecoId, uniqueId, modified, title));
+std::unique_ptr<TTagGroup> TTagManager::FindTagGroup(const TTagFindCriteria& criteria) {
+    return FindAttached<TTagGroupPersist>(factory_, TitledCriteria(criteria));
 }
 
 TTagNodeList TTagManager::GetMemberTags(const QString& ownerId, const QString& filter) {
@@ -267,7 +262,7 @@ void TTagManager::ProcessInputTags(const QString& text, const QString& actingUse
     }
 
     // The group of the whole text counts every save.
-    if (auto group = FindTagGroup(QString(), QString(), QString(), normalized)) {
+    if (auto group = FindTagGroup({.title = normalized})) {
         group->Count(type, 1);
         group->Modified = now;
         group->Save();
@@ -320,7 +315,7 @@ void TTagManager::ProcessInputTags(const QString& text, const QString& actingUse
             link.Tag = tagId;
             link.Save();
         };
-        if (auto tag = FindTag(QString(), QString(), QString(), piece)) {
+        if (auto tag = FindTag({.title = piece})) {
             auto memberTag = FindMemberTag(item.Owner, tag->ECO_ID);
             const bool firstUse = !memberTag;
             if (firstUse) {

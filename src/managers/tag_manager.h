@@ -34,6 +34,14 @@ using TTagNodeList = std::optional<std::vector<TagNode>>;
 // Trims, and turns runs of spaces (also ideographic ones) into one space.
 QString NormalizeTagText(const QString& text);
 
+// The criteria of FindTag and FindTagGroup; a blank text takes no part.
+struct TTagFindCriteria {
+    QString ecoId{};
+    QString uniqueId{};
+    QString modified{}; // a stored date-time text
+    QString title{};
+};
+
 // Turns typed tag text into stored tags and answers the tag lists.
 class TTagManager {
 public:
@@ -43,10 +51,8 @@ public:
     // The finders take optional criteria: an empty argument matches anything.
     std::unique_ptr<TLatestUsedTag> FindLatestUsedTag(const QString& ownerId, const QString& tagId);
     std::unique_ptr<TMemberTag> FindMemberTag(const QString& ownerId, const QString& tagId);
-    std::unique_ptr<TTag> FindTag(const QString& ecoId, const QString& uniqueId,
-                                  const QString& modified, const QString& title);
-    std::unique_ptr<TTagGroup> FindTagGroup(const QString& ecoId, const QString& uniqueId,
-                                            const QString& modified, const QString& title);
+    std::unique_ptr<TTag> FindTag(const TTagFindCriteria& criteria);
+    std::unique_ptr<TTagGroup> FindTagGroup(const TTagFindCriteria& criteria);
 
     // The member's tags whose title contains the filter, by title, each title once.
     TTagNodeList GetMemberTags(const QString& ownerId, const QString& filter);

@@ -17,17 +17,4 @@ class TMicroContent;
 std::unique_ptr<TYearCode> AssignTimeCodes(TPersistFactory* factory, const TMicroContent& item,
                                            const QString& actingUserId);
 
-// Registers an item among the recently used ones (at most 50 rows).
-class TLatestManager {
-public:
-    explicit TLatestManager(TPersistFactory* factory)
-        : factory_(factory) {}
-    void RecordLatestPost(const TMicroContent& item);
-
-    static constexpr int kMaxRows = 50;
-
-private:
-    TPersistFactory* factory_;
-};
-
 } // namespace tavlo

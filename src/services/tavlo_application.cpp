@@ -4,12 +4,13 @@
 #include "blog/blog_service_manager.h"
 #include "blog/publish_thread.h"
 #include "core/data_upgrader.h"
-#include "core/debug_log.h"
 #include "core/language.h"
 #include "core/tavlo_error.h"
 #include "managers/category_manager.h"
 #include "managers/data_manager.h"
+#include "managers/file_manager.h"
 #include "managers/item_store.h"
+#include "managers/latest_manager.h"
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
 #include "managers/time_code_manager.h"
@@ -20,21 +21,6 @@
 #include <QLoggingCategory>
 
 namespace tavlo {
-
-Q_LOGGING_CATEGORY(lcTavloLog, "tavlo.log", QtWarningMsg)
-Q_LOGGING_CATEGORY(lcTavloDebug, "tavlo.debug", QtWarningMsg)
-
-namespace {
-TavloApplication* gInstance = nullptr;
-}
-
-void TTavloLogger::LogInfo(const QString& line) {
-    qCDebug(lcTavloLog).noquote() << line;
-}
-
-void TTavloLogger::LogError(const QString& line) {
-    qCDebug(lcTavloLog).noquote() << line;
-}
 
 TavloApplication::TavloApplication(const QString& appDir, QObject* parent)
     : QObject(parent)
@@ -60,18 +46,9 @@ TavloApplication::TavloApplication(const QString& appDir, QObject* parent)
     SystemLanguage = languageId & 0xFF;
     SystemSubLanguage = (languageId >> 8) & 0xFF;
     ApplicationTitle = QStringLiteral("Tavlo Desktop");
-    gInstance = this;
 }
 
-TavloApplication::~TavloApplication() {
-    if (gInstance == this) {
-        gInstance = nullptr;
-    }
-}
-
-TavloApplication* TavloApplication::Instance() noexcept {
-    return gInstance;
-}
+TavloApplication::~TavloApplication() = default;
 
 TPersistFactory* TavloApplication::Factory() {
     if (!factory_) {

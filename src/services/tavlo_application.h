@@ -2,6 +2,7 @@
 
 #include "core/appl_params.h"
 #include "core/db_connection_manager.h"
+#include "core/debug_log.h"
 
 #include <QObject>
 #include <QString>
@@ -25,14 +26,6 @@ class TBlogServiceManager;
 class TItemStore;
 struct TPublishSource;
 
-// Where the fixed log lines go: a debug channel that is off unless enabled
-// with QT_LOGGING_RULES="tavlo.log.debug=true".
-class TTavloLogger {
-public:
-    void LogInfo(const QString& line);
-    void LogError(const QString& line);
-};
-
 // The one application object: the state of the run and the owner of every
 // shared service, each made on first request.
 class TavloApplication : public QObject {
@@ -41,9 +34,6 @@ public:
     // appDir: the data home, where the settings, configuration and database live.
     explicit TavloApplication(const QString& appDir, QObject* parent = nullptr);
     ~TavloApplication() override;
-
-    // The instance of the run, or none before it is made.
-    static TavloApplication* Instance() noexcept;
 
     // Login state and environment.
     QString AppDir;

@@ -89,33 +89,32 @@ QString TUserManager::DemoUserName() {
 }
 
 const TObjectList<TMember>& TUserManager::LoadMembers() {
+    // A failed read leaves no list rather than the one read before.
+    members_.reset();
     members_ = Attached(TMemberPersist(services_.factory.Connection()).All(), &services_.factory);
     return members_;
 }
 
-std::unique_ptr<TMember> TUserManager::FindMember(const QString& ecoId, const QString& uniqueId,
-                                                  const QString& displayName,
-                                                  const QString& email) {
+std::unique_ptr<TMember> TUserManager::FindMember(const TMemberFindCriteria& find) {
     const QString condition = TSqlCriteria()
-                                  .Equals(QStringLiteral("ECO_ID"), ecoId)
-                                  .Equals(QStringLiteral("UNIQUEID"), uniqueId)
-                                  .Equals(QStringLiteral("displayName"), displayName)
-                                  .Equals(QStringLiteral("email"), email)
+                                  .Equals(QStringLiteral("ECO_ID"), find.ecoId)
+                                  .Equals(QStringLiteral("UNIQUEID"), find.uniqueId)
+                                  .Equals(QStringLiteral("displayName"), find.displayName)
+                                  .Equals(QStringLiteral("email"), find.email)
                                   .Text();
     return Attached(TMemberPersist(services_.factory.Connection()).Find(condition),
                     &services_.factory);
 }
 
 std::unique_ptr<TMember> TUserManager::FindMemberById(const QString& ecoId) {
-    return FindMember(ecoId, QString(), QString(), QString());
+    return FindMember({.ecoId = ecoId});
 }
 
-bool TUserManager::DeleteMember(TMember& member) {
+void TUserManager::DeleteMember(TMember& member) {
     if (!member.IsAttached()) {
         member.SetFactory(&services_.factory);
     }
     member.Delete();
-    return true;
 }
 
 void TUserManager::EnsureAllActivitiesRoots() {
@@ -156,7 +155,7 @@ TUserCheck TUserManager::CheckNewUser(const TNewUserInput& input) {
 
 namespace tavlo {
 
-int TUserManager::InitializeMember(TMember& member) {
+void TUserManager::InitializeMember(TMember& member) {
     // The folder first: a failure to make it does not stop the rest.
     EnsureFolder(JoinPath(StoredPathToNative(services_.data.GetDataRoot()), member.MemberNo));
 
@@ -202,7 +201,6 @@ int TUserManager::InitializeMember(TMember& member) {
     services_.categories.CreateMemberCategories(member.ECO_ID);
     services_.blogs.CreateDefaultAccount(member.ECO_ID);
     transaction.Commit();
-    return 0;
 }
 
 std::unique_ptr<TMember> TUserManager::CreateMember(const TNewUserInput& input, TUserCheck* check) {

@@ -52,6 +52,14 @@ struct TUserCheck {
     bool Ok() const { return message.isEmpty(); }
 };
 
+// The criteria of FindMember; a blank text takes no part.
+struct TMemberFindCriteria {
+    QString ecoId{};
+    QString uniqueId{};
+    QString displayName{};
+    QString email{};
+};
+
 // Lists, finds, creates, initialises and deletes members.
 class TUserManager {
 public:
@@ -63,17 +71,16 @@ public:
     const TObjectList<TMember>& LoadMembers();
     const TObjectList<TMember>& Members() const noexcept { return members_; }
 
-    // The first member matching the given values (empty ones match anything).
-    std::unique_ptr<TMember> FindMember(const QString& ecoId, const QString& uniqueId,
-                                        const QString& displayName, const QString& email);
+    // The first member matching the criteria (no criteria: the first member).
+    std::unique_ptr<TMember> FindMember(const TMemberFindCriteria& criteria);
     std::unique_ptr<TMember> FindMemberById(const QString& ecoId);
 
     // The member's folder and starter data: address book, own contact and
     // e-mail, three groups, categories, the first blog account.
-    int InitializeMember(TMember& member);
+    void InitializeMember(TMember& member);
 
     // Deletes the member's row only; its data and folder stay.
-    bool DeleteMember(TMember& member);
+    void DeleteMember(TMember& member);
 
     // Every member gets its root item "Activities".
     void EnsureAllActivitiesRoots();

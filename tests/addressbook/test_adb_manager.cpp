@@ -120,27 +120,26 @@ TEST_F(Adb, FindersMatchEveryGivenValueAndNothingWhenNoneIsGiven) {
     };
     for (const auto& c : cases) {
         const auto group =
-            manager.FindContactGroup(QLatin1String(c.owner), QLatin1String(c.title),
-                                     QLatin1String(c.ecoId), QLatin1String(c.uniqueId));
+            manager.FindContactGroup({QLatin1String(c.owner), QLatin1String(c.title),
+                                      QLatin1String(c.ecoId), QLatin1String(c.uniqueId)});
         EXPECT_EQ(group ? group->ECO_ID : QString(), QLatin1String(c.found))
             << c.owner << "/" << c.title << "/" << c.ecoId << "/" << c.uniqueId;
         EXPECT_TRUE(!group || group->IsAttached());
     }
 
-    auto byTitle = manager.FindContactGroup(QString(), kQuotedChinese, QString(), QString());
+    auto byTitle = manager.FindContactGroup({.title = kQuotedChinese});
     ASSERT_TRUE(byTitle);
     EXPECT_EQ(byTitle->ECO_ID, QStringLiteral("top"));
 
     Db().ExecSQL(QStringLiteral("update AddressBook set BookName = %1 where ECO_ID = 'b2'")
                      .arg(SqlQuote(kQuotedChinese))
                      .toUtf8());
-    auto book = manager.FindAddressBook(QStringLiteral("m2"), kQuotedChinese, QString(), QString());
+    auto book = manager.FindAddressBook({.ownerId = QStringLiteral("m2"), .title = kQuotedChinese});
     ASSERT_TRUE(book);
     EXPECT_EQ(book->ECO_ID, QStringLiteral("b2"));
     EXPECT_FALSE(
-        manager.FindAddressBook(QStringLiteral("m1"), kQuotedChinese, QString(), QString()));
-    EXPECT_FALSE(
-        manager.FindAddressBook(QStringLiteral("x' or '1'='1"), QString(), QString(), QString()));
+        manager.FindAddressBook({.ownerId = QStringLiteral("m1"), .title = kQuotedChinese}));
+    EXPECT_FALSE(manager.FindAddressBook({.ownerId = QStringLiteral("x' or '1'='1")}));
 }
 
 TEST_F(Adb, AFoundContactComesWithItsPartsAttached) {
@@ -149,14 +148,14 @@ TEST_F(Adb, AFoundContactComesWithItsPartsAttached) {
     Phone(ann, "W", "555");
     Email(ann, "1", "ann@example.org");
 
-    auto found = manager.FindContact(QStringLiteral("m1"), QString(), ann.UniqueID);
+    auto found = manager.FindContact({.ownerId = QStringLiteral("m1"), .uniqueId = ann.UniqueID});
     ASSERT_TRUE(found);
     EXPECT_EQ(found->FirstName, kQuotedChinese);
     ASSERT_EQ(found->Phones.size(), 1u);
     ASSERT_EQ(found->Emails.size(), 1u);
     EXPECT_TRUE(found->Phones[0]->IsAttached());
     EXPECT_EQ(found->Emails[0]->Contact, ann.ECO_ID);
-    EXPECT_FALSE(manager.FindContact(QStringLiteral("m2"), ann.ECO_ID, QString()));
+    EXPECT_FALSE(manager.FindContact({.ownerId = QStringLiteral("m2"), .ecoId = ann.ECO_ID}));
 
     found->Phones[0]->PhoneNumber = QStringLiteral("556");
     found->SaveWithParts();
@@ -175,7 +174,7 @@ TEST_F(Adb, ContactRowsCarryTheirGroupPhonesAndFirstEmail) {
     Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"), QString());
     Contact(QStringLiteral("Cy"), QStringLiteral("m2"), QStringLiteral("b2"), QStringLiteral("g2"));
 
-    const auto all = manager.ListContactNodes(QString(), QString(), QString());
+    const auto all = manager.ListContactNodes({});
     EXPECT_EQ(Names(all), test::Strings({"Ann", "Bob", "Cy"}));
     ASSERT_TRUE(all);
     const auto row = std::find_if(all->begin(), all->end(), [](const RContactNode& n) {
@@ -204,8 +203,8 @@ TEST_F(Adb, ContactRowsCarryTheirGroupPhonesAndFirstEmail) {
         {"m1", "b2", "", {}},           {"x' or '1'='1", "", "", {}},
     };
     for (const auto& f : filters) {
-        const auto nodes = manager.ListContactNodes(QLatin1String(f.owner), QLatin1String(f.book),
-                                                    QLatin1String(f.group));
+        const auto nodes = manager.ListContactNodes(
+            {QLatin1String(f.owner), QLatin1String(f.book), QLatin1String(f.group)});
         EXPECT_EQ(Names(nodes), test::Strings(f.names))
             << f.owner << "/" << f.book << "/" << f.group;
         EXPECT_EQ(nodes.has_value(), !f.names.isEmpty());
@@ -213,7 +212,7 @@ TEST_F(Adb, ContactRowsCarryTheirGroupPhonesAndFirstEmail) {
 
     // A second office phone makes a second row.
     Phone(ann, "W", "112");
-    EXPECT_EQ(Names(manager.ListContactNodes(QString(), QString(), QStringLiteral("sub"))),
+    EXPECT_EQ(Names(manager.ListContactNodes({.groupId = QStringLiteral("sub")})),
               test::Strings({"Ann", "Ann"}));
 }
 
@@ -241,7 +240,7 @@ TEST_F(Adb, DeletesRemoveTheOneRowOnly) {
     Phone(ann, "W", "111");
     Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"),
             QStringLiteral("sub"));
-    const auto rows = manager.ListContactNodes(QString(), QString(), QString());
+    const auto rows = manager.ListContactNodes({});
     ASSERT_TRUE(rows);
     const RContactNode annRow =
         *std::find_if(rows->begin(), rows->end(),
@@ -254,17 +253,17 @@ TEST_F(Adb, DeletesRemoveTheOneRowOnly) {
     RContactNode mixed = annRow;
     mixed.LoadKey = contacts[1]->UniqueID;
     for (const RContactNode* node : {&blank, &mixed}) {
-        EXPECT_EQ(manager.DeleteContact(*node), 0);
+        manager.DeleteContact(*node);
         EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 2);
     }
 
-    EXPECT_EQ(manager.DeleteContact(annRow), 0);
+    manager.DeleteContact(annRow);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 1);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactPhone")), 1);
 
     RContactNode keyOnly;
     keyOnly.LoadKey = QStringLiteral("usub");
-    EXPECT_EQ(manager.DeleteContactGroup(keyOnly), 0);
+    manager.DeleteContactGroup(keyOnly);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactGroup where ECO_ID = 'sub'")), 0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactGroup")), 2);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact where CONTACTGROUP = 'sub'")), 1);
@@ -273,5 +272,5 @@ TEST_F(Adb, DeletesRemoveTheOneRowOnly) {
     Db().ExecSQL("drop table ContactGroup");
     RContactNode idOnly;
     idOnly.EcoId = QStringLiteral("top");
-    EXPECT_EQ(manager.DeleteContactGroup(idOnly), 0);
+    manager.DeleteContactGroup(idOnly);
 }

@@ -3,7 +3,7 @@
 #include "blog/publish_thread.h"
 #include "blog/rpc_peer.h"
 #include "core/sql_text.h"
-#include "managers/data_manager.h"
+#include "managers/file_manager.h"
 #include "model/content_items.h"
 #include "services/tavlo_application.h"
 #include "users/user_manager.h"

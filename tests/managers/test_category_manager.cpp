@@ -279,33 +279,40 @@ TEST_F(CategoryManager, CategoryNodesFollowTheOwnerMode) {
         const char* name;
         const char* owner;
         const char* host;
-        unsigned char mode;
+        TCategoryOwnerMode mode;
         const char* parentTitle;
         QByteArrayList expected;
     } cases[] = {
         {"any owner",
          "m1",
          "",
-         comAnyOwner,
+         TCategoryOwnerMode::AnyOwner,
          "",
          {"Host cat", "My categories", "O'Neil's", "Site child", "Site top", "Trips", "Work"}},
         {"other modes count as any",
          "m1",
          "",
-         7,
+         static_cast<TCategoryOwnerMode>(7),
          "",
          {"Host cat", "My categories", "O'Neil's", "Site child", "Site top", "Trips", "Work"}},
-        {"owner", "m1", "", comOwner, "", {"My categories", "O'Neil's", "Trips"}},
-        {"owner and parent", "m1", "", comOwner, "My categories", {"O'Neil's", "Trips"}},
-        {"own site", "m1", "", comOwnSite, "", {"Site child", "Site top"}},
-        {"host", "", "h1", comAnyOwner, "", {"Host cat"}},
-        {"unknown owner", "m9", "", comOwner, "", {}},
+        {"owner", "m1", "", TCategoryOwnerMode::Owner, "", {"My categories", "O'Neil's", "Trips"}},
+        {"owner and parent",
+         "m1",
+         "",
+         TCategoryOwnerMode::Owner,
+         "My categories",
+         {"O'Neil's", "Trips"}},
+        {"own site", "m1", "", TCategoryOwnerMode::OwnSite, "", {"Site child", "Site top"}},
+        {"host", "", "h1", TCategoryOwnerMode::AnyOwner, "", {"Host cat"}},
+        {"unknown owner", "m9", "", TCategoryOwnerMode::Owner, "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto nodes = manager.GetCategoryNodes(
-            QString::fromUtf8(c.owner), {}, QString::fromUtf8(c.host), c.mode,
-            *c.parentTitle ? ids.at(QString::fromUtf8(c.parentTitle)) : QString());
+            {.ownerId = QString::fromUtf8(c.owner),
+             .hostId = QString::fromUtf8(c.host),
+             .ownerMode = c.mode,
+             .parentId = *c.parentTitle ? ids.at(QString::fromUtf8(c.parentTitle)) : QString()});
         QStringList titles;
         if (nodes) {
             for (const auto& node : *nodes) {
@@ -317,8 +324,8 @@ TEST_F(CategoryManager, CategoryNodesFollowTheOwnerMode) {
         EXPECT_EQ(nodes.has_value(), !c.expected.isEmpty());
     }
 
-    const auto nodes =
-        manager.GetCategoryNodes({}, ids.at(QStringLiteral("Trips")), {}, comAnyOwner, {});
+    const auto nodes = manager.GetCategoryNodes(
+        {.ecoId = ids.at(QStringLiteral("Trips")), .ownerMode = TCategoryOwnerMode::AnyOwner});
     ASSERT_TRUE(nodes);
     ASSERT_EQ(nodes->size(), 1u);
     const MicroContentNode& node = nodes->front();

@@ -1,6 +1,7 @@
 #include "core/appl_params.h"
 #include "core/sql_text.h"
 #include "managers/data_manager.h"
+#include "managers/file_manager.h"
 #include "model/stored_files.h"
 
 #include "support/test_support.h"

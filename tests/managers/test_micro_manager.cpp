@@ -183,22 +183,19 @@ TEST_F(Queries, SingleItemsAreFoundDeletedAndTheirTagsRead) {
     TPost& note = AddPost(QStringLiteral(" My Note "), QStringLiteral("P"));
     TTagManager(&factory).ProcessInputTags(QStringLiteral("a, b"), QStringLiteral("u1"), note);
 
-    auto found = manager.FindContent(nkNote, QStringLiteral("u1"), QString(), QString(),
-                                     QStringLiteral("my note"), QString(), QString());
+    auto found = manager.FindContent(
+        nkNote, {.ownerId = QStringLiteral("u1"), .title = QStringLiteral("my note")});
     ASSERT_TRUE(found);
     EXPECT_EQ(found->ECO_ID, note.ECO_ID);
     EXPECT_TRUE(found->IsAttached());
-    EXPECT_FALSE(manager.FindContent(nkNote, QStringLiteral("u1"), QStringLiteral("1"), QString(),
-                                     QString(), QString(), QString()));
-    EXPECT_FALSE(manager.FindContent(nkFile, QString(), QString(), QString(), QString(), QString(),
-                                     note.ECO_ID));
-    EXPECT_TRUE(
-        manager.FindContentById(nkActivity, QString(), QString(), note.UniqueID, QString()));
+    EXPECT_FALSE(manager.FindContent(nkNote, {.ownerId = QStringLiteral("u1"), .rootOnly = true}));
+    EXPECT_FALSE(manager.FindContent(nkFile, {.ecoId = note.ECO_ID}));
+    EXPECT_TRUE(manager.FindContent(nkActivity, {.uniqueId = note.UniqueID}));
 
-    EXPECT_EQ(manager.GetContentTagText(nkNote, QString(), QString(), QString(), note.ECO_ID),
+    EXPECT_EQ(manager.GetContentTagText(nkNote, {.itemEcoId = note.ECO_ID}),
               QStringLiteral("a, b"));
     EXPECT_EQ(
-        manager.GetContentTagText(nkNote, QString(), QStringLiteral("B"), QString(), note.ECO_ID),
+        manager.GetContentTagText(nkNote, {.itemEcoId = note.ECO_ID, .title = QStringLiteral("B")}),
         QStringLiteral("b"));
 
     Db().ExecSQL("insert into TavloFile (ECO_ID, UniqueID) values ('f1', 'uf1'), ('f2', 'uf2')");

@@ -174,14 +174,12 @@ TEST_F(Tags, FindersListsAndLinkDeletion) {
     auto other = NewPost(QStringLiteral("u2"));
     Tag(*other, QStringLiteral("gamma"), QStringLiteral("u2"));
 
-    EXPECT_TRUE(manager.FindTag(QString(), QString(), QString(), QString()));
-    EXPECT_EQ(manager.FindTag(QString(), QString(), QString(), QStringLiteral("ALPHA"))->Title,
-              QStringLiteral("alpha"));
-    EXPECT_FALSE(manager.FindTag(QString(), QString(), QString(), QStringLiteral("x' or '1'='1")));
+    EXPECT_TRUE(manager.FindTag({}));
+    EXPECT_EQ(manager.FindTag({.title = QStringLiteral("ALPHA")})->Title, QStringLiteral("alpha"));
+    EXPECT_FALSE(manager.FindTag({.title = QStringLiteral("x' or '1'='1")}));
     // A stored time stamp finds its tag (compared as a date-time, not a time of day).
     Db().ExecSQL("update Tag set Modified = '2012-03-04 17:05:09' where Title = 'beta'");
-    auto stamped =
-        manager.FindTag(QString(), QString(), QStringLiteral("2012-03-04 17:05:09"), QString());
+    auto stamped = manager.FindTag({.modified = QStringLiteral("2012-03-04 17:05:09")});
     ASSERT_TRUE(stamped);
     EXPECT_EQ(stamped->Title, QStringLiteral("beta"));
 
@@ -206,7 +204,7 @@ TEST_F(Tags, FindersListsAndLinkDeletion) {
     EXPECT_EQ(Rows("PostTag"), 3);
 
     // Items are found through any tag row of the title.
-    auto tag = manager.FindTag(QString(), QString(), QString(), QStringLiteral("gamma"));
+    auto tag = manager.FindTag({.title = QStringLiteral("gamma")});
     ASSERT_TRUE(tag);
     auto posts = tag->GetPosts();
     ASSERT_TRUE(posts.has_value());

@@ -1,4 +1,5 @@
 #include "core/sql_text.h"
+#include "managers/latest_manager.h"
 #include "managers/time_code_manager.h"
 #include "model/content_items.h"
 #include "model/stored_files.h"

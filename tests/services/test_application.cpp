@@ -49,7 +49,6 @@ private:
 
 TEST_F(Application, InitialiseOpensTheStorageOnceAndKeepsItsServices) {
     TavloApplication app(Home());
-    EXPECT_EQ(TavloApplication::Instance(), &app);
     EXPECT_EQ(app.ApplicationTitle, QStringLiteral("Tavlo Desktop"));
     EXPECT_EQ(app.Factory(), app.Factory());
     EXPECT_EQ(app.ConnectionManager(), app.ConnectionManager());

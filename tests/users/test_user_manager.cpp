@@ -160,14 +160,12 @@ TEST_F(Members, FindListLoginAndDelete) {
     EXPECT_EQ(all->front()->DisplayName, QStringLiteral("Ann"));
     EXPECT_TRUE(all->front()->IsAttached());
 
-    EXPECT_EQ(users->FindMember(QString(), QString(), QString(), QString())->DisplayName,
-              QStringLiteral("Ann"));
-    auto bob = users->FindMember(QString(), QString(), QStringLiteral("Bob"), QString());
+    EXPECT_EQ(users->FindMember({})->DisplayName, QStringLiteral("Ann"));
+    auto bob = users->FindMember({.displayName = QStringLiteral("Bob")});
     ASSERT_TRUE(bob);
     EXPECT_TRUE(TUserManager::CheckPassword(*bob, QStringLiteral("PW")));
     EXPECT_EQ(users->FindMemberById(bob->ECO_ID)->UniqueID, bob->UniqueID);
-    EXPECT_FALSE(
-        users->FindMember(QString(), QString(), QStringLiteral("x' or '1'='1"), QString()));
+    EXPECT_FALSE(users->FindMember({.displayName = QStringLiteral("x' or '1'='1")}));
 
     // Saving a loaded member keeps what it did not set itself.
     Db().ExecSQL(

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "ui/main/module_frame.h"
+#include "ui/widgets/module_frame.h"
 
 #include <array>
 

@@ -344,8 +344,7 @@ void TSubjectCategoryComboBox::Clear() {
 void TSubjectCategoryComboBox::Load(const QString& parentId, int level) {
     const QString owner = ownerId_.isEmpty() ? app_.CurrentUserId : ownerId_;
     RunCommand(this, [&] {
-        auto nodes = app_.SubjectCategoryManager()->GetCategoryNodes(owner, QString(), QString(),
-                                                                     comOwner, QString());
+        auto nodes = app_.SubjectCategoryManager()->GetCategoryNodes({.ownerId = owner});
         if (!nodes) {
             return;
         }

@@ -410,7 +410,7 @@ void TWriterCatVTree::Load() {
         if (RootCategory) {
             root = model_->AddNode(-1, TopCategoryRow(RootCategory));
             if (auto nodes = app_.SubjectCategoryManager()->GetCategoryNodes(
-                    app_.CurrentUserId, QString(), OwnedByHost, comOwner, QString())) {
+                    {.ownerId = app_.CurrentUserId, .hostId = OwnedByHost})) {
                 Categorys = std::move(*nodes);
             }
             std::vector<MicroContentNode> videos;

@@ -60,8 +60,8 @@ void TTavloCatVTree::Load() {
             criteria.ownSite = true;
             auto tops = manager.GetCategories(criteria);
             if (tops) {
-                if (auto nodes = manager.GetCategoryNodes(QString(), QString(), OwnedByHost,
-                                                          comAnyOwner, QString())) {
+                if (auto nodes = manager.GetCategoryNodes(
+                        {.hostId = OwnedByHost, .ownerMode = TCategoryOwnerMode::AnyOwner})) {
                     Categorys = std::move(*nodes);
                 }
                 QSet<QString> added;

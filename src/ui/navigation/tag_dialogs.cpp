@@ -100,8 +100,7 @@ void TfrmTagMnt::SetButtons() {
 
 std::unique_ptr<TTag> TfrmTagMnt::FindTagByUid(const QString& uniqueId) {
     std::unique_ptr<TTag> tag;
-    RunCommand(
-        this, [&] { tag = app_.TagManager()->FindTag(QString(), uniqueId, QString(), QString()); });
+    RunCommand(this, [&] { tag = app_.TagManager()->FindTag({.uniqueId = uniqueId}); });
     return tag;
 }
 

@@ -3,6 +3,7 @@
 #include "new_user_wizard.h"
 #include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/run_command.h"
 #include "users/user_manager.h"
 
 #include <QEventLoop>
@@ -176,7 +177,9 @@ void TfrmLogin::RebuildMemberList() {
     UserLabels.clear();
     selected_ = -1;
 
-    const auto& members = users_->LoadMembers();
+    // A database that cannot be read shows its error and an empty list.
+    RunCommand(this, [this] { users_->LoadMembers(); });
+    const auto& members = users_->Members();
     const int count = members ? static_cast<int>(members->size()) : 0;
     for (int i = 0; i < count; ++i) {
         const int top = kTop + i * kRowHeight;

@@ -26,7 +26,7 @@ TItemListModel::TItemListModel(TavloApplication& app, QObject* parent)
     : QAbstractTableModel(parent)
     , app_(app) {}
 
-void TItemListModel::SetColumnSet(int set) {
+void TItemListModel::SetColumnSet(TColumnSet set) {
     beginResetModel();
     columnSet_ = set;
     endResetModel();
@@ -61,7 +61,7 @@ TItemListModel::TColumn TItemListModel::ColumnAt(int section) const {
     static constexpr TColumn kNotes[] = {colTitle, colCreated, colModified, colCategory, colTags};
     static constexpr TColumn kDocuments[] = {colTitle, colModified, colSize,     colCategory,
                                              colTags,  colIsLink,   colLocation, colCreated};
-    if (columnSet_ == 3) {
+    if (columnSet_ == TColumnSet::Notes) {
         return kNotes[section];
     }
     return kDocuments[section];
@@ -72,7 +72,7 @@ int TItemListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TItemListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : (columnSet_ == 3 ? 5 : 8);
+    return parent.isValid() ? 0 : (columnSet_ == TColumnSet::Notes ? 5 : 8);
 }
 
 void TItemListModel::ReadAllTags() {
@@ -263,7 +263,7 @@ TBlogVirtualTree::TBlogVirtualTree(TavloApplication& app, QWidget* parent)
             [this] { currentRow_ = currentIndex().isValid() ? currentIndex().row() : -1; });
 }
 
-void TBlogVirtualTree::SetColumnSet(int set) {
+void TBlogVirtualTree::SetColumnSet(TItemListModel::TColumnSet set) {
     model_->SetColumnSet(set);
 }
 
@@ -403,7 +403,7 @@ void TframeWriterPostList::Initialise() {
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(tree_);
     tree_->SetOwner(app_.CurrentUserId);
-    tree_->SetColumnSet(3);
+    tree_->SetColumnSet(TItemListModel::TColumnSet::Notes);
     tree_->SetCheckBoxes(false);
     tree_->SetFilterKind(filterKind_);
     tree_->SetupTree();
@@ -481,7 +481,7 @@ void TframeWriterPostList::Reload() {
         return;
     }
     const TBusyCursor busy;
-    tree_->SetFilterKind(1);
+    tree_->SetFilterKind(nmTime);
     tree_->Reload();
     Q_EMIT Reloaded();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "managers/content_node.h"
+#include "managers/micro_manager.h"
 
 #include <QAbstractTableModel>
 #include <QFrame>
@@ -22,11 +23,13 @@ namespace tavlo::ui {
 class TItemListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // Column sets: 0 and 4 the document columns, 3 the note columns.
+    // Which columns a list shows; the numbers are those the lists are known by.
+    enum class TColumnSet { Documents = 0, Notes = 3, DocumentsDetailed = 4 };
+
     explicit TItemListModel(TavloApplication& app, QObject* parent = nullptr);
 
-    void SetColumnSet(int set);
-    int ColumnSet() const noexcept { return columnSet_; }
+    void SetColumnSet(TColumnSet set);
+    TColumnSet ColumnSet() const noexcept { return columnSet_; }
     // The member whose items the rows are (for reading their tags at once).
     void SetOwner(const QString& ownerId) { ownerId_ = ownerId; }
     void SetRows(std::vector<MicroContentNode> rows);
@@ -58,7 +61,7 @@ private:
     void ReadAllTags();
 
     TavloApplication& app_;
-    int columnSet_ = 3;
+    TColumnSet columnSet_ = TColumnSet::Notes;
     QString ownerId_;
     mutable std::vector<MicroContentNode> rows_;
     mutable std::vector<bool> tagsRead_;
@@ -71,11 +74,11 @@ class TBlogVirtualTree : public QTreeView {
 public:
     explicit TBlogVirtualTree(TavloApplication& app, QWidget* parent = nullptr);
 
-    void SetColumnSet(int set);
+    void SetColumnSet(TItemListModel::TColumnSet set);
     void SetOwner(const QString& ownerId);
     const QString& Owner() const noexcept { return owner_; }
     void SetCheckBoxes(bool on) { checkBoxes_ = on; }
-    // 1 time, 2 category, 8 tag, 16 account; the note list reads no filter.
+    // TNavigationMode bits; the note list reads no filter.
     void SetFilterKind(unsigned kind) { filterKind_ = kind; }
     unsigned FilterKind() const noexcept { return filterKind_; }
     void SetSearchText(const QString& text) { searchText_ = text; }
@@ -113,7 +116,7 @@ private:
     TItemListModel* model_ = nullptr;
     QString owner_;
     bool checkBoxes_ = false;
-    unsigned filterKind_ = 1;
+    unsigned filterKind_ = nmTime;
     QString searchText_;
     int currentRow_ = -1;
 };
@@ -155,7 +158,7 @@ private:
     TavloApplication& app_;
     TBlogVirtualTree* tree_ = nullptr;
     int editorHeight_ = 0;
-    unsigned filterKind_ = 1;
+    unsigned filterKind_ = nmTime;
     std::function<void()> savedCallback_;
 };
 

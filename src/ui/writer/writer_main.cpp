@@ -97,7 +97,7 @@ void TframeWriterMain::Initialise() {
     PnlPosts = NewPanel(this, "PnlPosts");
     postList_ = new TframeWriterPostList(app_, PnlPosts);
     PnlPosts->layout()->addWidget(postList_);
-    postList_->SetFilterKind(1);
+    postList_->SetFilterKind(nmTime);
     postList_->Initialise();
 
     PnlViewBlog = NewPanel(this, "PnlViewBlog");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/module_frame.h"
+#include "ui/widgets/module_frame.h"
 
 class QLineEdit;
 class QMenu;

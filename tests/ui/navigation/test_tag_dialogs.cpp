@@ -135,19 +135,18 @@ TEST_F(TagDialogs, NewTagKeepsTheCaseTypedAndRenameKeepsTheTag) {
     EXPECT_EQ(StoredTitles(), (QStringList{QStringLiteral("Travel 2012"), QStringLiteral("work")}));
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("All Tags"), QStringLiteral("Travel 2012"),
                                     QStringLiteral("work")}));
-    auto created =
-        app->TagManager()->FindTag(QString(), QString(), QString(), QStringLiteral("Travel 2012"));
+    auto created = app->TagManager()->FindTag({.title = QStringLiteral("Travel 2012")});
     ASSERT_TRUE(created);
     EXPECT_TRUE(app->TagManager()->FindMemberTag(app->CurrentUserId, created->ECO_ID));
 
-    auto work = app->TagManager()->FindTag(QString(), QString(), QString(), QStringLiteral("work"));
+    auto work = app->TagManager()->FindTag({.title = QStringLiteral("work")});
     Choose(QStringLiteral("work"));
     dialog.txtTitle->clear();
     QTest::keyClicks(dialog.txtTitle, QStringLiteral("Work Trip"));
     dialog.BtnSave->click();
     EXPECT_EQ(StoredTitles(),
               (QStringList{QStringLiteral("Travel 2012"), QStringLiteral("Work Trip")}));
-    auto renamed = app->TagManager()->FindTag(QString(), work->UniqueID, QString(), QString());
+    auto renamed = app->TagManager()->FindTag({.uniqueId = work->UniqueID});
     ASSERT_TRUE(renamed);
     EXPECT_EQ(renamed->Title, QStringLiteral("Work Trip"));
     EXPECT_EQ(dialog.State, TTagMaintState::Idle);

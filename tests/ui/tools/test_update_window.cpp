@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -20,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tavlo;
@@ -135,20 +135,53 @@ TEST_F(UpdateWindow, NoNewerVersionOrNoToTheQuestionDownloadsNothing) {
 }
 
 TEST_F(UpdateWindow, CancelDuringTheDownloadStopsItQuietlyAndKeepsNothing) {
-    // The server sends the start of the file, then nothing for 20 seconds.
+    // The server sends the start of the file, then nothing for 20 seconds, then the rest.
+    const qint64 wholeFile = 45;
     Publish(R"({"version": "9.0", "download": "/stall"})");
     TfrmUpdate window(*app);
     QSignalSpy ended(&window, &TfrmUpdate::ProgramEndRequested);
+    QSignalSpy aborts(&window.Checker(), &TUpdateChecker::AbortRequested);
     Show(window);
     hooks::SetNextAnswer(QMessageBox::Yes);
-    QTimer::singleShot(500, window.BBtClose, &QPushButton::click);
-    QElapsedTimer clock;
-    clock.start();
+
+    qint64 received = 0;
+    QObject::connect(&window.Checker(), &TUpdateChecker::DownloadProgress, &window,
+                     [&](qint64 bytes, qint64) { received = std::max(received, bytes); });
+    // Cancel as soon as the download runs: the offer was shown and answered,
+    // and the checker is busy again.
+    bool clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (window.LblWebVersion->text() == QLatin1String("9.0") && window.Checker().Busy()) {
+            poll.stop();
+            clicked = true;
+            window.BBtClose->click();
+        }
+    });
+    poll.start(20);
+    // Only against a hang: a working Cancel ends the download long before.
+    bool hung = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &window, [&] {
+        hung = true;
+        window.reject();
+    });
+    guard.start(60000);
+
     EXPECT_FALSE(window.RunUpdate());
-    EXPECT_LT(clock.elapsed(), 15000) << "Cancel did not stop the download";
+    guard.stop();
+    poll.stop();
+    EXPECT_FALSE(hung) << "the download did not end";
+    EXPECT_TRUE(clicked) << "the download never began";
+    EXPECT_EQ(aborts.count(), 1) << "Cancel did not reach the download";
+    EXPECT_LT(received, wholeFile) << "Cancel did not stop the download";
     EXPECT_EQ(hooks::TakeMessages().size(), 1) << "only the question, no error after Cancel";
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(QFileInfo::exists(Downloaded(QStringLiteral("stall"))));
+    EXPECT_TRUE(QDir(home.filePath(QStringLiteral("update")))
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .isEmpty())
+        << "no partial file is left behind";
     EXPECT_EQ(ended.count(), 0);
 }
 

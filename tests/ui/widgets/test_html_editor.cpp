@@ -50,6 +50,16 @@ QVariant Eval(TframFckEditor& frame, const QString& script) {
 
 const QString kEditor = QStringLiteral("Jodit.instances[Object.keys(Jodit.instances)[0]]");
 
+// Waits until the page has run the timers it set for the next `delay` (a
+// script expression of milliseconds): what the page does later than that is
+// not caused by what came before.
+void WaitForPageTimers(TframFckEditor& frame, const QString& delay = QStringLiteral("0")) {
+    Eval(frame, QStringLiteral("window.tavloTimers = false;"
+                               " setTimeout(function () { window.tavloTimers = true; }, %1); true")
+                    .arg(delay));
+    WaitFor([&] { return Eval(frame, QStringLiteral("window.tavloTimers")).toBool(); });
+}
+
 // Puts the keyboard focus and the caret at the end of the editor's text.
 QWidget* FocusEditorAtEnd(TframFckEditor& frame) {
     frame.window()->activateWindow();
@@ -155,8 +165,16 @@ TEST_F(HtmlEditor, ContentRunsNoScriptAndStaysOnThePage) {
     const QUrl page = Frame().Browser()->url();
     const QString title = Frame().Browser()->title();
     Frame().SetContent(hostile);
-    // Handlers fire while the content loads; give them the time to try.
-    QTest::qWait(1000);
+    // Handlers fire while the content loads: wait until the missing picture
+    // has failed, and for the timers the content's load set.
+    EXPECT_TRUE(WaitFor([&] {
+        return Eval(Frame(), QStringLiteral("Array.prototype.every.call(%1.editor."
+                                            "querySelectorAll('img'), function (i) {"
+                                            " return i.complete; })")
+                                 .arg(kEditor))
+            .toBool();
+    }));
+    WaitForPageTimers(Frame());
     EXPECT_EQ(Eval(Frame(), QStringLiteral("String(window.tavloHit)")).toString(),
               QStringLiteral("undefined"));
     EXPECT_EQ(Frame().Browser()->title(), title);
@@ -166,7 +184,7 @@ TEST_F(HtmlEditor, ContentRunsNoScriptAndStaysOnThePage) {
 
     // Nothing moves the editor away from its page.
     Eval(Frame(), QStringLiteral("location.href = 'https://example.invalid/'; true"));
-    QTest::qWait(300);
+    WaitForPageTimers(Frame());
     EXPECT_EQ(Frame().Browser()->url(), page);
     EXPECT_TRUE(Frame().PageReady());
     EXPECT_EQ(Frame().GetContent(), hostile);
@@ -195,7 +213,8 @@ TEST_F(HtmlEditor, TypingMarksTheContentDirty) {
     Frame().SetContent(QStringLiteral("<p>ab</p>"));
     Frame().ResetDirty();
     EXPECT_FALSE(Frame().IsDirty());
-    QTest::qWait(500); // the editor's delayed change events are not the user's
+    // The editor's delayed change events are not the user's.
+    WaitForPageTimers(Frame(), QStringLiteral("2 * %1.defaultTimeout").arg(kEditor));
     EXPECT_FALSE(Frame().IsDirty());
 
     QSignalSpy edits(&Frame(), &TframFckEditor::EditNotification);

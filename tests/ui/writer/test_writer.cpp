@@ -347,7 +347,7 @@ TEST_F(Writer, AfterADropOnACategoryTheListKeepsOrLetsGoOfTheRows) {
     ASSERT_EQ(Titles().size(), 2);
     EXPECT_EQ(List().Model()->Row(RowOf(QStringLiteral("alpha note")))->CategoryTitle, root->Title);
     // A list filtered by category lets the moved rows go.
-    List().SetFilterKind(1 | nmCategory);
+    List().SetFilterKind(nmTime | nmCategory);
     List().selectionModel()->select(List().Model()->index(RowOf(QStringLiteral("alpha note")), 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     List().DragFinished(Qt::MoveAction);

@@ -1,0 +1,34 @@
+#include "file_manager.h"
+
+#include "core/paths.h"
+#include "managers/data_manager.h"
+#include "model/stored_files.h"
+
+namespace tavlo {
+
+TFileManager::TFileManager(TPersistFactory* factory, TOleDataManager* data)
+    : factory_(factory)
+    , data_(data) {}
+
+QString TFileManager::GetFilesFolder() {
+    return JoinPath(StoredPathToNative(data_->GetDataRoot()), QStringLiteral("memberfiles"));
+}
+
+std::optional<std::vector<std::unique_ptr<TTavloServer>>> TFileManager::GetActiveServers() {
+    return Attached(TTavloServerPersist(factory_->Connection()).List(QStringLiteral(" STATUS = 1")),
+                    factory_);
+}
+
+std::unique_ptr<TTavloServer> TFileManager::GetActiveServer() {
+    auto servers = GetActiveServers();
+    if (!servers) {
+        return nullptr;
+    }
+    return std::move(servers->front());
+}
+
+QString TFileManager::GetFilePath(const TTavloFile* file) const {
+    return tavlo::GetFilePath(file);
+}
+
+} // namespace tavlo
