@@ -82,20 +82,22 @@ TPublishEndpoint ItemEndpoint(const TBlogServiceAccount& account) {
 // ------------------------------------------------------- TTransferLogWriter
 
 bool TTransferLogWriter::Write(const QString& kind, const QString& contentId,
-                               const QString& accountId, const QString& memberId) {
+                               const QString& accountId, const QString& memberId,
+                               TTransferResult result) {
+    const bool sent = result == TTransferResult::Sent;
     if (QThread::currentThread() == thread()) {
-        return WriteHere(kind, contentId, accountId, memberId);
+        return WriteHere(kind, contentId, accountId, memberId, sent);
     }
     bool written = false;
     QMetaObject::invokeMethod(this, "WriteHere", Qt::BlockingQueuedConnection,
                               Q_RETURN_ARG(bool, written), Q_ARG(QString, kind),
                               Q_ARG(QString, contentId), Q_ARG(QString, accountId),
-                              Q_ARG(QString, memberId));
+                              Q_ARG(QString, memberId), Q_ARG(bool, sent));
     return written;
 }
 
 bool TTransferLogWriter::WriteHere(const QString& kind, const QString& contentId,
-                                   const QString& accountId, const QString& memberId) {
+                                   const QString& accountId, const QString& memberId, bool sent) {
     try {
         TSqliteDMConnect* connection = factory_.Connection();
         TTransactionGuard transaction(connection->Database());
@@ -104,7 +106,7 @@ bool TTransferLogWriter::WriteHere(const QString& kind, const QString& contentId
         TTransferLog row;
         row.SetFactory(&factory_);
         row.ContentId = contentId;
-        row.TransferType = QStringLiteral("U");
+        row.TransferType = sent ? QStringLiteral("U") : QStringLiteral("F");
         row.ResourceType = type ? type->ECO_ID : QString();
         row.BlogServiceAccount = accountId;
         row.Member = memberId;
@@ -157,7 +159,8 @@ XmlRpcResult TBlogPublishThread::Call(const XmlRpcCall& call) {
 }
 
 void TBlogPublishThread::WriteTransferLog() {
-    if (!writer_.Write(kind_, contentId_, accountId_, memberId_)) {
+    if (!writer_.Write(kind_, contentId_, accountId_, memberId_,
+                       succeeded_ ? TTransferResult::Sent : TTransferResult::Failed)) {
         Error(Now() + QLatin1String(" error to write the transfer log"));
     }
 }

@@ -43,6 +43,12 @@ TPublishEndpoint PostEndpoint(const TBlogServiceAccount& account);
 // scheme is read as the full URL it is.
 TPublishEndpoint ItemEndpoint(const TBlogServiceAccount& account);
 
+// How a publishing call ended, as its transfer-log row records it.
+enum class TTransferResult {
+    Sent,   // TransferType "U"
+    Failed, // TransferType "F": the blog refused the item or gave no answer
+};
+
 // Writes the transfer-log rows of the publishing threads on the thread this
 // object lives on (the main thread), so that a worker's write never lands
 // in the middle of a transaction of the screens.
@@ -54,12 +60,14 @@ public:
         , factory_(factory) {}
 
     // From any thread; returns once the row is stored (or the write failed).
+    // A call the blog refused is logged as well, under a type of its own, so
+    // that no list of what was sent counts it.
     bool Write(const QString& kind, const QString& contentId, const QString& accountId,
-               const QString& memberId);
+               const QString& memberId, TTransferResult result);
 
 private:
     Q_INVOKABLE bool WriteHere(const QString& kind, const QString& contentId,
-                               const QString& accountId, const QString& memberId);
+                               const QString& accountId, const QString& memberId, bool sent);
 
     TPersistFactory& factory_;
 };

@@ -1,4 +1,5 @@
 #include "cli_families.h"
+#include "cli_text.h"
 
 #include "addressbook/adb_manager.h"
 #include "addressbook/address_book.h"
@@ -31,13 +32,14 @@ int BlogDiscover(Context& context) {
         return kFailed;
     }
     const TBlogDiscoveryInfo info = discovery.Detect();
-    context.out << "Title\t" << info.Title << '\n'
-                << "HomeUrl\t" << info.HomeUrl << '\n'
-                << "ClientType\t" << info.ClientType << '\n'
-                << "ApiLink\t" << info.ApiLink << '\n'
-                << "EngineName\t" << info.EngineName << '\n'
-                << "FavIconUrl\t" << info.FavIconUrl << '\n'
-                << "UserId\t" << info.UserId << '\n';
+    // Every value comes from the web page: one line each, whatever it holds.
+    WriteRow(context.out, {QStringLiteral("Title"), info.Title});
+    WriteRow(context.out, {QStringLiteral("HomeUrl"), info.HomeUrl});
+    WriteRow(context.out, {QStringLiteral("ClientType"), info.ClientType});
+    WriteRow(context.out, {QStringLiteral("ApiLink"), info.ApiLink});
+    WriteRow(context.out, {QStringLiteral("EngineName"), info.EngineName});
+    WriteRow(context.out, {QStringLiteral("FavIconUrl"), info.FavIconUrl});
+    WriteRow(context.out, {QStringLiteral("UserId"), info.UserId});
     return kDone;
 }
 
@@ -50,9 +52,9 @@ int BlogAccounts(Context& context) {
     const auto accounts = session.app->BlogServiceManager()->GetAccounts(session.member->ECO_ID);
     if (accounts) {
         for (const auto& account : *accounts) {
-            context.out << account->AccountName << '\t' << account->BlogLink << '\t'
-                        << account->ApiUrl << '\t' << account->UserName << '\t'
-                        << (account->ServiceType ? account->ServiceType->Title : QString()) << '\n';
+            WriteRow(context.out,
+                     {account->AccountName, account->BlogLink, account->ApiUrl, account->UserName,
+                      account->ServiceType ? account->ServiceType->Title : QString()});
         }
     }
     return kDone;
@@ -226,14 +228,19 @@ int Publish(Context& context) {
                     << Qt::endl;
         return kFailed;
     }
-    QObject::connect(thread.get(), &TBlogPublishThread::ProgressChanged,
-                     [&context](int percent, const QString& text) {
-                         context.out << "progress\t" << percent << '\t' << text << Qt::endl;
-                     });
-    QObject::connect(thread.get(), &TBlogPublishThread::LogLine,
-                     [&context](bool error, const QString& line) {
-                         context.out << (error ? "error\t" : "info\t") << line << Qt::endl;
-                     });
+    QObject::connect(
+        thread.get(), &TBlogPublishThread::ProgressChanged,
+        [&context](int percent, const QString& text) {
+            WriteRow(context.out, {QStringLiteral("progress"), QString::number(percent), text});
+            context.out.flush();
+        });
+    QObject::connect(
+        thread.get(), &TBlogPublishThread::LogLine, [&context](bool error, const QString& line) {
+            // Errors on standard error, where a script looks for them.
+            QTextStream& stream = error ? context.err : context.out;
+            WriteRow(stream, {error ? QStringLiteral("error") : QStringLiteral("info"), line});
+            stream.flush();
+        });
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     thread->start();

@@ -1,6 +1,7 @@
 #include "cli_commands.h"
 
 #include "cli_families.h"
+#include "cli_text.h"
 #include "core/tavlo_error.h"
 
 #include <QDir>
@@ -78,7 +79,13 @@ void PrintHelp(QTextStream& out) {
 
 } // namespace
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int RunCli(const QStringList& arguments, QTextStream& rawOut, QTextStream& rawErr) {
+    // Whatever a message quotes (a title, an answer of a web page, an
+    // argument), no control sequence reaches the terminal.
+    TerminalSafeDevice safeOut(rawOut);
+    TerminalSafeDevice safeErr(rawErr);
+    QTextStream out(&safeOut);
+    QTextStream err(&safeErr);
     QStringList args = arguments.mid(1);
     // Options before the command name belong to the program.
     while (!args.isEmpty() && args.constFirst().startsWith(QLatin1Char('-'))) {

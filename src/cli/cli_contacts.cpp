@@ -1,4 +1,5 @@
 #include "cli_families.h"
+#include "cli_text.h"
 
 #include "addressbook/adb_manager.h"
 
@@ -70,9 +71,8 @@ int Contacts(Context& context) {
     const auto rows = book->ListContactNodes({.ownerId = owner, .groupId = groupId});
     if (rows) {
         for (const RContactNode& row : *rows) {
-            context.out << row.Key << '\t' << row.FirstName << '\t' << row.LastName << '\t'
-                        << row.GroupName << '\t' << row.Email << '\t' << row.MobilePhone << '\t'
-                        << row.WorkPhone << '\n';
+            WriteRow(context.out, {row.Key, row.FirstName, row.LastName, row.GroupName, row.Email,
+                                   row.MobilePhone, row.WorkPhone});
         }
     }
     return kDone;
@@ -87,7 +87,7 @@ int Groups(Context& context) {
     const auto rows = session.app->AdbManager()->ListGroupNodes(session.member->ECO_ID);
     if (rows) {
         for (const RContactNode& row : *rows) {
-            context.out << row.Key << '\t' << row.Name << '\n';
+            WriteRow(context.out, {row.Key, row.Name});
         }
     }
     return kDone;

@@ -1,4 +1,5 @@
 #include "cli_families.h"
+#include "cli_text.h"
 
 #include "managers/display_texts.h"
 #include "managers/item_store.h"
@@ -199,9 +200,9 @@ int List(Context& context) {
         for (const MicroContentNode& node : *nodes) {
             const QString tags = content->GetContentTagText(
                 node.Kind == nkActivity ? int(nkNote) : int(node.Kind), {.itemEcoId = node.EcoId});
-            context.out << node.UniqueId << '\t' << NodeKindText(node.Kind) << '\t' << node.Title
-                        << '\t' << node.CategoryTitle << '\t' << tags << '\t'
-                        << DateText(node.Created) << '\t' << DateText(node.Modified) << '\n';
+            WriteRow(context.out,
+                     {node.UniqueId, NodeKindText(node.Kind), node.Title, node.CategoryTitle, tags,
+                      DateText(node.Created), DateText(node.Modified)});
         }
     }
     return kDone;
@@ -219,7 +220,7 @@ int Tags(Context& context) {
         session.member->ECO_ID, parser.value(QStringLiteral("filter")));
     if (tags) {
         for (const TagNode& tag : *tags) {
-            context.out << tag.Title << '\t' << DateText(tag.LastUsed) << '\n';
+            WriteRow(context.out, {tag.Title, DateText(tag.LastUsed)});
         }
     }
     return kDone;
@@ -232,7 +233,7 @@ void PrintCategory(Context& context, TSubjectCategory& category, int depth, QSet
         return; // a tree stored with a cycle: the repeated node is left out
     }
     seen.insert(category.ECO_ID);
-    context.out << QString(depth * 2, QLatin1Char(' ')) << category.Title << '\n';
+    context.out << QString(depth * 2, QLatin1Char(' ')) << Field(category.Title) << '\n';
     auto children = category.GetChildren();
     if (children) {
         for (auto& child : *children) {

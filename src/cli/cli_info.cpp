@@ -1,4 +1,5 @@
 #include "cli_families.h"
+#include "cli_text.h"
 
 #include "managers/data_manager.h"
 
@@ -18,11 +19,11 @@ int Info(Context& context) {
     const auto tables =
         db->OpenQuery(QStringLiteral("select count(*) as n from sqlite_master where type = 'table' "
                                      "and name not like 'sqlite_%'"));
-    context.out << "DataHome\t" << QDir::toNativeSeparators(app->AppDir) << '\n'
-                << "ConfigFile\t" << db->Config().FileName() << '\n'
-                << "Database\t" << db->Connection()->GetConnectionString() << '\n'
-                << "SettingsFile\t" << app->SettingsStore()->IniFileName() << '\n'
-                << "Tables\t" << tables->ValueAsInteger(0) << '\n';
+    WriteRow(context.out, {QStringLiteral("DataHome"), QDir::toNativeSeparators(app->AppDir)});
+    WriteRow(context.out, {QStringLiteral("ConfigFile"), db->Config().FileName()});
+    WriteRow(context.out, {QStringLiteral("Database"), db->Connection()->GetConnectionString()});
+    WriteRow(context.out, {QStringLiteral("SettingsFile"), app->SettingsStore()->IniFileName()});
+    WriteRow(context.out, {QStringLiteral("Tables"), QString::number(tables->ValueAsInteger(0))});
     return kDone;
 }
 
@@ -42,12 +43,18 @@ int Backup(Context& context) {
         QDir(*target).absolutePath(), session.member->MemberNo, session.app->Settings());
     switch (outcome.result) {
     case TBackupResult::Copied:
-        context.out << outcome.destination << '\n';
+        WriteRow(context.out, {outcome.destination});
         return kDone;
     case TBackupResult::DestinationMissing:
         context.err << "tavlo-cli backup: "
                     << QCoreApplication::translate("TDataBackup",
                                                    "Directory for backup does not exists.")
+                    << Qt::endl;
+        return kFailed;
+    case TBackupResult::DestinationNotWritable:
+        context.err << "tavlo-cli backup: "
+                    << QCoreApplication::translate("TDataBackup",
+                                                   "Directory for backup can't be written.")
                     << Qt::endl;
         return kFailed;
     case TBackupResult::Failed:

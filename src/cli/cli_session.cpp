@@ -1,10 +1,13 @@
 #include "cli_session.h"
 
+#include "cli_text.h"
+
 #include "core/paths.h"
 #include "core/stored_date_time.h"
 #include "users/user_manager.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstring>
 
@@ -62,17 +65,30 @@ void AddUserOptions(QCommandLineParser& parser) {
 
 std::optional<QString> ReadPassword(Context& context, const QCommandLineParser& parser,
                                     const char* variable) {
+    QByteArray bytes;
     if (parser.isSet(kPasswordStdin) && !context.stdinRead) {
         context.stdinRead = true;
-        QTextStream in(stdin);
-        return in.readLine();
+        QFile in;
+        if (in.open(stdin, QIODevice::ReadOnly)) {
+            bytes = in.readLine();
+        }
+        while (bytes.endsWith('\n') || bytes.endsWith('\r')) {
+            bytes.chop(1);
+        }
+    } else if (qEnvironmentVariableIsSet(variable)) {
+        bytes = qgetenv(variable);
+    } else {
+        context.err << "tavlo-cli " << context.args.value(0) << ": no password given (set "
+                    << variable << " or use --password-stdin)" << Qt::endl;
+        return std::nullopt;
     }
-    if (qEnvironmentVariableIsSet(variable)) {
-        return qEnvironmentVariable(variable);
+    // A password of other bytes would be stored as replacement characters.
+    if (!IsUtf8(bytes)) {
+        context.err << "tavlo-cli " << context.args.value(0)
+                    << ": the password is not valid UTF-8 text" << Qt::endl;
+        return std::nullopt;
     }
-    context.err << "tavlo-cli " << context.args.value(0) << ": no password given (set " << variable
-                << " or use --password-stdin)" << Qt::endl;
-    return std::nullopt;
+    return QString::fromUtf8(bytes);
 }
 
 std::optional<QString> Required(Context& context, const QCommandLineParser& parser,

@@ -1,4 +1,5 @@
 #include "cli_families.h"
+#include "cli_text.h"
 
 #include "users/user_manager.h"
 
@@ -33,8 +34,7 @@ int UserAdd(Context& context) {
         context.err << "tavlo-cli user add: " << check.message << Qt::endl;
         return kFailed;
     }
-    context.out << member->MemberNo << '\t' << member->DisplayName << '\t' << member->UniqueID
-                << '\n';
+    WriteRow(context.out, {member->MemberNo, member->DisplayName, member->UniqueID});
     return kDone;
 }
 
@@ -48,8 +48,8 @@ int UserList(Context& context) {
     const auto& members = users.LoadMembers();
     if (members) {
         for (const auto& member : *members) {
-            context.out << member->MemberNo << '\t' << member->DisplayName << '\t' << member->Email
-                        << '\t' << member->Gender << '\t' << member->Status << '\n';
+            WriteRow(context.out, {member->MemberNo, member->DisplayName, member->Email,
+                                   member->Gender, member->Status});
         }
     }
     return kDone;

@@ -12,6 +12,14 @@
 
 namespace tavlo {
 
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("DbConnectionManager", text);
+}
+
+} // namespace
+
 DbConnectionManager::DbConnectionManager(const QString& appDir)
     : appDir_(WithTrailingSlash(appDir)) {
     const QString configFile = appDir_ + QLatin1String("tavlo.config");
@@ -44,6 +52,7 @@ TSqliteDMConnect* DbConnectionManager::GetConnection() {
         OnLog(line);
     }
     if (!connection_) {
+        RefuseEmptyFile(path);
         CreateDatabaseFile(path);
         OpenConnection(path);
     }
@@ -91,17 +100,50 @@ qint64 DbConnectionManager::NextSeqNo(const QString& table, const QString& paren
 }
 
 QString DbConnectionManager::GetDatabasePath() {
-    const QString configured = config_.GetValue(QStringLiteral("Database"));
-    if (!configured.isEmpty()) {
+    const QString fallback = appDir_ + QLatin1String("appdata/tavlo.s3db");
+    const QString configured = config_.GetValue(QStringLiteral("Database")).trimmed();
+    QString reason;
+    if (configured.isEmpty()) {
+        reason = Tr("\"tavlo.config\" names no database file.");
+    } else {
         QString path = StoredPathToNative(configured);
         if (QDir::isRelativePath(path)) {
             path = JoinPath(appDir_, path);
         }
-        if (QFileInfo(path).isFile()) {
+        const QFileInfo file(path);
+        if (file.isFile()) {
             return path;
         }
+        // The default file is made on first start: only another one is missed.
+        if (QDir::cleanPath(file.absoluteFilePath()) != QDir::cleanPath(fallback)) {
+            reason =
+                file.isDir()
+                    ? Tr("The database \"%1\" named in \"tavlo.config\" is a folder.").arg(path)
+                    : Tr("The database \"%1\" named in \"tavlo.config\" does not "
+                         "exist.")
+                          .arg(path);
+        }
     }
-    return appDir_ + QLatin1String("appdata/tavlo.s3db");
+    if (!reason.isEmpty() && !fallbackReported_ && OnInfoMessage) {
+        fallbackReported_ = true;
+        OnInfoMessage(reason + QLatin1Char(' ') +
+                      Tr("The database \"%1\" is used instead.").arg(fallback));
+    }
+    return fallback;
+}
+
+void DbConnectionManager::RefuseEmptyFile(const QString& path) {
+    // SQLite takes an empty file for a new database: the program would run on
+    // it as if nothing had ever been stored. A journal beside it may still
+    // bring its content back, so that case is left to SQLite.
+    const QFileInfo file(path);
+    if (file.isFile() && file.size() == 0 && !QFileInfo::exists(path + QLatin1String("-journal"))) {
+        throw ETavloError(
+            Tr("The database file \"%1\" is empty: its data is lost. Restore a backup by copying "
+               "appdata/tavlo.s3db of a backup folder (\"Tavlo Desktop/<member number>/<date>\") "
+               "over it, or delete it to start with a new database.")
+                .arg(path));
+    }
 }
 
 TSqliteDMConnect* DbConnectionManager::OpenConnection(const QString& path) {

@@ -34,22 +34,26 @@ public:
     qint64 NextSeqNo(const QString& table, const QString& parent);
 
     // The configured database file, or the default under appdata/ when the
-    // configured one does not exist.
+    // configured one does not exist (said once through OnInfoMessage).
     QString GetDatabasePath();
     TSqliteDMConnect* OpenConnection(const QString& path);
     // The connection stays open until the process ends.
     void CloseConnection() {}
 
-    // Told the messages the user must see (a wrong database type).
+    // Told the messages the user must see (a wrong database type, a configured
+    // database that is not there).
     std::function<void(const QString&)> OnInfoMessage;
     // Told the fixed log lines.
     std::function<void(const QString&)> OnLog;
 
 private:
     TSQLiteDatabase& Db();
+    // Throws when the database file is there but empty.
+    static void RefuseEmptyFile(const QString& path);
 
     QString appDir_;
     TavloConfig config_;
+    bool fallbackReported_ = false;
     std::unique_ptr<TSqliteDMConnect> connection_;
 };
 

@@ -3,9 +3,12 @@
 #include "stored_date_time.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavlo {
@@ -48,6 +51,19 @@ TSQLiteTable::FieldKind KindOfStorage(int storage) {
     default:
         return K::None;
     }
+}
+
+// The start of a statement for an error message: up to its first literal,
+// where the user's own text begins, and never more than a line.
+QString StatementStart(const QByteArray& sql) {
+    constexpr int kMaxChars = 80;
+    const QString text = QString::fromUtf8(sql).simplified();
+    qsizetype end = text.indexOf(QLatin1Char('\''));
+    if (end < 0) {
+        end = text.size();
+    }
+    end = std::min<qsizetype>(end, kMaxChars);
+    return end < text.size() ? text.left(end) + QStringLiteral("...") : text;
 }
 
 } // namespace
@@ -256,7 +272,7 @@ TSQLiteDatabase::TSQLiteDatabase(const QString& fileName)
     }
     // A second program on the same file (the command line beside the desktop)
     // waits for the other's write instead of failing at once.
-    sqlite3_busy_timeout(handle_, 5000);
+    sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
 }
 
 TSQLiteDatabase::~TSQLiteDatabase() {
@@ -275,7 +291,7 @@ void TSQLiteDatabase::RaiseError(const QString& message, const QByteArray& sql, 
         throw ESQLiteException(QStringLiteral("%1.\rError [%2]: %3.\r\"%4\": %5")
                                    .arg(message)
                                    .arg(code)
-                                   .arg(SQLiteErrorText(code), QString::fromUtf8(sql),
+                                   .arg(SQLiteErrorText(code), StatementStart(sql),
                                         QString::fromUtf8(sqlite3_errmsg(handle_))));
     }
     throw ESQLiteException(message);
@@ -428,7 +444,10 @@ void TSQLiteDatabase::BeginTransaction() {
     if (transactionOpen_) {
         throw ESQLiteException(Tr("Transaction already open"));
     }
-    ExecSQL("BEGIN TRANSACTION");
+    // IMMEDIATE takes the write lock at once, through the busy timeout: a
+    // deferred transaction that later wants to write fails at once when
+    // another program writes meanwhile.
+    ExecSQL("BEGIN IMMEDIATE TRANSACTION");
     transactionOpen_ = true;
 }
 
@@ -446,6 +465,71 @@ void TSQLiteDatabase::Rollback() {
         ExecSQL("ROLLBACK");
     }
     transactionOpen_ = false;
+}
+
+void TSQLiteDatabase::BackupTo(const QString& file) {
+    std::lock_guard lock(mutex_);
+    sqlite3* target = nullptr;
+    const auto fail = [&](const QString& reason) {
+        if (target != nullptr) {
+            sqlite3_close_v2(target);
+        }
+        QFile::remove(file);
+        QFile::remove(file + QLatin1String("-journal"));
+        throw ESQLiteException(Tr("Cannot back up the database to \"%1\": %2").arg(file, reason));
+    };
+    QFile::remove(file);
+    if (sqlite3_open_v2(file.toUtf8().constData(), &target,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        fail(target != nullptr ? QString::fromUtf8(sqlite3_errmsg(target)) : QString());
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", handle_, "main");
+    if (backup == nullptr) {
+        fail(QString::fromUtf8(sqlite3_errmsg(target)));
+    }
+    // One step copies every page under one read lock: a snapshot, whatever
+    // other programs write. While one of them commits, wait as a statement would.
+    QDeadlineTimer deadline(kBusyTimeoutMs);
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            sqlite3_sleep(20);
+        }
+    } while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_OK) &&
+             !deadline.hasExpired());
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        fail(SQLiteErrorText(rc));
+    }
+    // The copy is one plain file, whatever journal the original keeps.
+    char* error = nullptr;
+    if (sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, &error) !=
+        SQLITE_OK) {
+        const QString reason = QString::fromUtf8(error);
+        sqlite3_free(error);
+        fail(reason);
+    }
+    QString verdict;
+    const auto collect = [](void* sink, int, char** values, char**) {
+        auto* text = static_cast<QString*>(sink);
+        if (values[0] != nullptr) {
+            *text += QString::fromUtf8(values[0]);
+        }
+        return 0;
+    };
+    if (sqlite3_exec(target, "PRAGMA quick_check", collect, &verdict, &error) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(error);
+        sqlite3_free(error);
+        fail(reason);
+    }
+    if (verdict != QLatin1String("ok")) {
+        fail(Tr("the copy is damaged: %1").arg(verdict));
+    }
+    if (sqlite3_close_v2(target) != SQLITE_OK) {
+        target = nullptr;
+        fail(Tr("the copy could not be closed"));
+    }
 }
 
 void TSQLiteDatabase::SetSynchronised(bool value) {

@@ -98,6 +98,9 @@ private:
 // A connection to one SQLite file.
 class TSQLiteDatabase {
 public:
+    // How long a statement waits for another program's write before it fails.
+    static constexpr int kBusyTimeoutMs = 5000;
+
     explicit TSQLiteDatabase(const QString& fileName);
     ~TSQLiteDatabase();
     TSQLiteDatabase(const TSQLiteDatabase&) = delete;
@@ -114,6 +117,11 @@ public:
     void Commit();
     void Rollback();
     bool IsTransactionOpen() const noexcept { return transactionOpen_; }
+
+    // Writes a consistent copy of the whole database into a new file, even
+    // while other programs write to it, and checks the copy; on failure no
+    // file is left. ESQLiteException says why.
+    void BackupTo(const QString& file);
 
     bool Synchronised() const noexcept { return synchronised_; }
     void SetSynchronised(bool value);

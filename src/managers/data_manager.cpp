@@ -5,6 +5,7 @@
 #include "core/sql_text.h"
 #include "model/stored_files.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +18,9 @@
 namespace tavlo {
 
 namespace {
+
+// The folder below a backup target that holds every backup of the program.
+const QString kBackupFolderName = QStringLiteral("Tavlo Desktop");
 
 // The device of a path, or of its nearest existing folder.
 dev_t DeviceOf(const QString& path) {
@@ -33,6 +37,19 @@ dev_t DeviceOf(const QString& path) {
         probe = parent;
     }
     return 0;
+}
+
+// True when the nearest existing folder of a path is one that cannot be written.
+bool NearestFolderIsReadOnly(const QString& path) {
+    QFileInfo probe(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    while (!probe.exists()) {
+        const QFileInfo parent(probe.path());
+        if (parent.filePath() == probe.filePath()) {
+            return false;
+        }
+        probe = parent;
+    }
+    return probe.isDir() && !probe.isWritable();
 }
 
 } // namespace
@@ -94,52 +111,106 @@ TBackupOutcome TOleDataManager::Backup(const QString& targetFolder, const QStrin
                                        TApplValues* settings,
                                        const std::function<void(int, int)>& progress) {
     TBackupOutcome outcome;
-    outcome.destination =
-        JoinPath(JoinPath(JoinPath(targetFolder, QStringLiteral("Tavlo Desktop")), memberNo),
-                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    EnsureFolder(outcome.destination);
-    if (!QFileInfo(outcome.destination).isDir()) {
-        outcome.result = TBackupResult::DestinationMissing;
+    outcome.destination = JoinPath(JoinPath(JoinPath(targetFolder, kBackupFolderName), memberNo),
+                                   QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const QString memberFolder = QFileInfo(outcome.destination).path();
+    EnsureFolder(memberFolder);
+    if (!QFileInfo(memberFolder).isDir() || !QFileInfo(memberFolder).isWritable()) {
+        outcome.result = NearestFolderIsReadOnly(memberFolder)
+                             ? TBackupResult::DestinationNotWritable
+                             : TBackupResult::DestinationMissing;
         return outcome;
     }
 
     const QString root = QDir::cleanPath(StoredPathToNative(GetDataRoot()));
     const QString destination = QDir::cleanPath(QFileInfo(outcome.destination).absoluteFilePath());
+    // The new backup is built beside the old one and replaces it only when
+    // whole: a failed backup leaves the earlier one of the day as it was.
+    const QString suffix = QString::number(QCoreApplication::applicationPid());
+    const QString building = destination + QLatin1String(".partial-") + suffix;
+    const QString replaced = destination + QLatin1String(".old-") + suffix;
+    QDir(building).removeRecursively();
+    const auto failed = [&](const QString& error) {
+        QDir(building).removeRecursively();
+        outcome.result = TBackupResult::Failed;
+        outcome.error = error;
+        return outcome;
+    };
+
+    // The open database is copied through SQLite, as a snapshot; its file and
+    // journals are not copied as files.
+    QString database;
+    if (factory_->Connection() != nullptr && factory_->Connection()->IsOpen()) {
+        database =
+            QDir::cleanPath(QFileInfo(factory_->Database().ConnectionString()).absoluteFilePath());
+    }
+    const auto isDatabaseFile = [&](const QString& file) {
+        return !database.isEmpty() &&
+               (file == database || file == database + QLatin1String("-journal") ||
+                file == database + QLatin1String("-wal") ||
+                file == database + QLatin1String("-shm"));
+    };
     QStringList files;
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = QDir::cleanPath(it.next());
-        // A backup kept inside the data folder must not copy itself.
-        if (file.startsWith(destination + QLatin1Char('/')) ||
-            file.startsWith(
-                QDir::cleanPath(JoinPath(targetFolder, QStringLiteral("Tavlo Desktop"))) +
-                QLatin1Char('/'))) {
+        // Backups kept inside the data folder, this one's or earlier ones, are
+        // not backed up again.
+        const QString relative = QDir(root).relativeFilePath(file);
+        if (relative.split(QLatin1Char('/')).contains(kBackupFolderName) ||
+            file.startsWith(destination + QLatin1Char('/')) ||
+            file.startsWith(destination + QLatin1String(".partial-")) ||
+            file.startsWith(destination + QLatin1String(".old-")) || isDatabaseFile(file)) {
             continue;
         }
         files.append(file);
     }
+    const bool databaseInRoot = !database.isEmpty() && database.startsWith(root + QLatin1Char('/'));
+    const int total = static_cast<int>(files.size()) + (databaseInRoot ? 1 : 0);
 
-    // No statement of this program runs while the database file is copied.
-    std::unique_lock<std::recursive_mutex> lock;
-    if (factory_->Connection() != nullptr && factory_->Connection()->IsOpen()) {
-        lock = std::unique_lock(factory_->Database().Mutex());
+    if (!EnsureFolder(building)) {
+        return failed(building);
     }
     int done = 0;
-    for (const QString& file : files) {
-        const QString target = JoinPath(destination, QDir(root).relativeFilePath(file));
+    if (databaseInRoot) {
+        const QString target = JoinPath(building, QDir(root).relativeFilePath(database));
         EnsureFolder(QFileInfo(target).path());
-        QFile::remove(target); // an earlier backup of the same day is replaced
-        if (!QFile::copy(file, target)) {
-            outcome.result = TBackupResult::Failed;
-            outcome.error = file;
-            return outcome;
+        try {
+            factory_->Database().BackupTo(target);
+        } catch (const ESQLiteException& e) {
+            return failed(e.Message());
         }
         if (progress) {
-            progress(++done, static_cast<int>(files.size()));
+            progress(++done, total);
         }
     }
-    lock = {};
+    for (const QString& file : files) {
+        const QString target = JoinPath(building, QDir(root).relativeFilePath(file));
+        EnsureFolder(QFileInfo(target).path());
+        if (!QFile::copy(file, target)) {
+            return failed(file);
+        }
+        if (progress) {
+            progress(++done, total);
+        }
+    }
+
+    // Swap: the earlier backup of the day steps aside, the new one takes its
+    // name, and only then is the earlier one removed.
+    const bool hadEarlier = QFileInfo::exists(destination);
+    if (hadEarlier && !QDir().rename(destination, replaced)) {
+        return failed(destination);
+    }
+    if (!QDir().rename(building, destination)) {
+        if (hadEarlier) {
+            QDir().rename(replaced, destination);
+        }
+        return failed(destination);
+    }
+    if (hadEarlier) {
+        QDir(replaced).removeRecursively();
+    }
 
     if (settings != nullptr) {
         settings->setProperty("BackupDataDir", targetFolder);

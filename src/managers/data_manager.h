@@ -16,9 +16,10 @@ class TApplValues;
 
 // What a backup did, for the screen to put into words.
 enum class TBackupResult {
-    Copied,             // "Backup data successfully."
-    DestinationMissing, // "Directory for backup does not exists."
-    Failed,             // a file could not be copied or the setting not saved
+    Copied,                 // "Backup data successfully."
+    DestinationMissing,     // "Directory for backup does not exists."
+    DestinationNotWritable, // the target exists but cannot be written
+    Failed,                 // a file could not be copied or the setting not saved
 };
 
 struct TBackupOutcome {
@@ -37,8 +38,9 @@ public:
     QString GetDataRoot();
 
     // Copies the data root into target/"Tavlo Desktop"/memberNo/yyyy-MM-dd and
-    // remembers target as the last backup folder. progress(done, total) is
-    // called as files are copied.
+    // remembers target as the last backup folder. The database is copied as a
+    // checked snapshot; the new backup replaces an earlier one of the same day
+    // only once it is complete. progress(done, total) is called as files are copied.
     TBackupOutcome Backup(const QString& targetFolder, const QString& memberNo,
                           TApplValues* settings,
                           const std::function<void(int, int)>& progress = {});

@@ -146,13 +146,18 @@ TEST_F(Publishing, APostGoesToEachAccountWithoutAMarkAndIsLoggedOncePerAccount) 
     EXPECT_TRUE(refused.errors[2].startsWith(
         QStringLiteral("RpcResult.ErrorCode: -32700  RpcResult.ErrorMsg: ")));
     EXPECT_EQ(LogKinds(), QStringLiteral("post,post"));
-    EXPECT_EQ(app->ConnectionManager()
-                  ->OpenQuery(
-                      QStringLiteral("select count(distinct BlogServiceAccount) from TransferLog"
-                                     " where ContentId = %1 and TransferType = 'U' and Member = %2")
-                          .arg(SqlQuote(post.UniqueID), SqlQuote(member->ECO_ID)))
-                  ->ValueAsInteger(0),
-              2);
+    // One row per account; only the accepted one counts as sent.
+    const auto accountsLogged = [&](const char* type) {
+        return app->ConnectionManager()
+            ->OpenQuery(
+                QStringLiteral("select count(distinct BlogServiceAccount) from TransferLog"
+                               " where ContentId = %1 and TransferType = %2 and Member = %3")
+                    .arg(SqlQuote(post.UniqueID), SqlQuote(QString::fromLatin1(type)),
+                         SqlQuote(member->ECO_ID)))
+            ->ValueAsInteger(0);
+    };
+    EXPECT_EQ(accountsLogged("U"), 1);
+    EXPECT_EQ(accountsLogged("F"), 1);
 }
 
 TEST_F(Publishing, ARefusedDocumentIsNotLoggedAndATransportFailureEndsCleanly) {

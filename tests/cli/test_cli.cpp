@@ -351,6 +351,26 @@ TEST(CommandLine, BlogAccountsAndPublishingANoteToALocalPeer) {
                            tavlo::SqlQuote(note);
     EXPECT_EQ(tavlo::test::CountOf(db, logged), 1);
 
+    // A refusing blog: the errors go to standard error, the command fails and
+    // the post's row says that it was not sent.
+    ASSERT_EQ(run({QStringLiteral("blog"), QStringLiteral("account"), QStringLiteral("add"),
+                   QStringLiteral("--url"), base + QStringLiteral("/"), QStringLiteral("--name"),
+                   QStringLiteral("Refusing"), QStringLiteral("--login"), QStringLiteral("ann"),
+                   QStringLiteral("--type"), QStringLiteral("MetaWeblog API"),
+                   QStringLiteral("--api"), base + QStringLiteral("/fault")},
+                  QStringLiteral("blogpw"))
+                  .code,
+              0);
+    const Result faulted =
+        run({QStringLiteral("publish"), QStringLiteral("note"), QStringLiteral("--id"), note,
+             QStringLiteral("--account"), QStringLiteral("Refusing")});
+    EXPECT_EQ(faulted.code, 1);
+    EXPECT_TRUE(faulted.err.contains(QStringLiteral("error\tmetaWeblog.newPost\n")))
+        << faulted.err.toStdString();
+    EXPECT_FALSE(faulted.out.contains(QStringLiteral("error\t")));
+    EXPECT_EQ(tavlo::test::CountOf(db, logged + QStringLiteral(" and TransferType = 'U'")), 1);
+    EXPECT_EQ(tavlo::test::CountOf(db, logged + QStringLiteral(" and TransferType = 'F'")), 1);
+
     // A refusing blog makes the command fail.
     const Result unknown =
         run({QStringLiteral("publish"), QStringLiteral("note"), QStringLiteral("--id"),
@@ -387,4 +407,109 @@ TEST(CommandLine, BlogDiscoverPrintsWhatTheRsdNames) {
         {QStringLiteral("blog"), QStringLiteral("discover"), QStringLiteral("http://127.0.0.1:1/")},
         home.path());
     EXPECT_EQ(nowhere.code, 1);
+
+    // A page's title cannot add lines or reach the terminal as control codes.
+    tavlo::test::WriteFile(site.filePath(QStringLiteral("forged/index.html")),
+                           "<html><head><title>Mine&#10;UserId&#9;admin&#27;[2J&#x202E;"
+                           "</title></head><body></body></html>");
+    const Result forged = RunCli({QStringLiteral("blog"), QStringLiteral("discover"),
+                                  QString::fromLatin1(base + "/forged/")},
+                                 home.path());
+    ASSERT_EQ(forged.code, 0) << forged.err.toStdString();
+    const QStringList forgedLines = Lines(forged.out);
+    ASSERT_EQ(forgedLines.size(), 7) << forged.out.toStdString();
+    EXPECT_EQ(forgedLines[0], QStringLiteral("Title\tMine\\nUserId\\tadmin\\x1b[2J\\u202e"));
+    EXPECT_FALSE(forged.out.contains(QChar(0x1B)));
+}
+
+TEST(CommandLine, StoredTextsPrintAsOneLineEachAndForeignBytesAreRefused) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_EQ(RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
+                      QStringLiteral("Ann"), QStringLiteral("--email"), QStringLiteral("a@x.org"),
+                      QStringLiteral("--sex"), QStringLiteral("female")},
+                     h, pw)
+                  .code,
+              0);
+    const QString title = QStringLiteral("two\nlines\twith \x1b[31mred\x1b[0m and \u4E2D");
+    ASSERT_EQ(RunCli({QStringLiteral("note"), QStringLiteral("add"), QStringLiteral("--title"),
+                      title, QStringLiteral("--tags"), QStringLiteral("a\rb"),
+                      QStringLiteral("--user"), QStringLiteral("Ann")},
+                     h, pw)
+                  .code,
+              0);
+    const Result listed = RunCli({QStringLiteral("list"), QStringLiteral("notes"),
+                                  QStringLiteral("--user"), QStringLiteral("Ann")},
+                                 h, pw);
+    ASSERT_EQ(listed.code, 0) << listed.err.toStdString();
+    const QStringList rows = Lines(listed.out);
+    ASSERT_EQ(rows.size(), 1) << listed.out.toStdString();
+    const QStringList fields = rows[0].split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 7) << rows[0].toStdString();
+    EXPECT_EQ(fields[2], QStringLiteral("two\\nlines\\twith \\x1b[31mred\\x1b[0m and \u4E2D"));
+    EXPECT_FALSE(listed.out.contains(QChar(0x1B)));
+
+    // An argument that is not UTF-8 is refused before anything is stored.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVLO_HOME"), h);
+    env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
+    process.setProcessEnvironment(env);
+    // QProcess hands arguments over as UTF-8: the foreign bytes go through a shell.
+    process.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("exec \"$0\" note add --title \"$(printf 'caf\\351')\" --user Ann"),
+         QStringLiteral(TAVLO_CLI_PATH)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
+                    .contains(QStringLiteral("not valid UTF-8")));
+    EXPECT_EQ(Lines(RunCli({QStringLiteral("list"), QStringLiteral("notes"),
+                            QStringLiteral("--user"), QStringLiteral("Ann")},
+                           h, pw)
+                        .out)
+                  .size(),
+              1);
+}
+
+TEST(CommandLine, TwoProgramsSavingAtOnceLoseNoSave) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_EQ(RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
+                      QStringLiteral("Ann"), QStringLiteral("--email"), QStringLiteral("a@x.org"),
+                      QStringLiteral("--sex"), QStringLiteral("female")},
+                     h, pw)
+                  .code,
+              0);
+    // Two loops of saves, each its own program, on one data home.
+    constexpr int kSaves = 25;
+    const QString loop =
+        QStringLiteral(
+            "i=0; failed=0; while [ $i -lt %1 ]; do i=$((i+1));"
+            " \"$0\" note add --title \"$1 $i\" --tags \"t$i, shared\" --user Ann >/dev/null"
+            " || failed=$((failed+1)); done; echo $failed")
+            .arg(kSaves);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVLO_HOME"), h);
+    env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
+    QProcess first;
+    QProcess second;
+    for (auto* p : {&first, &second}) {
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), loop, QStringLiteral(TAVLO_CLI_PATH),
+                  p == &first ? QStringLiteral("first") : QStringLiteral("second")});
+    }
+    for (auto* p : {&first, &second}) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        EXPECT_EQ(p->readAllStandardOutput().trimmed(), QByteArray("0"))
+            << p->readAllStandardError().toStdString();
+    }
+    const Result listed = RunCli({QStringLiteral("list"), QStringLiteral("notes"),
+                                  QStringLiteral("--user"), QStringLiteral("Ann")},
+                                 h, pw);
+    EXPECT_EQ(Lines(listed.out).size(), 2 * kSaves);
 }

@@ -92,7 +92,8 @@ TEST_F(ConnectionManager, DatabaseTypeDecidesWhetherAndHowItOpens) {
     for (const Case& c : cases) {
         QTemporaryDir home;
         WriteFile(home.filePath(QStringLiteral("tavlo.config")),
-                  Config(QByteArray("<add key=\"DatabaseType\" value=\"") + c.type + "\"/>"));
+                  Config(QByteArray("<add key=\"DatabaseType\" value=\"") + c.type +
+                         "\"/><add key=\"Database\" value=\"appdata/tavlo.s3db\"/>"));
         DbConnectionManager manager(home.path());
         QStringList messages;
         manager.OnInfoMessage = [&messages](const QString& text) { messages.append(text); };
@@ -121,11 +122,55 @@ TEST_F(ConnectionManager, ConfiguredFileIsUsedOnlyWhenItExists) {
     EXPECT_EQ(DbConnectionManager(Home()).GetDatabasePath(),
               Home() + QStringLiteral("elsewhere/my.s3db"));
 
-    WriteFile(Home() + QStringLiteral("tavlo.config"),
-              Config("<add key=\"DatabaseType\" value=\"Sqlite\"/>"
-                     "<add key=\"Database\" value=\"/no/such/file.s3db\"/>"));
-    EXPECT_EQ(DbConnectionManager(Home()).GetDatabasePath(),
-              Home() + QStringLiteral("appdata/tavlo.s3db"));
+    // Anything else falls back to the default file, and says so once; the
+    // default file itself, not made yet, is no surprise.
+    QDir().mkpath(Home() + QStringLiteral("a folder"));
+    const struct {
+        const char* value;
+        const char* message; // none: silent
+    } fallbacks[] = {
+        {"/no/such/file.s3db", "The database \"/no/such/file.s3db\" named in \"tavlo.config\" does "
+                               "not exist."},
+        {"a folder", "is a folder."},
+        {"", "\"tavlo.config\" names no database file."},
+        {"  ", "\"tavlo.config\" names no database file."},
+        {"appdata/tavlo.s3db", nullptr},
+    };
+    for (const auto& c : fallbacks) {
+        WriteFile(Home() + QStringLiteral("tavlo.config"),
+                  Config(QByteArray("<add key=\"DatabaseType\" value=\"Sqlite\"/>"
+                                    "<add key=\"Database\" value=\"") +
+                         c.value + "\"/>"));
+        DbConnectionManager manager(Home());
+        QStringList messages;
+        manager.OnInfoMessage = [&messages](const QString& text) { messages.append(text); };
+        EXPECT_EQ(manager.GetDatabasePath(), Home() + QStringLiteral("appdata/tavlo.s3db"))
+            << c.value;
+        manager.GetDatabasePath();
+        if (c.message == nullptr) {
+            EXPECT_EQ(messages, QStringList()) << c.value;
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1) << c.value;
+        EXPECT_TRUE(messages.constFirst().contains(QString::fromUtf8(c.message)))
+            << messages.constFirst().toStdString();
+        EXPECT_TRUE(messages.constFirst().endsWith(QStringLiteral("is used instead.")));
+    }
+}
+
+TEST_F(ConnectionManager, AnEmptyDatabaseFileIsRefusedAndLeftAsItIs) {
+    const QString path = Home() + QStringLiteral("appdata/tavlo.s3db");
+    QDir().mkpath(Home() + QStringLiteral("appdata"));
+    WriteFile(path, "");
+    DbConnectionManager manager(Home());
+    try {
+        manager.GetConnection();
+        ADD_FAILURE() << "an empty database file was opened";
+    } catch (const ETavloError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("is empty")));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Restore a backup")));
+    }
+    EXPECT_EQ(QFileInfo(path).size(), 0) << "nothing was built over it";
 }
 
 TEST_F(ConnectionManager, AnExistingDatabaseIsOpenedAsItIs) {

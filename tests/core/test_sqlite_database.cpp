@@ -65,6 +65,22 @@ TEST_F(SqliteDatabase, StatementErrorsOfEachStep) {
               QStringLiteral("Could not prepare SQL statement"));
 }
 
+TEST_F(SqliteDatabase, ErrorsQuoteTheStatementsStartButNotTheUsersText) {
+    db->ExecSQL("create table u (k TEXT PRIMARY KEY, body TEXT)");
+    const QByteArray insert =
+        "insert into u (k, body) values ('a', " +
+        SqlQuote(QStringLiteral("my private diary ") + QString(500, QLatin1Char('x'))).toUtf8() +
+        ")";
+    db->ExecSQL(insert);
+    const QString message = MessageOf([&] { db->ExecSQL(insert); });
+    EXPECT_TRUE(message.contains(QStringLiteral("\"insert into u (k, body) values (...\"")))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("diary")));
+    // A long statement without literals is cut as well.
+    const QByteArray wide = "select " + QByteArray(300, '1') + " from nowhere";
+    EXPECT_LT(MessageOf([&] { db->GetTable(wide); }).size(), 200);
+}
+
 TEST_F(SqliteDatabase, ValuesAreHeldByTheDeclaredKindOfTheirColumn) {
     db->ExecSQL(
         "insert into t values (42, 1, 2.5, 'caf\xC3\xA9 \xE4\xB8\xAD', '2012-03-04 05:06:07',"

@@ -1,5 +1,6 @@
 #include "core/appl_params.h"
 #include "core/sql_text.h"
+#include "core/sqlite_database.h"
 #include "managers/data_manager.h"
 #include "managers/file_manager.h"
 #include "model/stored_files.h"
@@ -7,10 +8,21 @@
 #include "support/test_support.h"
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
 
 using namespace tavlo;
 using tavlo::test::ReadFile;
@@ -114,6 +126,154 @@ TEST_F(DataManager, BackupCopiesTheDataRootIntoADatedFolderAndRemembersTheTarget
     EXPECT_EQ(
         data.Backup(home + QStringLiteral("blocker"), QStringLiteral("1005"), &settings).result,
         TBackupResult::DestinationMissing);
+}
+
+TEST_F(DataManager, ABackupTakenWhileAnotherProgramWritesIsWholeAndChecked) {
+    // Another program's connection writes large rows all through the backups.
+    Db().ExecSQL("create table Filler (k INTEGER PRIMARY KEY, v BLOB)");
+    std::atomic<bool> stop = false;
+    std::atomic<int> commits = 0;
+    std::string writerError;
+    std::thread writer([&] {
+        try {
+            TSQLiteDatabase other(connection->GetConnectionString());
+            other.ExecSQL("PRAGMA cache_size = 10");
+            for (int i = 0; !stop && i < 100000; ++i) {
+                TTransactionGuard transaction(other);
+                other.ExecSQL(QByteArray("insert into Filler (v) values (randomblob(200000))"));
+                other.ExecSQL("delete from Filler where k % 3 = 0 and k < (select max(k) - 10 "
+                              "from Filler)");
+                transaction.Commit();
+                ++commits;
+                // A program saves now and then, not in one unbroken run.
+                QThread::msleep(1);
+            }
+        } catch (const std::exception& e) {
+            writerError = e.what();
+        }
+    });
+    // Stopped however the test ends.
+    const auto joined = qScopeGuard([&] {
+        stop = true;
+        if (writer.joinable()) {
+            writer.join();
+        }
+    });
+    const QDeadlineTimer started(20000);
+    while (commits < 5 && !started.hasExpired()) {
+        QThread::msleep(5);
+    }
+
+    TOleDataManager data(&factory, home);
+    const QString target = dir.path() + QStringLiteral("-backups");
+    QDir().mkpath(target);
+    const QString copy = target + QStringLiteral("/Tavlo Desktop/1005/") +
+                         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                         QStringLiteral("/appdata/tavlo.s3db");
+    const auto checked = [&] {
+        try {
+            TSQLiteDatabase backup(copy);
+            if (backup.GetTable("select count(*) from Filler")->ValueAsInteger(0) == 0) {
+                return QStringLiteral("no rows");
+            }
+            return backup.GetTable("pragma integrity_check")->ValueAsText(0);
+        } catch (const ESQLiteException& e) {
+            return e.Message();
+        }
+    };
+    for (int run = 0; run < 8; ++run) {
+        const TBackupOutcome outcome = data.Backup(target, QStringLiteral("1005"), nullptr);
+        EXPECT_EQ(outcome.result, TBackupResult::Copied) << outcome.error.toStdString();
+        EXPECT_EQ(checked(), QStringLiteral("ok")) << "run " << run;
+    }
+    stop = true;
+    writer.join();
+    EXPECT_EQ(writerError, std::string()) << "the writer lost a save to the backup";
+    // The live database's journal is never part of a backup.
+    EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral("-journal")));
+    QDir(target).removeRecursively();
+}
+
+TEST_F(DataManager, AFailedBackupLeavesTheEarlierOneOfTheDayAsItWas) {
+    for (const char* name : {"memberfiles/a.txt", "memberfiles/b.txt", "memberfiles/c.txt"}) {
+        WriteFile(home + QLatin1String(name), QByteArray("first ") + name);
+    }
+    TOleDataManager data(&factory, home);
+    const QString target = home + QStringLiteral("backups");
+    QDir().mkpath(target);
+    ASSERT_EQ(data.Backup(target, QStringLiteral("1005"), nullptr).result, TBackupResult::Copied);
+    const QString dated = target + QStringLiteral("/Tavlo Desktop/1005/") +
+                          QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const auto earlier = [&] {
+        QStringList files;
+        QDirIterator it(dated, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            files.append(QDir(dated).relativeFilePath(file) + QLatin1Char('=') +
+                         QString::fromUtf8(ReadFile(file)));
+        }
+        files.sort();
+        return files;
+    };
+    const QStringList before = earlier();
+    ASSERT_EQ(before.size(), 4) << before.join(QLatin1Char(' ')).toStdString();
+
+    // The second backup breaks half way: a file goes away before it is copied.
+    for (const char* name : {"memberfiles/a.txt", "memberfiles/b.txt", "memberfiles/c.txt"}) {
+        WriteFile(home + QLatin1String(name), QByteArray("second ") + name);
+    }
+    const TBackupOutcome failed =
+        data.Backup(target, QStringLiteral("1005"), nullptr, [&](int done, int) {
+            if (done == 2) {
+                for (const char* name :
+                     {"memberfiles/a.txt", "memberfiles/b.txt", "memberfiles/c.txt"}) {
+                    QFile::remove(home + QLatin1String(name));
+                }
+            }
+        });
+    EXPECT_EQ(failed.result, TBackupResult::Failed);
+    EXPECT_EQ(earlier(), before);
+    // Nothing half made is left beside it.
+    EXPECT_EQ(QDir(target + QStringLiteral("/Tavlo Desktop/1005"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))}));
+}
+
+TEST_F(DataManager, BackupsKeptInsideTheDataFolderAreNotBackedUpAgain) {
+    WriteFile(home + QStringLiteral("memberfiles/a.txt"), "a");
+    TOleDataManager data(&factory, home);
+    const QString dated = QStringLiteral("/Tavlo Desktop/1005/") +
+                          QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    for (const char* folder : {"first", "second", "first"}) {
+        const QString target = home + QLatin1String(folder);
+        QDir().mkpath(target);
+        ASSERT_EQ(data.Backup(target, QStringLiteral("1005"), nullptr).result,
+                  TBackupResult::Copied);
+    }
+    for (const char* folder : {"first", "second"}) {
+        EXPECT_FALSE(
+            QFileInfo::exists(home + QLatin1String(folder) + dated + QStringLiteral("/first")))
+            << folder;
+        EXPECT_FALSE(
+            QFileInfo::exists(home + QLatin1String(folder) + dated + QStringLiteral("/second")))
+            << folder;
+        EXPECT_TRUE(QFileInfo::exists(home + QLatin1String(folder) + dated +
+                                      QStringLiteral("/memberfiles/a.txt")));
+    }
+}
+
+TEST_F(DataManager, AReadOnlyTargetIsReportedAsNotWritable) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    }
+    const QString target = dir.path() + QStringLiteral("-readonly");
+    QDir().mkpath(target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner);
+    TOleDataManager data(&factory, home);
+    EXPECT_EQ(data.Backup(target, QStringLiteral("1005"), nullptr).result,
+              TBackupResult::DestinationNotWritable);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(target).removeRecursively();
 }
 
 TEST_F(DataManager, FileManagerResolvesStoredPaths) {

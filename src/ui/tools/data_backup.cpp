@@ -128,6 +128,9 @@ bool TDataBackup::RunBackup() {
     case TBackupResult::DestinationMissing:
         ShowInfo(this, tr("Directory for backup does not exists."));
         return false;
+    case TBackupResult::DestinationNotWritable:
+        ShowInfo(this, tr("Directory for backup can't be written."));
+        return false;
     case TBackupResult::Failed:
         break;
     }
