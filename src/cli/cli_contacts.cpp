@@ -3,7 +3,30 @@
 
 #include "addressbook/adb_manager.h"
 
+#include <optional>
+
 namespace tavlo::cli {
+
+namespace {
+
+// The group named by --group: its ECO_ID, empty without the option, none
+// (message written) for an unknown group.
+std::optional<QString> GroupOption(Context& context, const QCommandLineParser& parser,
+                                   tavlo::AdbManager& book, const QString& owner) {
+    if (!parser.isSet(QStringLiteral("group"))) {
+        return QString();
+    }
+    const QString title = parser.value(QStringLiteral("group"));
+    auto group = book.FindContactGroup({.ownerId = owner, .title = title});
+    if (!group) {
+        context.err << "tavlo-cli " << context.args.value(0) << ": unknown group '" << title << "'"
+                    << Qt::endl;
+        return std::nullopt;
+    }
+    return group->ECO_ID;
+}
+
+} // namespace
 
 int ContactAdd(Context& context) {
     QCommandLineParser parser;
@@ -24,16 +47,9 @@ int ContactAdd(Context& context) {
     }
     tavlo::AdbManager* book = session.app->AdbManager();
     const QString owner = session.member->ECO_ID;
-    QString groupId;
-    if (parser.isSet(QStringLiteral("group"))) {
-        auto group = book->FindContactGroup(
-            {.ownerId = owner, .title = parser.value(QStringLiteral("group"))});
-        if (!group) {
-            context.err << "tavlo-cli contact add: unknown group '"
-                        << parser.value(QStringLiteral("group")) << "'" << Qt::endl;
-            return kFailed;
-        }
-        groupId = group->ECO_ID;
+    const std::optional<QString> groupId = GroupOption(context, parser, *book, owner);
+    if (!groupId) {
+        return kFailed;
     }
     TNewContactInput input;
     input.firstName = *first;
@@ -41,7 +57,7 @@ int ContactAdd(Context& context) {
     input.email = parser.value(QStringLiteral("email"));
     input.mobilePhone = parser.value(QStringLiteral("mobile"));
     input.officePhone = parser.value(QStringLiteral("office"));
-    input.groupId = groupId;
+    input.groupId = *groupId;
     auto contact = book->AddContact(owner, input);
     context.out << contact->UniqueID << '\n';
     return kDone;
@@ -57,18 +73,11 @@ int Contacts(Context& context) {
     }
     tavlo::AdbManager* book = session.app->AdbManager();
     const QString owner = session.member->ECO_ID;
-    QString groupId;
-    if (parser.isSet(QStringLiteral("group"))) {
-        auto group = book->FindContactGroup(
-            {.ownerId = owner, .title = parser.value(QStringLiteral("group"))});
-        if (!group) {
-            context.err << "tavlo-cli contacts: unknown group '"
-                        << parser.value(QStringLiteral("group")) << "'" << Qt::endl;
-            return kFailed;
-        }
-        groupId = group->ECO_ID;
+    const std::optional<QString> groupId = GroupOption(context, parser, *book, owner);
+    if (!groupId) {
+        return kFailed;
     }
-    const auto rows = book->ListContactNodes({.ownerId = owner, .groupId = groupId});
+    const auto rows = book->ListContactNodes({.ownerId = owner, .groupId = *groupId});
     if (rows) {
         for (const RContactNode& row : *rows) {
             WriteRow(context.out, {row.Key, row.FirstName, row.LastName, row.GroupName, row.Email,

@@ -52,6 +52,28 @@ bool NearestFolderIsReadOnly(const QString& path) {
     return probe.isDir() && !probe.isWritable();
 }
 
+// A backup killed half way leaves its unfinished copy, or, killed in the
+// swap, the earlier backup under its stepped-aside name: the earlier one
+// gets its name back, the unfinished one goes.
+void RecoverInterruptedBackup(const QString& destination) {
+    const QFileInfo dated(destination);
+    const QDir folder = dated.dir();
+    const QString name = dated.fileName();
+    for (const QString& entry :
+         folder.entryList({name + QLatin1String(".old-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = folder.filePath(entry);
+        if (!QFileInfo::exists(destination)) {
+            QDir().rename(path, destination);
+        } else {
+            QDir(path).removeRecursively();
+        }
+    }
+    for (const QString& entry : folder.entryList({name + QLatin1String(".partial-*")},
+                                                 QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir(folder.filePath(entry)).removeRecursively();
+    }
+}
+
 } // namespace
 
 TOleDataManager::TOleDataManager(TPersistFactory* factory, const QString& appDir)
@@ -129,7 +151,7 @@ TBackupOutcome TOleDataManager::Backup(const QString& targetFolder, const QStrin
     const QString suffix = QString::number(QCoreApplication::applicationPid());
     const QString building = destination + QLatin1String(".partial-") + suffix;
     const QString replaced = destination + QLatin1String(".old-") + suffix;
-    QDir(building).removeRecursively();
+    RecoverInterruptedBackup(destination);
     const auto failed = [&](const QString& error) {
         QDir(building).removeRecursively();
         outcome.result = TBackupResult::Failed;

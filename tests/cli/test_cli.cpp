@@ -4,6 +4,7 @@
 #include "support/test_support.h"
 #include "support/web_server.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -39,6 +40,15 @@ Result RunCli(const QStringList& arguments, const QString& home,
     }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Adds the member Ann with that password.
+bool AddAnn(const QString& home, const QString& password) {
+    return RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
+                   QStringLiteral("Ann"), QStringLiteral("--email"), QStringLiteral("a@x.org"),
+                   QStringLiteral("--sex"), QStringLiteral("female")},
+                  home, password)
+               .code == 0;
 }
 
 QStringList Lines(const QString& text) {
@@ -426,12 +436,7 @@ TEST(CommandLine, StoredTextsPrintAsOneLineEachAndForeignBytesAreRefused) {
     QTemporaryDir home;
     const QString h = home.path();
     const QString pw = QStringLiteral("pw");
-    ASSERT_EQ(RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
-                      QStringLiteral("Ann"), QStringLiteral("--email"), QStringLiteral("a@x.org"),
-                      QStringLiteral("--sex"), QStringLiteral("female")},
-                     h, pw)
-                  .code,
-              0);
+    ASSERT_TRUE(AddAnn(h, pw));
     const QString title = QStringLiteral("two\nlines\twith \x1b[31mred\x1b[0m and \u4E2D");
     ASSERT_EQ(RunCli({QStringLiteral("note"), QStringLiteral("add"), QStringLiteral("--title"),
                       title, QStringLiteral("--tags"), QStringLiteral("a\rb"),
@@ -478,12 +483,7 @@ TEST(CommandLine, TwoProgramsSavingAtOnceLoseNoSave) {
     QTemporaryDir home;
     const QString h = home.path();
     const QString pw = QStringLiteral("pw");
-    ASSERT_EQ(RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
-                      QStringLiteral("Ann"), QStringLiteral("--email"), QStringLiteral("a@x.org"),
-                      QStringLiteral("--sex"), QStringLiteral("female")},
-                     h, pw)
-                  .code,
-              0);
+    ASSERT_TRUE(AddAnn(h, pw));
     // Two loops of saves, each its own program, on one data home.
     constexpr int kSaves = 25;
     const QString loop =
@@ -512,4 +512,61 @@ TEST(CommandLine, TwoProgramsSavingAtOnceLoseNoSave) {
                                   QStringLiteral("--user"), QStringLiteral("Ann")},
                                  h, pw);
     EXPECT_EQ(Lines(listed.out).size(), 2 * kSaves);
+}
+
+TEST(CommandLine, KilledSavesAndBackupsLeaveWholeItemsAndASoundDatabase) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVLO_HOME"), h);
+    env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
+    const QString content = QStringLiteral("<p>%1</p>").arg(QString(20000, QLatin1Char('z')));
+    const QString target = h + QStringLiteral("/saved");
+    // Each run is killed a little later than the one before, from before the
+    // database opens to after the work is done.
+    for (int run = 0; run < 40; ++run) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        const QStringList arguments =
+            run % 4 == 3
+                ? QStringList{QStringLiteral("backup"), QStringLiteral("--to"), target,
+                              QStringLiteral("--user"), QStringLiteral("Ann")}
+                : QStringList{QStringLiteral("note"),      QStringLiteral("add"),
+                              QStringLiteral("--title"),   QStringLiteral("killed %1").arg(run),
+                              QStringLiteral("--content"), content,
+                              QStringLiteral("--tags"),    QStringLiteral("k1, k2, k%1").arg(run),
+                              QStringLiteral("--user"),    QStringLiteral("Ann")};
+        QDir().mkpath(target);
+        process.start(QStringLiteral(TAVLO_CLI_PATH), arguments);
+        ASSERT_TRUE(process.waitForStarted(10000));
+        if (!process.waitForFinished(run * 3)) {
+            process.kill();
+            ASSERT_TRUE(process.waitForFinished(10000));
+        }
+    }
+    tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
+    EXPECT_EQ(db.GetTable("pragma integrity_check")->ValueAsText(0), QStringLiteral("ok"));
+    // A note is there with all three of its tags, or not at all.
+    EXPECT_EQ(tavlo::test::CountOf(
+                  db, QStringLiteral("select count(*) from Post p where p.Title like 'killed %'"
+                                     " and (select count(*) from PostTag t where t.Post = p.ECO_ID)"
+                                     " <> 3")),
+              0);
+    EXPECT_GT(tavlo::test::CountOf(db, QStringLiteral("select count(*) from Post where Title like "
+                                                      "'killed %'")),
+              0)
+        << "no run lived long enough to save: the kills came too early";
+
+    // The next backup finds what the killed ones left and ends whole.
+    const Result backup = RunCli({QStringLiteral("backup"), QStringLiteral("--to"), target,
+                                  QStringLiteral("--user"), QStringLiteral("Ann")},
+                                 h, pw);
+    ASSERT_EQ(backup.code, 0) << backup.err.toStdString();
+    const QString dated = backup.out.trimmed();
+    EXPECT_EQ(QFileInfo(dated).dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QFileInfo(dated).fileName()}));
+    tavlo::TSQLiteDatabase copy(dated + QStringLiteral("/appdata/tavlo.s3db"));
+    EXPECT_EQ(copy.GetTable("pragma integrity_check")->ValueAsText(0), QStringLiteral("ok"));
 }
