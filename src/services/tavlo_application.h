@@ -93,6 +93,13 @@ public:
     // the command line on standard error.
     std::function<void(const QString&)> OnInfoMessage;
 
+    // Whoever added, renamed, deleted or linked tags says so here, and every
+    // view of the tags reads them again.
+    void NotifyTagsChanged() { Q_EMIT TagsChanged(); }
+
+Q_SIGNALS:
+    void TagsChanged();
+
 private:
     void Log(const QString& text);
 

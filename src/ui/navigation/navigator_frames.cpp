@@ -56,6 +56,9 @@ TWriterTagVTree* NewTagList(TavloApplication& app, QFrame* panel) {
     list->setContentsMargins(1, 1, 1, 1);
     list->OwnerEcoId = app.CurrentUserId;
     list->SetCheckBoxes(false);
+    // A tag added, renamed or deleted anywhere shows here at once.
+    QObject::connect(&app, &TavloApplication::TagsChanged, list,
+                     [list] { RunCommand(list, [list] { list->LoadKeepingFocus(); }); });
     return list;
 }
 

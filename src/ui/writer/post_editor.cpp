@@ -427,6 +427,8 @@ bool TfrmPostEditNew::SaveNote() {
     if (!stored) {
         return false;
     }
+    // The tag text may have made new tags.
+    app_.NotifyTagsChanged();
     frame_->EdtModified->setText(FormatStoredDateTime(note_->Modified));
     frame_->SetChanged(false);
     frame_->Editor->ResetDirty();
