@@ -86,6 +86,11 @@ public:
     // The next member number, counted in the system option row.
     QString NextMemberNo();
 
+    // Reads the logged-in member (CurrentUserId) afresh and keeps it as
+    // CurrentUser and LoginMember for the run, so that no member list read
+    // later can take it away. False when there is no such member.
+    bool AdoptCurrentUser();
+
     // The connection stays open until the process ends.
     void Shutdown();
 
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<tavlo::AdbManager> adbManager_;
     std::unique_ptr<TBlogServiceManager> blogServiceManager_;
     std::unique_ptr<TItemStore> itemStore_;
+    std::unique_ptr<TTavloObject> currentUser_;
     QString initialiseError_;
 };
 

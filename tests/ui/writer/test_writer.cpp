@@ -408,6 +408,52 @@ TEST_F(Writer, ANoteWrittenInTheEditorIsStoredWithItsHtmlTagsAndCategory) {
     EXPECT_TRUE(Module().StatusBar->currentMessage().endsWith(QStringLiteral(": 3")));
 }
 
+TEST_F(Writer, CategoriesManagedFromTheEditorAreChosenForTheNote) {
+    TfrmPostEditNew& editor = NewNoteWindow();
+    TframeEditPost* frame = editor.Frame();
+    frame->EdtTitle->setText(QStringLiteral("Soup"));
+    const auto chosenTitle = [frame] {
+        const MicroContentNode* entry = frame->CbxCategory->SelectedEntry();
+        return entry != nullptr ? entry->Title : QString();
+    };
+
+    // A category added there is the note's after OK.
+    test::WhenModal<TfrmSubjectCategoryMnt>([](TfrmSubjectCategoryMnt& dialog) {
+        EXPECT_TRUE(dialog.BtnOK->isVisible());
+        // The name field shows the chosen category; nothing is typed there.
+        EXPECT_TRUE(dialog.txtTitle->isReadOnly());
+        EXPECT_EQ(dialog.txtTitle->focusPolicy(), Qt::NoFocus);
+        test::WhenModal<TfrmSubCatAdd>([](TfrmSubCatAdd& add) {
+            add.txtTitle->setText(QStringLiteral("Recipes"));
+            add.BtnSave->click();
+        });
+        dialog.BtnAdd->click();
+        EXPECT_EQ(dialog.ChosenCategory().Title, QStringLiteral("Recipes"));
+        EXPECT_EQ(dialog.txtTitle->text(), QStringLiteral("Recipes"));
+        dialog.BtnOK->click();
+    });
+    frame->BtnManageCategories->click();
+    EXPECT_EQ(chosenTitle(), QStringLiteral("Recipes"));
+    EXPECT_EQ(frame->CbxCategory->currentText().trimmed(), QStringLiteral("Recipes"));
+
+    // Cancel leaves the note's category as it was, even after another choice.
+    test::WhenModal<TfrmSubjectCategoryMnt>([](TfrmSubjectCategoryMnt& dialog) {
+        EXPECT_EQ(dialog.ChosenCategory().Title, QStringLiteral("Recipes"));
+        const auto root = dialog.CategoryTree()->RootCategory;
+        dialog.ChooseCategory(root->ECO_ID);
+        dialog.BtnClose->click();
+    });
+    frame->BtnManageCategories->click();
+    EXPECT_EQ(chosenTitle(), QStringLiteral("Recipes"));
+
+    editor.TlBtnSave->click();
+    auto stored = FindNote(QStringLiteral("Soup"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(Text(QLatin1String("select Title from SubjectCategory where ECO_ID = ") +
+                   SqlQuote(stored->SubjectCategory)),
+              QStringLiteral("Recipes"));
+}
+
 TEST_F(Writer, ValidationFollowsTheBeforeSavingOptions) {
     TfrmPostEditNew& editor = NewNoteWindow();
     TframeEditPost* frame = editor.Frame();
