@@ -2,42 +2,19 @@
 #include "core/process_setup.h"
 #include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
-#include "ui/navigation/category_dialogs.h"
-#include "ui/navigation/tag_dialogs.h"
-#include "ui/tools/about_box.h"
-#include "ui/tools/data_backup.h"
+#include "ui/main/shell_windows.h"
 #include "ui/tools/error_report.h"
-#include "ui/tools/record_sequence.h"
-#include "ui/tools/update_window.h"
-#include "ui/users/edit_user_info.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
 #include "ui/users/user_maintenance.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/writer/writer_main.h"
-#include "ui/writer/writer_options.h"
 #include "users/user_manager.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
-#include <functional>
-
-namespace {
-
-// The update window, modal over its opener; once the installer is open the
-// program ends the way its opener ends it.
-void RunUpdateWindow(tavlo::TavloApplication& app, QWidget* opener,
-                     const std::function<void()>& endProgram) {
-    tavlo::ui::TfrmUpdate update(app, opener);
-    QObject::connect(&update, &tavlo::ui::TfrmUpdate::ProgramEndRequested, opener, endProgram,
-                     Qt::QueuedConnection);
-    update.exec();
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
@@ -84,7 +61,7 @@ int main(int argc, char* argv[]) {
                          maintenance->show();
                      });
     QObject::connect(&login, &tavlo::ui::TfrmLogin::UpdateRequested, &login, [&login, &app] {
-        RunUpdateWindow(app, &login, [&login] { login.reject(); });
+        tavlo::ui::RunUpdateWindow(app, &login, [&login] { login.reject(); });
     });
     if (login.Execute() != QDialog::Accepted || !app.LoggedIn) {
         app.Shutdown();
@@ -102,48 +79,9 @@ int main(int argc, char* argv[]) {
                                         return new tavlo::ui::TframeWriterMain(services, owner);
                                     });
     tavlo::ui::TfrmDesktopMain window(app);
-    QObject::connect(&window, &TfrmDesktopMain::OptionsRequested, &window, [&window, &app] {
-        tavlo::ui::TfrmWriterOptions options(app.Settings(), &window);
-        options.exec();
-    });
-    QObject::connect(&window, &TfrmDesktopMain::TagsRequested, &window, [&window, &app] {
-        tavlo::ui::TfrmTagMnt tags(app, &window);
-        tags.State = tavlo::ui::TTagMaintState::Idle;
-        tags.exec();
-    });
-    QObject::connect(&window, &TfrmDesktopMain::CategoriesRequested, &window, [&window, &app] {
-        tavlo::ui::TfrmSubjectCategoryMnt categories(app, &window);
-        categories.SetOwnerId(app.CurrentUserId);
-        categories.exec();
-    });
+    tavlo::ui::ConnectShellWindows(window, app);
     QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ExitRequested, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
-    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::AboutRequested, &window,
-                     [&window, &app] {
-                         tavlo::ui::TQelAbout about(app.ProductKind, &window);
-                         about.exec();
-                     });
-    QObject::connect(
-        &window, &tavlo::ui::TfrmDesktopMain::UpdateCheckRequested, &window,
-        [&window, &app] { RunUpdateWindow(app, &window, [&window] { window.Exit(); }); });
-    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::RecordSequenceRequested, &window,
-                     [&window, &app] {
-                         tavlo::ui::TfrmUpdateSeqNo numbers(*app.ConnectionManager(), &window);
-                         numbers.exec();
-                     });
-    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::BackupRequested, &window,
-                     [&window, &app] {
-                         tavlo::ui::TDataBackup backup(app, &window);
-                         backup.Mode = tavlo::ui::TFormPlacement::Window;
-                         backup.exec();
-                     });
-    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ProfileRequested, &window,
-                     [&window, &app] {
-                         tavlo::ui::TUserMaintChangePwd profile(*app.Factory(), &window);
-                         profile.Mode = tavlo::ui::TFormPlacement::Window;
-                         profile.SetMember(dynamic_cast<tavlo::TMember*>(app.CurrentUser));
-                         profile.exec();
-                     });
     window.show();
     return QApplication::exec();
 }

@@ -263,6 +263,19 @@ QString TMicroManager::CategoryCondition(int kindCode, const QString& categoryId
     return categories.BuildCategoryCondition(category.get(), kindCode);
 }
 
+TNodeList TMicroManager::GetNoteNodes(const TNoteListCriteria& criteria) {
+    QStringList conditions;
+    if (!criteria.categoryId.trimmed().isEmpty()) {
+        conditions.append(CategoryCondition(nkNote, criteria.categoryId.trimmed()));
+    }
+    if (!criteria.tagTitle.trimmed().isEmpty()) {
+        conditions.append(TagCondition(mtPost, criteria.tagTitle));
+    }
+    conditions.removeAll(QString());
+    return GetPostNodes(criteria.ownerId, ptNotes, conditions.join(QLatin1String(" and ")),
+                        criteria.search, mtPost);
+}
+
 TNodeList TMicroManager::GetDocumentNodes(const QString& ownerId, const QString& search,
                                           const QString& categoryId, unsigned navigation,
                                           MicroContentTypeSet kinds, const QString& tagTitle) {

@@ -36,6 +36,14 @@ struct TContentFindCriteria {
     QString ecoId{};
 };
 
+// Which notes the notes list shows; a blank text takes no part.
+struct TNoteListCriteria {
+    QString ownerId{};
+    QString search{};
+    QString categoryId{}; // a category's ECO_ID: the notes of its whole sub-tree
+    QString tagTitle{};   // trimmed, any case
+};
+
 // Which tag links of an item GetContentTagText reads; a blank text takes no part.
 struct TTagLinkCriteria {
     QString itemEcoId{};
@@ -53,6 +61,8 @@ public:
     TNodeList GetPostNodes(const QString& ownerId, unsigned char postTypeFilter,
                            const QString& extraCondition, const QString& search,
                            MicroContentTypeSet kinds);
+    // The owner's notes, narrowed to a category's sub-tree or a tag.
+    TNodeList GetNoteNodes(const TNoteListCriteria& criteria);
     TNodeList GetDocumentNodes(const QString& ownerId, const QString& search,
                                const QString& categoryId, unsigned navigation,
                                MicroContentTypeSet kinds, const QString& tagTitle);

@@ -112,6 +112,21 @@ TLatestManager* TavloApplication::LatestManager() {
     return latestManager_.get();
 }
 
+bool TavloApplication::AdoptCurrentUser() {
+    if (!HasConnection() || CurrentUserId.trimmed().isEmpty()) {
+        return false;
+    }
+    std::unique_ptr<TMember> member = UserManager()->FindMemberById(CurrentUserId);
+    if (!member) {
+        return false;
+    }
+    CurrentUser = member.get();
+    LoginMember = member.get();
+    CurrentMemberNo = member->MemberNo;
+    currentUser_ = std::move(member);
+    return true;
+}
+
 TUserManager* TavloApplication::UserManager() {
     if (!userManager_) {
         userManager_ = std::make_unique<TUserManager>(TUserManagerServices{

@@ -86,12 +86,24 @@ public:
     // The next member number, counted in the system option row.
     QString NextMemberNo();
 
+    // Reads the logged-in member (CurrentUserId) afresh and keeps it as
+    // CurrentUser and LoginMember for the run, so that no member list read
+    // later can take it away. False when there is no such member.
+    bool AdoptCurrentUser();
+
     // The connection stays open until the process ends.
     void Shutdown();
 
     // Messages the user must see; the screens show them in a message box,
     // the command line on standard error.
     std::function<void(const QString&)> OnInfoMessage;
+
+    // Whoever added, renamed, deleted or linked tags says so here, and every
+    // view of the tags reads them again.
+    void NotifyTagsChanged() { Q_EMIT TagsChanged(); }
+
+Q_SIGNALS:
+    void TagsChanged();
 
 private:
     void Log(const QString& text);
@@ -111,6 +123,7 @@ private:
     std::unique_ptr<tavlo::AdbManager> adbManager_;
     std::unique_ptr<TBlogServiceManager> blogServiceManager_;
     std::unique_ptr<TItemStore> itemStore_;
+    std::unique_ptr<TTavloObject> currentUser_;
     QString initialiseError_;
 };
 

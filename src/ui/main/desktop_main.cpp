@@ -71,6 +71,10 @@ TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
     setWindowState(windowState() | Qt::WindowMaximized);
 
     app_.MainWindow = this;
+    // The logged-in member, kept by the application for the whole run.
+    if (app_.LoggedIn) {
+        app_.AdoptCurrentUser();
+    }
     const bool chinese = app_.BlogCommandsOffered();
     ActBlogAddAccount->setVisible(chinese);
     ActBlogAccounts->setVisible(chinese);
@@ -349,9 +353,12 @@ void TfrmDesktopMain::BuildMainMenu() {
         MakeAction(QStringLiteral("ActManageCategories"), tr("Manage &Categories"));
     connect(ActManageCategories, &QAction::triggered, this, &TfrmDesktopMain::CategoriesRequested);
     tools->addAction(ActManageCategories);
-    hidden(tools, "MnuDbMaintenance", tr("Database &Maintenance"));
-    ActRecordSeq = hidden(tools, "ActRecordSeq", tr("Update Records Seq  No..."));
+    QAction* maintenance = hidden(tools, "MnuDbMaintenance", tr("Database &Maintenance"));
+    connect(maintenance, &QAction::triggered, this, &TfrmDesktopMain::RecordSequenceRequested);
+    // Shown: a window nobody can reach is no help.
+    ActRecordSeq = MakeAction(QStringLiteral("ActRecordSeq"), tr("Update Records Seq  No..."));
     connect(ActRecordSeq, &QAction::triggered, this, &TfrmDesktopMain::RecordSequenceRequested);
+    tools->addAction(ActRecordSeq);
     tools->addSeparator();
     ActOptions = MakeAction(QStringLiteral("ActOptions"), tr("&Options..."));
     connect(ActOptions, &QAction::triggered, this, &TfrmDesktopMain::OptionsRequested);

@@ -32,6 +32,14 @@ std::unique_ptr<TSubjectCategory> FindByUniqueId(TavloApplication& app, const QS
     return app.SubjectCategoryManager()->FindCategory(criteria);
 }
 
+// A field that shows a value and takes no typing, and looks it.
+void ShowAsReadOnly(QWidget* field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
+    field->setFocusPolicy(Qt::NoFocus);
+}
+
 std::unique_ptr<TSubjectCategory> FindByEcoId(TavloApplication& app, const QString& ecoId) {
     if (ecoId.trimmed().isEmpty()) {
         return nullptr;
@@ -62,14 +70,19 @@ TfrmSubjectCategoryMnt::TfrmSubjectCategoryMnt(TavloApplication& app, QWidget* p
     BtnAdd = NewButton(this, tr("&Add Category"), "BtnAdd");
     BtnEdit = NewButton(this, tr("&Edit Category"), "BtnEdit");
     BtnDelete = NewButton(this, tr("&Delete Category"), "BtnDelete");
+    BtnOK = NewButton(this, tr("&OK"), "BtnOK");
+    BtnOK->setVisible(false);
     BtnClose = NewButton(this, tr("&Cancel"), "BtnClose");
 
+    // What the tree's chosen category is, not a place to type a new one.
     txtTitle = new QLineEdit(this);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     txtTitle->setReadOnly(true);
+    ShowAsReadOnly(txtTitle);
     mmoDesc = new QPlainTextEdit(this);
     mmoDesc->setObjectName(QStringLiteral("mmoDesc"));
     mmoDesc->setReadOnly(true);
+    ShowAsReadOnly(mmoDesc);
 
     auto* left = new QVBoxLayout;
     left->addWidget(PnlSubCat, 1);
@@ -84,7 +97,11 @@ TfrmSubjectCategoryMnt::TfrmSubjectCategoryMnt(TavloApplication& app, QWidget* p
     right->addWidget(txtTitle);
     right->addWidget(new QLabel(tr("Description:"), this));
     right->addWidget(mmoDesc, 1);
-    right->addWidget(BtnClose, 0, Qt::AlignRight);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(BtnOK);
+    closing->addWidget(BtnClose);
+    right->addLayout(closing);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
@@ -94,14 +111,45 @@ TfrmSubjectCategoryMnt::TfrmSubjectCategoryMnt(TavloApplication& app, QWidget* p
     connect(BtnAdd, &QPushButton::clicked, this, &TfrmSubjectCategoryMnt::BtnAddClick);
     connect(BtnEdit, &QPushButton::clicked, this, &TfrmSubjectCategoryMnt::BtnEditClick);
     connect(BtnDelete, &QPushButton::clicked, this, &TfrmSubjectCategoryMnt::BtnDeleteClick);
+    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(tree_, &TWriterCatVTree::DoubleClicked, this, [this] {
+        if (selectionMode_) {
+            accept();
+        }
+    });
+    // Read again after a change: the right side follows the choice.
+    connect(tree_, &TWriterCatVTree::Reloaded, this, &TfrmSubjectCategoryMnt::ShowChosen);
 
     RunCommand(this, [this] { tree_->Load(); });
+    ShowChosen();
+}
+
+void TfrmSubjectCategoryMnt::SetSelectionMode(bool on) {
+    selectionMode_ = on;
+    BtnOK->setVisible(on);
+    BtnOK->setDefault(on);
+}
+
+void TfrmSubjectCategoryMnt::ChooseCategory(const QString& ecoId) {
+    if (tree_->SelectCategoryByKey(ecoId)) {
+        ShowChosen();
+    }
+}
+
+const MicroContentNode& TfrmSubjectCategoryMnt::ChosenCategory() const {
+    return tree_->SelectedCategory();
 }
 
 void TfrmSubjectCategoryMnt::TreeClick() {
+    ShowChosen();
+}
+
+void TfrmSubjectCategoryMnt::ShowChosen() {
     const MicroContentNode* node = tree_->FocusedNode();
     if (node == nullptr) {
+        txtTitle->clear();
+        mmoDesc->clear();
         return;
     }
     RunCommand(this, [&] {
@@ -118,6 +166,8 @@ void TfrmSubjectCategoryMnt::BtnAddClick() {
     dialog.SetTargetWindow(tree_);
     dialog.State = TCategoryEditState::Adding;
     dialog.exec();
+    // The category just added is the one chosen now (the last of several).
+    ChooseCategory(dialog.SavedCategoryId());
 }
 
 void TfrmSubjectCategoryMnt::BtnEditClick() {
@@ -166,6 +216,7 @@ void TfrmSubjectCategoryMnt::BtnDeleteClick() {
                              category->ECO_ID);
         tree_->Load();
     });
+    ShowChosen();
 }
 
 // ---------------------------------------------------------- TfrmSubCatAdd
@@ -288,6 +339,7 @@ bool TfrmSubCatAdd::Save() {
         category->CategoryCode.clear();
         category->Description = mmoDesc->toPlainText().trimmed();
         category->Save();
+        savedId_ = category->ECO_ID;
         State = TCategoryEditState::Saved;
         NotifyCategoryChange(app_.CategoryWindow,
                              adding ? TCategoryChangeEvent::CategoryAdded

@@ -38,12 +38,22 @@ public:
     // The frame that opened the window; kept, not used.
     QObject* OpeningFrame = nullptr;
 
+    // Opened from an editor: "&OK" takes the chosen category into the item,
+    // "&Cancel" leaves the item's category as it was.
+    void SetSelectionMode(bool on);
+    bool SelectionMode() const noexcept { return selectionMode_; }
+    // Chooses the category with this ECO_ID in the tree, when it is there.
+    void ChooseCategory(const QString& ecoId);
+    // The category chosen in the tree (the root at first).
+    const MicroContentNode& ChosenCategory() const;
+
     TWriterCatVTree* CategoryTree() const noexcept { return tree_; }
 
     QFrame* PnlSubCat = nullptr;
     QPushButton* BtnAdd = nullptr;
     QPushButton* BtnEdit = nullptr;
     QPushButton* BtnDelete = nullptr;
+    QPushButton* BtnOK = nullptr;
     QPushButton* BtnClose = nullptr;
     QLineEdit* txtTitle = nullptr;
     QPlainTextEdit* mmoDesc = nullptr;
@@ -55,10 +65,13 @@ public Q_SLOTS:
 
 private:
     void TreeClick();
+    // Shows the chosen category's name and description.
+    void ShowChosen();
 
     TavloApplication& app_;
     TWriterCatVTree* tree_ = nullptr;
     QString ownerId_;
+    bool selectionMode_ = false;
 };
 
 // What the category dialog does: add below a parent, edit one category;
@@ -79,6 +92,8 @@ public:
     void SetParentNode(const MicroContentNode* node);
     // Also receives the change message; may be none.
     void SetTargetWindow(QObject* target) { target_ = target; }
+    // The ECO_ID of the category saved last; "" before a save.
+    const QString& SavedCategoryId() const noexcept { return savedId_; }
 
     QLineEdit* txtTitle = nullptr;
     QLineEdit* EdtCategoryPath = nullptr;
@@ -105,6 +120,7 @@ private:
     std::unique_ptr<TSubjectCategory> category_;
     std::unique_ptr<TSubjectCategory> parent_;
     QObject* target_ = nullptr;
+    QString savedId_;
 };
 
 // The drop-down list of a user's categories, each indented below its parent.

@@ -482,7 +482,12 @@ void TWriterCatVTree::keyboardSearch(const QString& search) {
 
 bool TWriterCatVTree::event(QEvent* event) {
     if (TCategoryChangeEvent::IsCategoryChange(event->type())) {
+        // The chosen category stays chosen while it exists.
+        const QString chosen =
+            selected_.NodeFlag == QLatin1String("0") ? QString() : selected_.EcoId;
         RunCommand(this, [this] { Load(); });
+        SelectCategoryByKey(chosen);
+        Q_EMIT Reloaded();
         return true;
     }
     return QTreeView::event(event);

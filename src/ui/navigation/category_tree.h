@@ -171,6 +171,8 @@ public:
 Q_SIGNALS:
     void Clicked();
     void DoubleClicked();
+    // Read again after a category was added, changed or deleted.
+    void Reloaded();
 
 protected:
     bool event(QEvent* event) override;

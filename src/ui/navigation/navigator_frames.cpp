@@ -56,7 +56,38 @@ TWriterTagVTree* NewTagList(TavloApplication& app, QFrame* panel) {
     list->setContentsMargins(1, 1, 1, 1);
     list->OwnerEcoId = app.CurrentUserId;
     list->SetCheckBoxes(false);
+    // A tag added, renamed or deleted anywhere shows here at once.
+    QObject::connect(&app, &TavloApplication::TagsChanged, list,
+                     [list] { RunCommand(list, [list] { list->LoadKeepingFocus(); }); });
     return list;
+}
+
+// "&Edit Category" for a category other than the root.
+bool EditableCategory(const MicroContentNode* node) {
+    return node != nullptr && !node->UniqueId.isEmpty() && node->NodeFlag != QLatin1String("0");
+}
+
+// The add/edit dialog over the navigator, modal; the tree shows the change
+// also when another navigator's tree was registered last.
+void RunCategoryDialog(TavloApplication& app, TWriterCatVTree* tree, QWidget* navigator,
+                       TCategoryEditState state) {
+    if (tree == nullptr) {
+        return;
+    }
+    // Copies: the dialog's messages reload the tree.
+    const MicroContentNode category = tree->SelectedCategory();
+    const MicroContentNode parent =
+        state == TCategoryEditState::Adding ? category : tree->SelectedParent();
+    if (state == TCategoryEditState::Editing && !EditableCategory(&category)) {
+        return;
+    }
+    QWidget* over = navigator->parentWidget() != nullptr ? navigator->parentWidget() : navigator;
+    TfrmSubCatAdd dialog(app, over);
+    dialog.SetCategoryNode(state == TCategoryEditState::Adding ? nullptr : &category);
+    dialog.SetParentNode(&parent);
+    dialog.SetTargetWindow(tree);
+    dialog.State = state;
+    dialog.exec();
 }
 
 } // namespace
@@ -178,41 +209,15 @@ const TagNode* TframeTavloNavigator::SelectedTagNode() const {
 }
 
 void TframeTavloNavigator::PrepareCategoryMenu() {
-    const MicroContentNode* selected = SelectedCategoryNode();
-    ActEditCategory->setVisible(selected != nullptr && !selected->UniqueId.isEmpty() &&
-                                selected->NodeFlag != QLatin1String("0"));
+    ActEditCategory->setVisible(EditableCategory(SelectedCategoryNode()));
 }
 
 void TframeTavloNavigator::AddSubCategory() {
-    if (categoryTree_ == nullptr) {
-        return;
-    }
-    const MicroContentNode parent = categoryTree_->SelectedCategory();
-    TfrmSubCatAdd dialog(app_, parentWidget() != nullptr ? parentWidget() : this);
-    dialog.SetCategoryNode(nullptr);
-    dialog.SetParentNode(&parent);
-    // This tree shows the change also when another navigator's tree was
-    // registered last.
-    dialog.SetTargetWindow(categoryTree_);
-    dialog.State = TCategoryEditState::Adding;
-    dialog.exec();
+    RunCategoryDialog(app_, categoryTree_, this, TCategoryEditState::Adding);
 }
 
 void TframeTavloNavigator::EditCategory() {
-    if (categoryTree_ == nullptr) {
-        return;
-    }
-    const MicroContentNode category = categoryTree_->SelectedCategory();
-    const MicroContentNode parent = categoryTree_->SelectedParent();
-    if (category.UniqueId.isEmpty() || category.NodeFlag == QLatin1String("0")) {
-        return;
-    }
-    TfrmSubCatAdd dialog(app_, parentWidget() != nullptr ? parentWidget() : this);
-    dialog.SetCategoryNode(&category);
-    dialog.SetParentNode(&parent);
-    dialog.SetTargetWindow(categoryTree_);
-    dialog.State = TCategoryEditState::Editing;
-    dialog.exec();
+    RunCategoryDialog(app_, categoryTree_, this, TCategoryEditState::Editing);
 }
 
 // --------------------------------------------------- TMultiNavigatorFrame
@@ -272,8 +277,15 @@ TMultiNavigatorFrame::TMultiNavigatorFrame(TavloApplication& app, QWidget* paren
 
     ppmCategory = new QMenu(this);
     ppmCategory->setObjectName(QStringLiteral("ppmCategory"));
-    ppmCategory->addAction(tr("Add &Sub Category"));
-    ppmCategory->addAction(tr("&Edit Category"));
+    ActAddSubCategory = ppmCategory->addAction(tr("Add &Sub Category"));
+    ActEditCategory = ppmCategory->addAction(tr("&Edit Category"));
+    connect(ppmCategory, &QMenu::aboutToShow, this, [this] {
+        ActEditCategory->setVisible(EditableCategory(
+            categoryTree_ != nullptr ? &categoryTree_->SelectedCategory() : nullptr));
+    });
+    connect(ActAddSubCategory, &QAction::triggered, this, &TMultiNavigatorFrame::AddCategory);
+    connect(ActEditCategory, &QAction::triggered, this, &TMultiNavigatorFrame::EditCategory);
+    connect(SpbNewCat, &QToolButton::clicked, this, &TMultiNavigatorFrame::AddCategory);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -303,6 +315,14 @@ void TMultiNavigatorFrame::Initialise() {
         connect(tagList_, &TWriterTagVTree::Clicked, this, &TMultiNavigatorFrame::TagChosen);
     }
     TagVTreeLoaded = RunCommand(this, [this] { tagList_->Load(); });
+}
+
+void TMultiNavigatorFrame::AddCategory() {
+    RunCategoryDialog(app_, categoryTree_, this, TCategoryEditState::Adding);
+}
+
+void TMultiNavigatorFrame::EditCategory() {
+    RunCategoryDialog(app_, categoryTree_, this, TCategoryEditState::Editing);
 }
 
 void TMultiNavigatorFrame::ToggleTagList() {

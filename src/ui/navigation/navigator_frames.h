@@ -130,10 +130,19 @@ public:
     QTreeWidget* TreeView1 = nullptr;
     QList<QIcon> ImgLstCatPanel;
     QMenu* ppmCategory = nullptr;
+    QAction* ActAddSubCategory = nullptr;
+    QAction* ActEditCategory = nullptr;
 
 Q_SIGNALS:
     void CategoryChosen();
     void TagChosen();
+
+public Q_SLOTS:
+    // "New Category" and "Add &Sub Category": a category below the chosen
+    // one (the root at first).
+    void AddCategory();
+    // "&Edit Category": the chosen category, never the root.
+    void EditCategory();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

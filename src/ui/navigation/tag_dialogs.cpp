@@ -176,6 +176,7 @@ void TfrmTagMnt::BtnSaveClick() {
     if (!saved) {
         return;
     }
+    app_.NotifyTagsChanged();
     State = TTagMaintState::Idle;
     SetButtons();
 }
@@ -207,11 +208,13 @@ void TfrmTagMnt::BtnDeleteClick() {
     if (AskYesNo(this, tr("你确认删除当前记录?") + tag->Title) != QMessageBox::Yes) {
         return;
     }
-    RunCommand(this, [&] {
-        tag->Delete();
-        tagList_->Load();
-        tagList_->clearSelection();
-    });
+    if (RunCommand(this, [&] {
+            tag->Delete();
+            tagList_->Load();
+            tagList_->clearSelection();
+        })) {
+        app_.NotifyTagsChanged();
+    }
 }
 
 // ------------------------------------------------------ TframeTagSelector
@@ -258,6 +261,11 @@ TframeTagSelector::TframeTagSelector(TavloApplication& app, QWidget* parent)
 
     connect(EdtFilter, &QLineEdit::textChanged, this, &TframeTagSelector::EdtFilterChange);
     connect(tagList_, &TWriterTagVTree::TagsChecked, this, &TframeTagSelector::TagsChecked);
+    // New or renamed tags show at once; the names in the field stay ticked.
+    connect(&app_, &TavloApplication::TagsChanged, this, [this] {
+        SetCheckedTagsText(EdtSelection->text());
+        Load();
+    });
 }
 
 void TframeTagSelector::Load() {

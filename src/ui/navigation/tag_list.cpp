@@ -172,6 +172,22 @@ TWriterTagVTree::TWriterTagVTree(TavloApplication& app, QWidget* parent)
     connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT Clicked(); });
 }
 
+void TWriterTagVTree::LoadKeepingFocus() {
+    const TagNode* focused = FocusedTag();
+    if (focused == nullptr) {
+        Load();
+        return;
+    }
+    const QString kept = focused->TagUid;
+    Load();
+    const std::vector<TagNode>& shown = model_->Rows();
+    const auto row = std::find_if(shown.begin(), shown.end(),
+                                  [&](const TagNode& node) { return node.TagUid == kept; });
+    if (row != shown.end()) {
+        setCurrentIndex(model_->index(static_cast<int>(row - shown.begin()), 0));
+    }
+}
+
 void TWriterTagVTree::Load() {
     std::vector<TagNode> rows;
     allTags_.clear();

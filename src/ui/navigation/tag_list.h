@@ -76,6 +76,8 @@ public:
 
     // Reads the tags again.
     void Load();
+    // Load, and the focused tag stays focused while it is listed.
+    void LoadKeepingFocus();
 
     // The rows shown, in the order shown.
     const std::vector<TagNode>& FilteredTags() const noexcept { return model_->Rows(); }

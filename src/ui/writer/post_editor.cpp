@@ -165,16 +165,25 @@ void TframeEditPost::ReloadCategories(const MicroContentNode* row) {
 void TframeEditPost::ManageCategories() {
     TfrmSubjectCategoryMnt dialog(app_, window());
     dialog.SetOwnerId(app_.CurrentUserId);
-    dialog.exec();
-    // The chosen category stays chosen when it still exists.
-    const MicroContentNode* chosen = CbxCategory->SelectedEntry();
-    std::optional<MicroContentNode> keep;
-    if (chosen != nullptr) {
-        keep = MicroContentNode();
-        keep->CategoryUid = chosen->UniqueId;
+    dialog.OpeningFrame = this;
+    dialog.SetSelectionMode(true);
+    const MicroContentNode* before = CbxCategory->SelectedEntry();
+    const QString beforeUid = before != nullptr ? before->UniqueId : QString();
+    if (before != nullptr) {
+        dialog.ChooseCategory(before->EcoId);
     }
-    const QSignalBlocker quiet(CbxCategory);
-    ReloadCategories(keep ? &*keep : nullptr);
+    const bool taken = dialog.exec() == QDialog::Accepted;
+    // OK takes the category chosen there; Cancel keeps the note's, while it exists.
+    MicroContentNode keep;
+    keep.CategoryUid = taken ? dialog.ChosenCategory().UniqueId : beforeUid;
+    {
+        const QSignalBlocker quiet(CbxCategory);
+        ReloadCategories(&keep);
+    }
+    const MicroContentNode* after = CbxCategory->SelectedEntry();
+    if ((after != nullptr ? after->UniqueId : QString()) != beforeUid) {
+        FieldChanged();
+    }
 }
 
 void TframeEditPost::NewNote() {
@@ -427,6 +436,8 @@ bool TfrmPostEditNew::SaveNote() {
     if (!stored) {
         return false;
     }
+    // The tag text may have made new tags.
+    app_.NotifyTagsChanged();
     frame_->EdtModified->setText(FormatStoredDateTime(note_->Modified));
     frame_->SetChanged(false);
     frame_->Editor->ResetDirty();

@@ -301,11 +301,37 @@ void TBlogVirtualTree::SetupTree() {
     header()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
+void TBlogVirtualTree::FilterByCategory(const QString& categoryId) {
+    filterKind_ = nmTime | nmCategory;
+    categoryFilter_ = categoryId;
+    tagFilter_.clear();
+}
+
+void TBlogVirtualTree::FilterByTag(const QString& tagTitle) {
+    filterKind_ = nmTime | nmTag;
+    tagFilter_ = tagTitle;
+    categoryFilter_.clear();
+}
+
+void TBlogVirtualTree::ClearFilter() {
+    filterKind_ = nmTime;
+    categoryFilter_.clear();
+    tagFilter_.clear();
+}
+
 void TBlogVirtualTree::Reload() {
     std::vector<MicroContentNode> rows;
     if (app_.HasConnection()) {
-        TNodeList found =
-            app_.MicroManager()->GetPostNodes(owner_, ptNotes, QString(), searchText_, mtPost);
+        TNoteListCriteria criteria;
+        criteria.ownerId = owner_;
+        criteria.search = searchText_;
+        if ((filterKind_ & nmCategory) != 0) {
+            criteria.categoryId = categoryFilter_;
+        }
+        if ((filterKind_ & nmTag) != 0) {
+            criteria.tagTitle = tagFilter_;
+        }
+        TNodeList found = app_.MicroManager()->GetNoteNodes(criteria);
         if (found) {
             rows = std::move(*found);
         }
@@ -473,7 +499,9 @@ void TframeWriterPostList::DeleteSelected() {
     if (AskYesNo(this, tr("Confirm to delete?")) != QMessageBox::Yes) {
         return;
     }
-    RunCommand(this, [this] { tree_->DeleteSelected(); });
+    if (RunCommand(this, [this] { tree_->DeleteSelected(); })) {
+        Q_EMIT Deleted();
+    }
 }
 
 void TframeWriterPostList::Reload() {
@@ -481,7 +509,7 @@ void TframeWriterPostList::Reload() {
         return;
     }
     const TBusyCursor busy;
-    tree_->SetFilterKind(nmTime);
+    // The navigator's choice stays: a save does not widen the list.
     tree_->Reload();
     Q_EMIT Reloaded();
 }

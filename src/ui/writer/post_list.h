@@ -78,9 +78,16 @@ public:
     void SetOwner(const QString& ownerId);
     const QString& Owner() const noexcept { return owner_; }
     void SetCheckBoxes(bool on) { checkBoxes_ = on; }
-    // TNavigationMode bits; the note list reads no filter.
+    // TNavigationMode bits: with nmCategory the list keeps the notes of the
+    // category filter's sub-tree, with nmTag those of the tag filter.
     void SetFilterKind(unsigned kind) { filterKind_ = kind; }
     unsigned FilterKind() const noexcept { return filterKind_; }
+    // What the navigator chose; the next Reload applies it.
+    void FilterByCategory(const QString& categoryId);
+    void FilterByTag(const QString& tagTitle);
+    void ClearFilter();
+    const QString& CategoryFilter() const noexcept { return categoryFilter_; }
+    const QString& TagFilter() const noexcept { return tagFilter_; }
     void SetSearchText(const QString& text) { searchText_ = text; }
     const QString& SearchText() const noexcept { return searchText_; }
 
@@ -117,6 +124,8 @@ private:
     QString owner_;
     bool checkBoxes_ = false;
     unsigned filterKind_ = nmTime;
+    QString categoryFilter_;
+    QString tagFilter_;
     QString searchText_;
     int currentRow_ = -1;
 };
@@ -150,6 +159,8 @@ Q_SIGNALS:
     void CountTextChanged(const QString& text);
     // The list was read again, after a save in the editor for instance.
     void Reloaded();
+    // The selected notes were deleted.
+    void Deleted();
 
 protected:
     bool event(QEvent* event) override;

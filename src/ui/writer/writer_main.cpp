@@ -2,6 +2,7 @@
 
 #include "managers/micro_manager.h"
 #include "services/tavlo_application.h"
+#include "ui/navigation/category_tree.h"
 #include "ui/navigation/navigator_frames.h"
 #include "ui/navigation/tag_list.h"
 #include "ui/widgets/base_form.h"
@@ -143,9 +144,19 @@ void TframeWriterMain::Initialise() {
     connect(tree, &TBlogVirtualTree::RowClicked, this, &TframeWriterMain::PreviewCurrent);
     connect(tree, &TBlogVirtualTree::RowDoubleClicked, postList_,
             &TframeWriterPostList::EditCurrent);
-    // A saved note may bring new tags.
-    connect(postList_, &TframeWriterPostList::Reloaded, navigator_,
-            [this] { navigator_->TagList()->Load(); });
+    connect(navigator_, &TMultiNavigatorFrame::CategoryChosen, this,
+            &TframeWriterMain::ShowChosenCategory);
+    connect(navigator_, &TMultiNavigatorFrame::TagChosen, this, &TframeWriterMain::ShowChosenTag);
+    // The list's tag column follows every change of the tags.
+    connect(&app_, &TavloApplication::TagsChanged, postList_, &TframeWriterPostList::Reload);
+    // A category filter follows the tree when it is read again.
+    connect(navigator_->CategoryTree(), &TWriterCatVTree::Reloaded, this, [this] {
+        if ((postList_->Tree()->FilterKind() & nmCategory) != 0) {
+            ShowChosenCategory();
+        }
+    });
+    connect(postList_, &TframeWriterPostList::Reloaded, this, &TframeWriterMain::RefreshPreview);
+    connect(postList_, &TframeWriterPostList::Deleted, this, &TframeWriterMain::RefreshPreview);
     connect(postList_, &TframeWriterPostList::CountTextChanged, this,
             [this](const QString& text) { StatusBar->showMessage(text); });
     StatusBar->showMessage(tr("Resources Count") + QStringLiteral(": ") +
@@ -176,14 +187,57 @@ void TframeWriterMain::NewPost() {
     }
 }
 
+void TframeWriterMain::ShowChosenCategory() {
+    TBlogVirtualTree* tree = postList_->Tree();
+    const MicroContentNode& chosen = navigator_->CategoryTree()->SelectedCategory();
+    if (chosen.EcoId.isEmpty() || chosen.NodeFlag == QLatin1String("0")) {
+        tree->ClearFilter();
+    } else {
+        tree->FilterByCategory(chosen.EcoId);
+    }
+    // One filter at a time: the tag pane shows none chosen.
+    navigator_->TagList()->setCurrentIndex(QModelIndex());
+    postList_->Reload();
+}
+
+void TframeWriterMain::ShowChosenTag() {
+    TBlogVirtualTree* tree = postList_->Tree();
+    const TagNode* chosen = navigator_->TagList()->FocusedTag();
+    if (chosen == nullptr || TTagListModel::IsAllTagsEntry(*chosen)) {
+        tree->ClearFilter();
+    } else {
+        tree->FilterByTag(chosen->Title);
+    }
+    navigator_->CategoryTree()->clearSelection();
+    postList_->Reload();
+}
+
 void TframeWriterMain::PreviewCurrent() {
     const MicroContentNode* row = postList_->Tree()->CurrentRow();
-    if (row == nullptr || !app_.HasConnection()) {
+    if (row == nullptr) {
+        return;
+    }
+    ShowInPreview(row->UniqueId);
+}
+
+void TframeWriterMain::RefreshPreview() {
+    if (preview_ != nullptr && preview_->CurrentNote() != nullptr) {
+        ShowInPreview(preview_->CurrentNote()->UniqueID);
+    }
+}
+
+void TframeWriterMain::ShowInPreview(const QString& uniqueId) {
+    if (!app_.HasConnection()) {
+        return;
+    }
+    // Blank criteria would find any note.
+    if (uniqueId.trimmed().isEmpty()) {
+        preview_->SetCurrentNote(nullptr);
         return;
     }
     TContentFindCriteria criteria;
-    criteria.uniqueId = row->UniqueId;
-    criteria.ecoId = row->EcoId;
+    criteria.ownerId = app_.CurrentUserId;
+    criteria.uniqueId = uniqueId;
     std::unique_ptr<TMicroContent> found;
     if (!RunCommand(this, [&] { found = app_.MicroManager()->FindContent(nkNote, criteria); })) {
         return;

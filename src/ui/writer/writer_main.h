@@ -54,9 +54,17 @@ public Q_SLOTS:
     void NewPost();
     // Shows the clicked note in the preview.
     void PreviewCurrent();
+    // The navigator's choice narrows the list: a category to its sub-tree, a
+    // tag to its notes; the root category and "All Tags" list every note.
+    void ShowChosenCategory();
+    void ShowChosenTag();
+    // Shows the previewed note as stored now; clears the pane when it is gone.
+    void RefreshPreview();
 
 private:
     void BuildToolPanel();
+    // Reads the note and shows it; none found clears the pane.
+    void ShowInPreview(const QString& uniqueId);
 
     TavloApplication& app_;
     TMultiNavigatorFrame* navigator_ = nullptr;

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -738,6 +739,53 @@ TEST_F(Navigation, MultiNavigatorStacksTreeTagsAndProperties) {
     QTest::mouseClick(navigator.PnlPropertyHeader, Qt::LeftButton);
     EXPECT_FALSE(navigator.PropertiesShown);
     EXPECT_FALSE(navigator.PnlProperty->isVisible());
+}
+
+TEST_F(Navigation, MultiNavigatorAddsAndEditsCategoriesFromItsButtonAndMenu) {
+    AddCategory(QStringLiteral("A"));
+    QWidget host;
+    auto* navigator = new TMultiNavigatorFrame(*app, &host);
+    navigator->Initialise();
+    TWriterCatVTree* tree = navigator->CategoryTree();
+    const auto choose = [tree](const QString& title) {
+        tree->setCurrentIndex(tree->Model()->IndexOf(NodeTitled(*tree->Model(), title)));
+    };
+    const struct {
+        const char* command;
+        const char* chosen;
+        bool editShown;
+        const char* caption;
+        const char* path;  // of the parent, as the dialog shows it
+        const char* typed; // replaces the title
+    } cases[] = {
+        {"New Category", "My categories", false, "Add Category", "My categories", "Top"},
+        {"Add Sub Category", "A", true, "Add Category", "My categories --> A", "A one"},
+        {"Edit Category", "A one", true, "Edt Category", "My categories --> A", "A first"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        choose(QString::fromUtf8(c.chosen));
+        Q_EMIT navigator->ppmCategory->aboutToShow();
+        EXPECT_EQ(navigator->ActEditCategory->isVisible(), c.editShown);
+        test::WhenModal<TfrmSubCatAdd>([&c](TfrmSubCatAdd& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(dialog.EdtCategoryPath->text(), QString::fromUtf8(c.path));
+            dialog.txtTitle->setText(QString::fromUtf8(c.typed));
+            dialog.BtnSave->click();
+        });
+        const QString command = QString::fromUtf8(c.command);
+        if (command == QLatin1String("New Category")) {
+            navigator->SpbNewCat->click();
+        } else if (command == QLatin1String("Add Sub Category")) {
+            navigator->ActAddSubCategory->trigger();
+        } else {
+            navigator->ActEditCategory->trigger();
+        }
+    }
+    EXPECT_EQ(Outline(*tree->Model()),
+              (QStringList{QStringLiteral("My categories"), QStringLiteral("  A"),
+                           QStringLiteral("    A first"), QStringLiteral("  Top")}));
+    delete navigator;
 }
 
 // ------------------------------------------------------- host categories

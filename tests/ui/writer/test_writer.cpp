@@ -5,6 +5,8 @@
 #include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
 #include "ui/navigation/category_dialogs.h"
+#include "ui/navigation/category_events.h"
+#include "ui/navigation/category_tree.h"
 #include "ui/navigation/navigator_frames.h"
 #include "ui/navigation/tag_dialogs.h"
 #include "ui/navigation/tag_list.h"
@@ -117,6 +119,64 @@ protected:
         EXPECT_TRUE(editor->Frame()->Editor->WaitUntilReady(20000));
         return *editor;
     }
+    // Files the note under the category.
+    void File(const QString& title, const TSubjectCategory& category) {
+        auto note = FindNote(title);
+        ASSERT_NE(note, nullptr) << title.toStdString();
+        note->SubjectCategory = category.ECO_ID;
+        note->Save();
+    }
+    // A click on the navigator's category or tag of that title.
+    void ClickCategory(const QString& title) {
+        TWriterCatVTree* tree = Module().Navigator()->CategoryTree();
+        const TCategoryTreeModel& model = *tree->Model();
+        for (int id = 0; id < model.NodeCount(); ++id) {
+            if (model.NodeAt(id).Row.Title == title) {
+                const QModelIndex index = model.IndexOf(id);
+                FocusNode(*tree, index);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                                  tree->visualRect(index).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no category " << title.toStdString();
+    }
+    void ClickTag(const QString& title) {
+        TWriterTagVTree* list = Module().Navigator()->TagList();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (index.data().toString() == title) {
+                list->scrollTo(index);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(index).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tag " << title.toStdString();
+    }
+    QStringList SortedTitles() {
+        QStringList titles = Titles();
+        titles.sort(Qt::CaseInsensitive);
+        return titles;
+    }
+    static QStringList TagTitles(const TWriterTagVTree& list) {
+        QStringList titles;
+        for (const TagNode& tag : list.FilteredTags()) {
+            titles << tag.Title;
+        }
+        return titles;
+    }
+    static Qt::CheckState CheckStateOf(TframeTagSelector& selector, const QString& name) {
+        QAbstractItemModel* model = selector.TagList()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data().toString() == name) {
+                return static_cast<Qt::CheckState>(index.data(Qt::CheckStateRole).toInt());
+            }
+        }
+        ADD_FAILURE() << "no tag " << name.toStdString();
+        return Qt::Unchecked;
+    }
     static void CheckTag(TframeTagSelector& selector, const QString& name) {
         QAbstractItemModel* model = selector.TagList()->model();
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -156,6 +216,139 @@ TEST_F(Writer, TheModuleListsTheNotesCountsThemAndPreviewsTheClickedOne) {
         });
     QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
     EXPECT_TRUE(readOnly.toBool());
+}
+
+TEST_F(Writer, TheNavigatorNarrowsTheListToTheChosenCategoryOrTag) {
+    TSubjectCategoryManager& categories = *app->SubjectCategoryManager();
+    const auto root = categories.GetMemberRootCategory(member->ECO_ID);
+    ASSERT_NE(root, nullptr);
+    const auto trips = categories.AddCategory(member->ECO_ID, root.get(), QStringLiteral("Trips"));
+    const auto asia = categories.AddCategory(member->ECO_ID, trips.get(), QStringLiteral("Asia"));
+    const auto work = categories.AddCategory(member->ECO_ID, root.get(), QStringLiteral("Work"));
+    File(QStringLiteral("alpha note"), *asia);
+    File(QStringLiteral("Beta note"), *work);
+    Module();
+
+    const QStringList both = test::Strings({"alpha note", "Beta note"});
+    const QStringList alpha = test::Strings({"alpha note"});
+    const QStringList beta = test::Strings({"Beta note"});
+    const struct {
+        bool tag;
+        QString chosen;
+        QStringList shown;
+    } cases[] = {
+        {false, QStringLiteral("Trips"), alpha}, // the whole sub-tree
+        {false, QStringLiteral("Asia"), alpha},    {false, QStringLiteral("Work"), beta},
+        {false, QStringLiteral("Category C"), {}}, {false, root->Title, both},
+        {true, QStringLiteral("pear"), alpha},     {true, QStringLiteral("zeta"), beta},
+        {true, QStringLiteral("All Tags"), both},  {true, QStringLiteral("zeta"), beta},
+        {false, QStringLiteral("Trips"), alpha}, // the tag no longer narrows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        if (c.tag) {
+            ClickTag(c.chosen);
+        } else {
+            ClickCategory(c.chosen);
+        }
+        EXPECT_EQ(SortedTitles(), c.shown);
+        EXPECT_TRUE(Module().StatusBar->currentMessage().endsWith(
+            QStringLiteral(": %1").arg(c.shown.size())));
+    }
+
+    // The choice holds while the list and the tree are read again.
+    ClickCategory(QStringLiteral("Work"));
+    Module().PostList()->Reload();
+    EXPECT_EQ(SortedTitles(), beta);
+    categories.AddCategory(member->ECO_ID, root.get(), QStringLiteral("Later"));
+    NotifyCategoryChange(app->CategoryWindow, TCategoryChangeEvent::CategoryAdded, QString());
+    EXPECT_EQ(Module().Navigator()->CategoryTree()->SelectedCategory().Title,
+              QStringLiteral("Work"));
+    EXPECT_EQ(SortedTitles(), beta);
+    // So does a tag's, when its pane is read again.
+    ClickTag(QStringLiteral("pear"));
+    app->NotifyTagsChanged();
+    ASSERT_NE(Module().Navigator()->TagList()->FocusedTag(), nullptr);
+    EXPECT_EQ(Module().Navigator()->TagList()->FocusedTag()->Title, QStringLiteral("pear"));
+    EXPECT_EQ(SortedTitles(), alpha);
+}
+
+TEST_F(Writer, ThePreviewFollowsSavesAndDeletes) {
+    Click(QStringLiteral("alpha note"));
+    TframeEditNote* preview = Module().Preview();
+    ASSERT_TRUE(preview->Editor->WaitUntilReady(20000));
+    ASSERT_TRUE(preview->Editor->GetContent().contains(QStringLiteral("first")));
+
+    // Edited and saved in the editor: the preview shows the stored note.
+    Module().PostList()->EditCurrent();
+    TfrmPostEditNew* editor = TfrmPostEditNew::Opener(*app);
+    ASSERT_TRUE(editor->Frame()->Editor->WaitUntilReady(20000));
+    editor->Frame()->EdtTitle->setText(QStringLiteral("alpha changed"));
+    editor->Frame()->Editor->SetContent(QStringLiteral("<p>rewritten</p>"));
+    editor->TlBtnSave->click();
+    QTRY_COMPARE_WITH_TIMEOUT(preview->EdtTitle->text(), QStringLiteral("alpha changed"), 5000);
+    EXPECT_TRUE(preview->Editor->GetContent().contains(QStringLiteral("rewritten")));
+    editor->hide();
+
+    // Deleted: the preview lets the note go.
+    List().clearSelection();
+    Click(QStringLiteral("alpha changed"));
+    hooks::SetNextAnswer(QMessageBox::Yes);
+    Module().PostList()->DeleteSelected();
+    EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Confirm to delete?"}));
+    EXPECT_EQ(preview->CurrentNote(), nullptr);
+    EXPECT_TRUE(preview->EdtTitle->text().isEmpty());
+    EXPECT_FALSE(preview->Editor->GetContent().contains(QStringLiteral("rewritten")));
+}
+
+TEST_F(Writer, NewTagsShowInTheTagPaneAndTheEditorAtOnce) {
+    TfrmPostEditNew& editor = NewNoteWindow();
+    TframeTagSelector* selector = editor.Frame()->TagSelector;
+    const struct {
+        const char* how;
+        QString tag;
+    } cases[] = {{"tag dialog", QStringLiteral("fresh")}, {"save", QStringLiteral("saved tag")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (QLatin1String(c.how) == QLatin1String("save")) {
+            editor.Frame()->EdtTitle->setText(QStringLiteral("Tagged"));
+            selector->EdtSelection->setText(c.tag);
+            editor.TlBtnSave->click();
+            ASSERT_NE(FindNote(QStringLiteral("Tagged")), nullptr);
+            // The tag typed is now one of the list, ticked.
+            EXPECT_EQ(CheckStateOf(*selector, c.tag), Qt::Checked);
+        } else {
+            TfrmTagMnt dialog(*app);
+            dialog.State = TTagMaintState::Idle;
+            dialog.SetButtons();
+            dialog.BtnAdd->click();
+            QTest::keyClicks(dialog.txtTitle, c.tag);
+            dialog.BtnSave->click();
+        }
+        EXPECT_TRUE(TagTitles(*Module().Navigator()->TagList()).contains(c.tag));
+        EXPECT_TRUE(TagTitles(*selector->TagList()).contains(c.tag));
+    }
+    // A rename in the tag dialog reaches the list's tag column.
+    const auto tagsOfTagged = [this] {
+        return List().Model()->index(RowOf(QStringLiteral("Tagged")), 4).data().toString();
+    };
+    EXPECT_EQ(tagsOfTagged(), QStringLiteral("saved tag"));
+    TfrmTagMnt dialog(*app);
+    dialog.State = TTagMaintState::Idle;
+    dialog.SetButtons();
+    QAbstractItemModel* rows = dialog.TagList()->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (rows->index(row, 0).data().toString() == QLatin1String("saved tag")) {
+            dialog.TagList()->setCurrentIndex(rows->index(row, 0));
+            Q_EMIT dialog.TagList()->clicked(rows->index(row, 0));
+        }
+    }
+    dialog.txtTitle->selectAll();
+    QTest::keyClicks(dialog.txtTitle, QStringLiteral("renamed tag"));
+    dialog.BtnSave->click();
+    EXPECT_EQ(tagsOfTagged(), QStringLiteral("renamed tag"));
+    EXPECT_TRUE(
+        TagTitles(*Module().Navigator()->TagList()).contains(QStringLiteral("renamed tag")));
 }
 
 TEST_F(Writer, SortingByTagsOrdersEveryRowByItsTagText) {
@@ -213,6 +406,52 @@ TEST_F(Writer, ANoteWrittenInTheEditorIsStoredWithItsHtmlTagsAndCategory) {
     // The list reloaded after Save && Close.
     EXPECT_TRUE(Titles().contains(QString::fromUtf8("Trip \"Beijing\" 北京")));
     EXPECT_TRUE(Module().StatusBar->currentMessage().endsWith(QStringLiteral(": 3")));
+}
+
+TEST_F(Writer, CategoriesManagedFromTheEditorAreChosenForTheNote) {
+    TfrmPostEditNew& editor = NewNoteWindow();
+    TframeEditPost* frame = editor.Frame();
+    frame->EdtTitle->setText(QStringLiteral("Soup"));
+    const auto chosenTitle = [frame] {
+        const MicroContentNode* entry = frame->CbxCategory->SelectedEntry();
+        return entry != nullptr ? entry->Title : QString();
+    };
+
+    // A category added there is the note's after OK.
+    test::WhenModal<TfrmSubjectCategoryMnt>([](TfrmSubjectCategoryMnt& dialog) {
+        EXPECT_TRUE(dialog.BtnOK->isVisible());
+        // The name field shows the chosen category; nothing is typed there.
+        EXPECT_TRUE(dialog.txtTitle->isReadOnly());
+        EXPECT_EQ(dialog.txtTitle->focusPolicy(), Qt::NoFocus);
+        test::WhenModal<TfrmSubCatAdd>([](TfrmSubCatAdd& add) {
+            add.txtTitle->setText(QStringLiteral("Recipes"));
+            add.BtnSave->click();
+        });
+        dialog.BtnAdd->click();
+        EXPECT_EQ(dialog.ChosenCategory().Title, QStringLiteral("Recipes"));
+        EXPECT_EQ(dialog.txtTitle->text(), QStringLiteral("Recipes"));
+        dialog.BtnOK->click();
+    });
+    frame->BtnManageCategories->click();
+    EXPECT_EQ(chosenTitle(), QStringLiteral("Recipes"));
+    EXPECT_EQ(frame->CbxCategory->currentText().trimmed(), QStringLiteral("Recipes"));
+
+    // Cancel leaves the note's category as it was, even after another choice.
+    test::WhenModal<TfrmSubjectCategoryMnt>([](TfrmSubjectCategoryMnt& dialog) {
+        EXPECT_EQ(dialog.ChosenCategory().Title, QStringLiteral("Recipes"));
+        const auto root = dialog.CategoryTree()->RootCategory;
+        dialog.ChooseCategory(root->ECO_ID);
+        dialog.BtnClose->click();
+    });
+    frame->BtnManageCategories->click();
+    EXPECT_EQ(chosenTitle(), QStringLiteral("Recipes"));
+
+    editor.TlBtnSave->click();
+    auto stored = FindNote(QStringLiteral("Soup"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(Text(QLatin1String("select Title from SubjectCategory where ECO_ID = ") +
+                   SqlQuote(stored->SubjectCategory)),
+              QStringLiteral("Recipes"));
 }
 
 TEST_F(Writer, ValidationFollowsTheBeforeSavingOptions) {
