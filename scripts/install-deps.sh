@@ -15,6 +15,7 @@ PACKAGES=(
   xvfb xauth imagemagick
   fonts-noto-cjk fonts-dejavu-core
   python3
+  clang libclang-rt-14-dev
 )
 
 # Node.js and npm serve the editor page only; a machine that already has

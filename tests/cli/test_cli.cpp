@@ -5,12 +5,15 @@
 #include "support/web_server.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -524,9 +527,21 @@ TEST(CommandLine, KilledSavesAndBackupsLeaveWholeItemsAndASoundDatabase) {
     env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
     const QString content = QStringLiteral("<p>%1</p>").arg(QString(20000, QLatin1Char('z')));
     const QString target = h + QStringLiteral("/saved");
+    // How long a whole save takes on this machine, to spread the kills over it.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(RunCli({QStringLiteral("note"), QStringLiteral("add"), QStringLiteral("--title"),
+                      QStringLiteral("measured"), QStringLiteral("--content"), content,
+                      QStringLiteral("--tags"), QStringLiteral("k1, k2, k3"),
+                      QStringLiteral("--user"), QStringLiteral("Ann")},
+                     h, pw)
+                  .code,
+              0);
+    const qint64 whole = std::max<qint64>(clock.elapsed(), 40);
+    constexpr int kRuns = 40;
     // Each run is killed a little later than the one before, from before the
     // database opens to after the work is done.
-    for (int run = 0; run < 40; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
         QProcess process;
         process.setProcessEnvironment(env);
         const QStringList arguments =
@@ -541,7 +556,7 @@ TEST(CommandLine, KilledSavesAndBackupsLeaveWholeItemsAndASoundDatabase) {
         QDir().mkpath(target);
         process.start(QStringLiteral(TAVLO_CLI_PATH), arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
-        if (!process.waitForFinished(run * 3)) {
+        if (!process.waitForFinished(static_cast<int>(whole * 5 / 4 * run / kRuns))) {
             process.kill();
             ASSERT_TRUE(process.waitForFinished(10000));
         }

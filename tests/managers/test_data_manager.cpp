@@ -140,13 +140,14 @@ TEST_F(DataManager, ABackupTakenWhileAnotherProgramWritesIsWholeAndChecked) {
             other.ExecSQL("PRAGMA cache_size = 10");
             for (int i = 0; !stop && i < 100000; ++i) {
                 TTransactionGuard transaction(other);
-                other.ExecSQL(QByteArray("insert into Filler (v) values (randomblob(200000))"));
-                other.ExecSQL("delete from Filler where k % 3 = 0 and k < (select max(k) - 10 "
-                              "from Filler)");
+                other.ExecSQL(QByteArray("insert into Filler (v) values (randomblob(1000000))"));
+                // Rows come and go all over the file; it stays near ten rows.
+                other.ExecSQL("delete from Filler where k < (select max(k) - 10 from Filler)");
                 transaction.Commit();
                 ++commits;
-                // A program saves now and then, not in one unbroken run.
-                QThread::msleep(1);
+                // A program saves now and then, not in one unbroken run: a
+                // writer that never lets go starves every other connection.
+                QThread::msleep(20);
             }
         } catch (const std::exception& e) {
             writerError = e.what();
@@ -181,7 +182,7 @@ TEST_F(DataManager, ABackupTakenWhileAnotherProgramWritesIsWholeAndChecked) {
             return e.Message();
         }
     };
-    for (int run = 0; run < 8; ++run) {
+    for (int run = 0; run < 30; ++run) {
         const TBackupOutcome outcome = data.Backup(target, QStringLiteral("1005"), nullptr);
         EXPECT_EQ(outcome.result, TBackupResult::Copied) << outcome.error.toStdString();
         EXPECT_EQ(checked(), QStringLiteral("ok")) << "run " << run;

@@ -1,0 +1,133 @@
+#include "fuzz_entries.h"
+
+#include "blog/blog_discovery.h"
+#include "blog/xmlrpc.h"
+#include "core/ini_file.h"
+#include "core/stored_date_time.h"
+#include "core/tavlo_config.h"
+#include "core/tavlo_error.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace tavlo::fuzz {
+
+namespace {
+
+QByteArray Bytes(const std::uint8_t* data, std::size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// The readers of files get the input as a file of this process's own.
+QString AsFile(const QByteArray& bytes, const char* name) {
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(QLatin1String(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(bytes);
+    }
+    return path;
+}
+
+// Serves the page for the home address and the RSD document for any other.
+class ServedDiscovery : public TBlogDiscovery {
+public:
+    ServedDiscovery(QString page, QString rsd)
+        : page_(std::move(page))
+        , rsd_(std::move(rsd)) {}
+
+protected:
+    QString Fetch(const QUrl& url) override {
+        return url.host() == QLatin1String("home.invalid") && url.path().length() <= 1 ? page_
+                                                                                       : rsd_;
+    }
+
+private:
+    QString page_;
+    QString rsd_;
+};
+
+// Runs one reading; the readers' own documented failure (ETavloError and its
+// kind) is a fine answer to bad input, anything else escapes to the fuzzer.
+template <typename Reading> int Guarded(Reading reading) {
+    try {
+        reading();
+    } catch (const ETavloError&) {
+    }
+    return 0;
+}
+
+// Reads the usual keys, then writes one and reads the file again.
+void ReadAndWriteIni(const QString& path) {
+    TIniFile ini(path);
+    for (const char* section : {"Data", "General", "Proxy", ""}) {
+        const QString name = QLatin1String(section);
+        (void)ini.ReadString(name, QStringLiteral("BackupDataDir"), QString());
+        (void)ini.ReadInteger(name, QStringLiteral("Language"), 0);
+        (void)ini.ReadFloat(name, QStringLiteral("ImportLinkSize"), 0);
+    }
+    // A value written and saved is read back as written.
+    ini.WriteString(QStringLiteral("Data"), QStringLiteral("BackupDataDir"),
+                    QStringLiteral("/backups/\u4E2D"));
+    ini.UpdateFile();
+    const TIniFile again(ini.FileName());
+    if (again.ReadString(QStringLiteral("Data"), QStringLiteral("BackupDataDir"), QString()) !=
+        QStringLiteral("/backups/\u4E2D")) {
+        __builtin_trap();
+    }
+}
+
+} // namespace
+
+int XmlRpcResponse(const std::uint8_t* data, std::size_t size) {
+    return Guarded([&] {
+        const XmlRpcResult result = ParseResponse(Bytes(data, size));
+        if (!result.IsError()) {
+            (void)result.value.Size();
+        }
+    });
+}
+
+int DiscoveryPage(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes = Bytes(data, size);
+    const qsizetype split = bytes.indexOf('\0');
+    ServedDiscovery discovery(QString::fromUtf8(split < 0 ? bytes : bytes.left(split)),
+                              split < 0 ? QString() : QString::fromUtf8(bytes.mid(split + 1)));
+    return Guarded([&] {
+        if (discovery.Discover(QStringLiteral("http://home.invalid/"), true)) {
+            (void)discovery.Detect();
+            (void)discovery.FavIconUrl();
+        }
+    });
+}
+
+int IniFile(const std::uint8_t* data, std::size_t size) {
+    return Guarded([&] { ReadAndWriteIni(AsFile(Bytes(data, size), "Global.ini")); });
+}
+
+int TavloConfigFile(const std::uint8_t* data, std::size_t size) {
+    return Guarded([&] {
+        const TavloConfig config(AsFile(Bytes(data, size), "tavlo.config"));
+        (void)config.GetValue(QStringLiteral("DatabaseType"));
+        (void)config.GetValue(QStringLiteral("Database"));
+    });
+}
+
+int StoredDateTime(const std::uint8_t* data, std::size_t size) {
+    return Guarded([&] { (void)ParseStoredDateTime(QString::fromUtf8(Bytes(data, size))); });
+}
+
+const std::vector<NamedEntry>& Entries() {
+    static const std::vector<NamedEntry> entries = {
+        {"xmlrpc_response", XmlRpcResponse},
+        {"discovery_page", DiscoveryPage},
+        {"ini_file", IniFile},
+        {"tavlo_config", TavloConfigFile},
+        {"stored_date_time", StoredDateTime},
+    };
+    return entries;
+}
+
+} // namespace tavlo::fuzz
