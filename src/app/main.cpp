@@ -1,5 +1,6 @@
 #include "core/paths.h"
 #include "core/process_setup.h"
+#include "core/single_instance.h"
 #include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/shell_windows.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -40,6 +42,14 @@ int main(int argc, char* argv[]) {
 
     const QString home = tavlo::DataHome();
     tavlo::EnsureFolder(home);
+    // One program per data home: a second start shows the first and ends.
+    tavlo::TSingleInstance instance(home);
+    if (!instance.Claim()) {
+        return 0;
+    }
+    QPointer<tavlo::ui::TfrmDesktopMain> mainWindow;
+    QObject::connect(&instance, &tavlo::TSingleInstance::ActivationRequested, qApp,
+                     [&mainWindow] { tavlo::ui::BringForward(mainWindow.data()); });
     tavlo::TavloApplication app(home);
     app.OnInfoMessage = [](const QString& text) { tavlo::ui::ShowInfo(nullptr, text); };
     app.ProductKind = QStringLiteral("Desktop");
@@ -79,6 +89,7 @@ int main(int argc, char* argv[]) {
                                         return new tavlo::ui::TframeWriterMain(services, owner);
                                     });
     tavlo::ui::TfrmDesktopMain window(app);
+    mainWindow = &window;
     tavlo::ui::ConnectShellWindows(window, app);
     QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ExitRequested, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);

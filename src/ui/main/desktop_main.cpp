@@ -405,8 +405,18 @@ void TfrmDesktopMain::BuildTrayIcon() {
     ppmTrayIcon->addAction(ActTrayExit);
 
     // Without a notification area (offscreen, some desktops) there is no icon.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        return;
+    if (TrayAvailable()) {
+        EnsureTrayIcon();
+    }
+}
+
+bool TfrmDesktopMain::TrayAvailable() const {
+    return trayAvailable_.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+QSystemTrayIcon* TfrmDesktopMain::EnsureTrayIcon() {
+    if (trayIcon_ != nullptr) {
+        return trayIcon_;
     }
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull()) {
@@ -422,6 +432,7 @@ void TfrmDesktopMain::BuildTrayIcon() {
                     RestoreFromTray();
                 }
             });
+    return trayIcon_;
 }
 
 namespace {
@@ -595,16 +606,13 @@ void TfrmDesktopMain::ToggleMainMenu() {
 
 void TfrmDesktopMain::Exit() {
     exitRequested_ = true;
-    if (!close()) {
-        return;
-    }
-    if (trayIcon_ != nullptr) {
-        trayIcon_->hide();
-    }
-    Q_EMIT ExitRequested();
+    close();
 }
 
 void TfrmDesktopMain::RestoreFromTray() {
+    if (isMinimized()) {
+        showNormal();
+    }
     show();
     raise();
     activateWindow();
@@ -697,8 +705,15 @@ bool TfrmDesktopMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmDesktopMain::closeEvent(QCloseEvent* event) {
-    if (exitRequested_) {
+    // Without a notification area a hidden program could never be reached
+    // again: closing ends it, as Exit does.
+    if (exitRequested_ || !TrayAvailable()) {
+        exitRequested_ = true;
         QMainWindow::closeEvent(event);
+        if (trayIcon_ != nullptr) {
+            trayIcon_->hide();
+        }
+        Q_EMIT ExitRequested();
         return;
     }
     // To the notification area: every window of the program goes.
@@ -710,9 +725,7 @@ void TfrmDesktopMain::closeEvent(QCloseEvent* event) {
         }
     }
     hide();
-    if (trayIcon_ != nullptr) {
-        trayIcon_->show();
-    }
+    EnsureTrayIcon()->show();
     Q_EMIT HiddenToTray();
 }
 

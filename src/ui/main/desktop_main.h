@@ -9,6 +9,7 @@
 #include "ui/widgets/module_frame.h"
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -68,6 +69,10 @@ public:
     TModule CurrentModule() const;
     bool IsExitRequested() const noexcept { return exitRequested_; }
     QSystemTrayIcon* TrayIcon() const noexcept { return trayIcon_; }
+    // Whether the desktop has a notification area to hide to; without one
+    // the close button ends the program as Exit does. Tests set it.
+    bool TrayAvailable() const;
+    void SetTrayAvailable(bool available) { trayAvailable_ = available; }
     QFont DefaultFont() const { return defaultFont_; }
 
     static QUrl HomePage();
@@ -125,7 +130,8 @@ public Q_SLOTS:
     void ToggleMainMenu();
     // Ends the program: the window closes for real, then ExitRequested.
     void Exit();
-    // Back from the tray: the main window only.
+    // Back from the tray: the main window only. Also what a second start of
+    // the program on the same data home asks for.
     void RestoreFromTray();
     // The window's font (the editors follow it later).
     void ApplyFont(const QFont& font);
@@ -165,6 +171,8 @@ private:
     void BuildMainMenu();
     void BuildStatusBar();
     void BuildTrayIcon();
+    // The tray icon, made when first needed.
+    QSystemTrayIcon* EnsureTrayIcon();
     // Makes the module's frame, places it and keeps it in frames_.
     TModuleFrame* CreateFrame(TModule module);
     QAction* PageAction(TModule module, const char* name, const QString& text);
@@ -177,6 +185,7 @@ private:
     std::array<QList<QAction*>, ModuleCount> pageActions_;
     std::array<int, ModuleCount> creations_{};
     QSystemTrayIcon* trayIcon_ = nullptr;
+    std::optional<bool> trayAvailable_;
     QFont defaultFont_;
     bool exitRequested_ = false;
     // Alt pressed and released with nothing in between toggles the menu.

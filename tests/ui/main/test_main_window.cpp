@@ -463,6 +463,7 @@ TEST_F(MainWindow, MenuToolBarStartsHiddenAndAltOrF10TogglesIt) {
 }
 
 TEST_F(MainWindow, CloseHidesTheProgramAndOnlyExitEndsIt) {
+    Window().SetTrayAvailable(true);
     Show();
     QWidget other;
     other.show();
@@ -484,6 +485,19 @@ TEST_F(MainWindow, CloseHidesTheProgramAndOnlyExitEndsIt) {
     Window().ActShowMainForm->trigger();
     EXPECT_TRUE(Window().isVisible());
     EXPECT_FALSE(other.isVisible());
+}
+
+TEST_F(MainWindow, WithoutATrayCloseEndsTheProgramAsExitDoes) {
+    Window().SetTrayAvailable(false);
+    Show();
+    QSignalSpy exitRequested(&Window(), &TfrmDesktopMain::ExitRequested);
+    QSignalSpy hidden(&Window(), &TfrmDesktopMain::HiddenToTray);
+    EXPECT_TRUE(Window().close());
+    EXPECT_EQ(exitRequested.count(), 1);
+    EXPECT_EQ(hidden.count(), 0);
+    EXPECT_TRUE(Window().IsExitRequested());
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(Window().TrayIcon(), nullptr) << "no icon where there is no tray";
 }
 
 TEST_F(MainWindow, EveryExitCommandClosesTheWindowAndAsksToEnd) {
