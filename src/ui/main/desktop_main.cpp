@@ -29,8 +29,9 @@ namespace tavlo::ui {
 namespace {
 
 // The ribbon's tabs and the modules they show.
-constexpr std::array<TfrmDesktopMain::TModule, 3> kTabModules = {
-    TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts};
+constexpr std::array<TfrmDesktopMain::TModule, 4> kTabModules = {
+    TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts,
+    TfrmDesktopMain::mdNotes};
 
 // Browser and mail program failures are of no concern to the user's work.
 void OpenQuietly(const QUrl& url) {
@@ -245,6 +246,22 @@ void TfrmDesktopMain::BuildRibbon() {
     group = ribbon->AddGroup(contacts, tr("Save"));
     group->AddAction(contact("ActAdbSave", tr("&Save")));
     group->AddAction(contact("ActAdbCancel", tr("&Cancel")));
+
+    // The Notes module's own page, so that the page shown is always the
+    // module's on screen.
+    auto note = [this](const char* name, const QString& text) {
+        return PageAction(mdNotes, name, text);
+    };
+    const int notes = ribbon->AddTab(tr("Notes"));
+    ribbon->AddGroup(notes, tr("New"))->AddAction(note("ActNoteNew", tr("&New Post")));
+    group = ribbon->AddGroup(notes, tr("Edit"));
+    group->AddAction(note("ActNoteEdit", tr("&Edit")));
+    group->AddAction(note("ActNoteDelete", tr("&Delete")));
+    group->AddAction(note("ActNoteExport", tr("&Export...")));
+    group = ribbon->AddGroup(notes, tr("Category"));
+    group->AddAction(note("ActNoteCategories", tr("&Categories")));
+    group->AddAction(note("ActNoteTags", tr("&Tags")));
+    ribbon->AddGroup(notes, tr("View"))->AddAction(note("ActNoteFold", tr("&Fold")));
 
     connect(ribbon, &TRibbon::CurrentTabChanged, this, [this](int tab) {
         if (tab >= 0 && tab < static_cast<int>(kTabModules.size())) {
@@ -570,7 +587,35 @@ void TfrmDesktopMain::UpdateContactVisibility(TEditorState state) {
     }
 }
 
+void TfrmDesktopMain::ShowModuleTab(TModule module) {
+    const auto tab = std::find(kTabModules.begin(), kTabModules.end(), module);
+    if (tab != kTabModules.end()) {
+        const QSignalBlocker quiet(RibbonMain);
+        RibbonMain->SetCurrentTab(static_cast<int>(tab - kTabModules.begin()));
+    }
+}
+
+bool TfrmDesktopMain::ReleaseModules(bool all) {
+    for (int i = 0; i < ModuleCount; ++i) {
+        TModuleFrame* frame = frames_[i];
+        if (frame == nullptr || (!all && frame->isHidden())) {
+            continue;
+        }
+        if (!frame->ReleaseModule()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void TfrmDesktopMain::SwitchModule(const QString& moduleId) {
+    const TModule current = CurrentModule();
+    if (current != ModuleCount && moduleId.compare(ModuleId(current), Qt::CaseInsensitive) != 0 &&
+        !ReleaseModules(false)) {
+        // The user kept the unsaved work: the module stays, with its page.
+        ShowModuleTab(current);
+        return;
+    }
     TBusyCursor busy;
     for (QWidget* frame : frames_) {
         if (frame != nullptr) {
@@ -591,11 +636,7 @@ void TfrmDesktopMain::SwitchModule(const QString& moduleId) {
             UpdateCommandStates(module, false);
         }
         // The ribbon shows the page of the module when it has one.
-        const auto tab = std::find(kTabModules.begin(), kTabModules.end(), module);
-        if (tab != kTabModules.end()) {
-            const QSignalBlocker quiet(RibbonMain);
-            RibbonMain->SetCurrentTab(static_cast<int>(tab - kTabModules.begin()));
-        }
+        ShowModuleTab(module);
         return;
     }
 }
@@ -708,6 +749,13 @@ void TfrmDesktopMain::closeEvent(QCloseEvent* event) {
     // Without a notification area a hidden program could never be reached
     // again: closing ends it, as Exit does.
     if (exitRequested_ || !TrayAvailable()) {
+        // Work still unsaved in a module is saved or dropped first, as the
+        // user says; Cancel keeps the program running.
+        if (!ReleaseModules(true)) {
+            exitRequested_ = false;
+            event->ignore();
+            return;
+        }
         exitRequested_ = true;
         QMainWindow::closeEvent(event);
         if (trayIcon_ != nullptr) {

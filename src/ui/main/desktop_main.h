@@ -124,7 +124,8 @@ public:
     QAction* ActWBSDefaultFont = nullptr;
 
 public Q_SLOTS:
-    // Hides every module and shows the one named, making its frame on first use.
+    // Hides every module and shows the one named, making its frame on first
+    // use. The module shown may keep the screen when it holds unsaved work.
     void SwitchModule(const QString& moduleId);
     // Shows or hides the classic menu.
     void ToggleMainMenu();
@@ -179,6 +180,11 @@ private:
     void RunModuleCommand(TModule module, const QString& actionName);
     void UpdateContactVisibility(TEditorState state);
     void RunEditCommand(const char* slot);
+    // The ribbon shows the module's page, when it has one.
+    void ShowModuleTab(TModule module);
+    // Asks the module shown (or every module) to let go of unsaved work;
+    // false when the user keeps it.
+    bool ReleaseModules(bool all);
     void SelectFont();
 
     std::array<TModuleFrame*, ModuleCount> frames_{};

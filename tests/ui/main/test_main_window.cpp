@@ -173,17 +173,19 @@ TEST(Ribbon, TabsGroupsAndTheHelpButton) {
     EXPECT_FALSE(ribbon.IsMinimised());
 }
 
-TEST_F(MainWindow, RibbonHasTheThreeModulePagesAndTheApplicationMenu) {
+TEST_F(MainWindow, RibbonHasTheModulePagesAndTheApplicationMenu) {
     TRibbon* ribbon = Window().RibbonMain;
     ASSERT_NE(ribbon, nullptr);
     EXPECT_EQ(ribbon->objectName(), QStringLiteral("RibbonMain"));
-    EXPECT_EQ(ribbon->TabCaptions(), test::Strings({"Activities", "Documents", "Contacts"}));
+    EXPECT_EQ(ribbon->TabCaptions(),
+              test::Strings({"Activities", "Documents", "Contacts", "Notes"}));
     const std::vector<QStringList> groups = {
         test::Strings({"Edit", "New", "Save", "Delete", "Move", "View", "Font"}),
         test::Strings({"Category", "Import", "Edit", "Search"}),
         test::Strings({"Edit", "Group", "Contact", "Save"}),
+        test::Strings({"New", "Edit", "Category", "View"}),
     };
-    for (int tab = 0; tab < 3; ++tab) {
+    for (int tab = 0; tab < 4; ++tab) {
         EXPECT_EQ(Captions(ribbon->Groups(tab)), groups[tab]) << tab;
     }
     QStringList items;
@@ -381,6 +383,8 @@ TEST_F(MainWindow, RibbonTabsAndViewMenuSwitchModules) {
     EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdDocs);
     tabs->setCurrentIndex(2);
     EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdContacts);
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdNotes);
     tabs->setCurrentIndex(0);
     EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdActivities);
 
@@ -393,7 +397,7 @@ TEST_F(MainWindow, RibbonTabsAndViewMenuSwitchModules) {
         {Window().ActViewDocs, TfrmDesktopMain::mdDocs, 1},
         {Window().ActViewTasks, TfrmDesktopMain::mdTasks, 1},
         {Window().ActViewContacts, TfrmDesktopMain::mdContacts, 2},
-        {Window().ActViewNotes, TfrmDesktopMain::mdNotes, 2},
+        {Window().ActViewNotes, TfrmDesktopMain::mdNotes, 3},
     };
     for (const auto& c : cases) {
         c.action->trigger();

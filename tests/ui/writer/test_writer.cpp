@@ -12,6 +12,7 @@
 #include "ui/navigation/tag_list.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/ribbon.h"
 #include "ui/writer/note_preview.h"
 #include "ui/writer/post_editor.h"
 #include "ui/writer/post_list.h"
@@ -23,6 +24,7 @@
 #include "support/test_support.h"
 #include "support/ui_support.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +33,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -40,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace tavlo;
@@ -662,6 +666,62 @@ TEST_F(Writer, OptionsListEveryPageAndRoundTripTheirValues) {
     EXPECT_EQ(app->Settings()->ImportLinkSize, 7);
     EXPECT_EQ(app->Settings()->ProxyType, QStringLiteral("SOCKS5"));
     EXPECT_EQ(app->Settings()->ProxySock5Host, QStringLiteral("socks.local"));
+}
+
+TEST_F(Writer, TheRibbonShowsTheNotesPageAndLeavingAnUnsavedNoteAsksFirst) {
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
+                                    [](TavloApplication& services, QWidget* owner) {
+                                        return new TframeWriterMain(services, owner);
+                                    });
+    {
+        TfrmDesktopMain window(*app);
+        window.SetTrayAvailable(true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto pageShown = [&window] {
+            return window.RibbonMain->TabCaptions().value(window.RibbonMain->CurrentTab());
+        };
+        window.ActViewNotes->trigger();
+        EXPECT_EQ(window.CurrentModule(), TfrmDesktopMain::mdNotes);
+        EXPECT_EQ(pageShown(), QStringLiteral("Notes"));
+        for (QAction* command : window.PageActions(TfrmDesktopMain::mdNotes)) {
+            EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+        }
+        // The page's commands reach the module.
+        hooks::SetNextAnswer(QMessageBox::Ok);
+        window.findChild<QAction*>(QStringLiteral("ActNoteEdit"))->trigger();
+        EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Please select one record first."}));
+        window.findChild<QAction*>(QStringLiteral("ActNoteNew"))->trigger();
+        TfrmPostEditNew* editor = TfrmPostEditNew::Opener(*app);
+        ASSERT_TRUE(editor->isVisible());
+        ASSERT_TRUE(editor->Frame()->Editor->WaitUntilReady(20000));
+        QTest::keyClicks(editor->Frame()->EdtTitle, QStringLiteral("Half a thought"));
+
+        // Another tab or Exit with the note unsaved: Cancel keeps Notes on screen.
+        const std::function<void()> leaving[] = {
+            [&window] { window.RibbonMain->Tabs()->setCurrentIndex(0); },
+            [&window] { window.ActExit->trigger(); },
+        };
+        for (const auto& leave : leaving) {
+            hooks::SetNextAnswer(QMessageBox::Cancel);
+            leave();
+            EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Save changes to post?"}));
+            EXPECT_EQ(window.CurrentModule(), TfrmDesktopMain::mdNotes);
+            EXPECT_EQ(pageShown(), QStringLiteral("Notes"));
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_FALSE(window.IsExitRequested());
+            EXPECT_TRUE(editor->isVisible());
+        }
+        // Yes saves the note, and the tab is followed.
+        hooks::SetNextAnswer(QMessageBox::Yes);
+        window.RibbonMain->Tabs()->setCurrentIndex(0);
+        EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Save changes to post?"}));
+        EXPECT_NE(FindNote(QStringLiteral("Half a thought")), nullptr);
+        EXPECT_EQ(window.CurrentModule(), TfrmDesktopMain::mdActivities);
+        EXPECT_EQ(pageShown(), QStringLiteral("Activities"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes, nullptr);
 }
 
 TEST_F(Writer, TheMainWindowMakesTheNotesModuleFromItsViewMenu) {
