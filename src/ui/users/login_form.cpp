@@ -97,6 +97,10 @@ void TfrmLogin::BuildControls() {
     lblUserInfo->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     auto* panelLayout = new QHBoxLayout(PnlPassword);
     panelLayout->setContentsMargins(4, 4, 4, 4);
+    LblPassword = new QLabel(tr("Password:"), PnlPassword);
+    LblPassword->setObjectName(QStringLiteral("LblPassword"));
+    LblPassword->setBuddy(EdtPassword);
+    panelLayout->addWidget(LblPassword);
     panelLayout->addWidget(EdtPassword);
     panelLayout->addWidget(BtnLogin);
     panelLayout->addWidget(lblUserInfo);
@@ -251,7 +255,9 @@ bool TfrmLogin::PasswordAccepted() {
     }
     ShowInfo(this, QString::fromUtf8(
                        QT_TRANSLATE_NOOP("TavloMessages", "Password is error, please retry.")));
+    // Selected, so that the next try replaces it.
     EdtPassword->setFocus();
+    EdtPassword->selectAll();
     return false;
 }
 
