@@ -33,11 +33,6 @@ constexpr std::array<TfrmDesktopMain::TModule, 4> kTabModules = {
     TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts,
     TfrmDesktopMain::mdNotes};
 
-// Browser and mail program failures are of no concern to the user's work.
-void OpenQuietly(const QUrl& url) {
-    OpenExternal(url);
-}
-
 } // namespace
 
 TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
@@ -290,13 +285,14 @@ void TfrmDesktopMain::BuildMainMenu() {
     ActBackup = MakeAction(QStringLiteral("ActBackup"), tr("&Backup..."));
     connect(ActBackup, &QAction::triggered, this, &TfrmDesktopMain::BackupRequested);
     ActVisitHomepage = MakeAction(QStringLiteral("ActVisitHomepage"), tr("Visit &Homepage"));
-    connect(ActVisitHomepage, &QAction::triggered, this, [] { OpenQuietly(HomePage()); });
+    connect(ActVisitHomepage, &QAction::triggered, this, [this] { OpenAddress(this, HomePage()); });
     ActCheckUpdates = MakeAction(QStringLiteral("ActCheckUpdates"), tr("Check for &Updates..."));
     connect(ActCheckUpdates, &QAction::triggered, this, &TfrmDesktopMain::UpdateCheckRequested);
     ActSendFeedback = MakeAction(QStringLiteral("ActSendFeedback"), tr("Send &Feedback..."));
-    connect(ActSendFeedback, &QAction::triggered, this, [] { OpenQuietly(FeedbackAddress()); });
+    connect(ActSendFeedback, &QAction::triggered, this,
+            [this] { OpenAddress(this, FeedbackAddress()); });
     ActOnlineHelp = MakeAction(QStringLiteral("ActOnlineHelp"), tr("&Online Help"));
-    connect(ActOnlineHelp, &QAction::triggered, this, [] { OpenQuietly(HomePage()); });
+    connect(ActOnlineHelp, &QAction::triggered, this, [this] { OpenAddress(this, HomePage()); });
 
     tlbTlBarMain = new QToolBar(this);
     tlbTlBarMain->setObjectName(QStringLiteral("tlbTlBarMain"));
@@ -383,7 +379,7 @@ void TfrmDesktopMain::BuildMainMenu() {
 
     QMenu* help = mmuMain->addMenu(tr("&Help"));
     ActHelpContent = MakeAction(QStringLiteral("ActHelpContent"), tr("Help &Content"));
-    connect(ActHelpContent, &QAction::triggered, this, [] { OpenQuietly(HelpPage()); });
+    connect(ActHelpContent, &QAction::triggered, this, [this] { OpenAddress(this, HelpPage()); });
     help->addAction(ActHelpContent);
     help->addSeparator();
     QAction* homepage = help->addAction(tr("&Visit Homepage"));

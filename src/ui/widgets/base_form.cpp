@@ -49,7 +49,7 @@ QLabel* NewLinkLabel(QWidget* parent, const char* name, const QUrl& url, const Q
     // Opened through the one helper, so that tests can watch it.
     label->setOpenExternalLinks(false);
     QObject::connect(label, &QLabel::linkActivated, label,
-                     [](const QString& link) { OpenExternal(QUrl(link)); });
+                     [label](const QString& link) { OpenAddress(label->window(), QUrl(link)); });
     return label;
 }
 

@@ -624,7 +624,11 @@ TEST_F(Writer, ExportWritesOnePagePerSelectedNote) {
     QTemporaryDir target;
     List().selectAll();
     hooks::SetNextPath(target.path());
+    hooks::SetNextAnswer(QMessageBox::No);
     Module().ActExport->trigger();
+    EXPECT_EQ(hooks::TakeMessages(),
+              QStringList{QStringLiteral("2 page(s) written to %1. Open that folder?")
+                              .arg(QDir::toNativeSeparators(target.path()))});
     QStringList files = QDir(target.path()).entryList(QDir::Files);
     files.sort();
     EXPECT_EQ(files, (test::Strings({"Beta note.htm", "alpha note.htm"})));
@@ -632,6 +636,39 @@ TEST_F(Writer, ExportWritesOnePagePerSelectedNote) {
         QString::fromUtf8(test::ReadFile(target.filePath(QStringLiteral("alpha note.htm"))));
     EXPECT_TRUE(page.contains(QStringLiteral("<title>alpha note</title>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<p>first</p>")));
+}
+
+TEST_F(Writer, ExportSaysWhereThePagesWentAndOpensThatFolder) {
+    QTemporaryDir target;
+    Click(QStringLiteral("alpha note"));
+    const struct {
+        bool opens; // the desktop has a file manager
+        QStringList messages;
+    } cases[] = {
+        {true, {QStringLiteral("1 page(s) written to %1. Open that folder?")}},
+        {false,
+         {QStringLiteral("1 page(s) written to %1. Open that folder?"),
+          QStringLiteral("Nothing on this computer could open the address. Copy it from "
+                         "here:\n\n%1")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opens);
+        hooks::SetOpeningFails(!c.opens);
+        hooks::SetNextPath(target.path());
+        hooks::SetNextAnswer(QMessageBox::Yes);
+        if (!c.opens) {
+            hooks::SetNextAnswer(QMessageBox::Ok);
+        }
+        Module().ActExport->trigger();
+        QStringList expected;
+        for (const QString& message : c.messages) {
+            expected << message.arg(QDir::toNativeSeparators(target.path()));
+        }
+        EXPECT_EQ(hooks::TakeMessages(), expected);
+        EXPECT_EQ(hooks::TakeOpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(target.path())});
+    }
+    // Nothing overwritten: two pages of the one note.
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(Writer, OptionsListEveryPageAndRoundTripTheirValues) {
