@@ -8,6 +8,7 @@
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
 #include "ui/users/user_maintenance.h"
+#include "ui/widgets/base_form.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/writer/writer_main.h"
 #include "users/user_manager.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
     QApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
+    QApplication::setWindowIcon(tavlo::ui::ProgramIcon());
 
     // The program's texts, and Qt's own (dialog buttons), in the system's language.
     QTranslator texts;

@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -40,6 +39,7 @@ TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
     , app_(app) {
     setObjectName(QStringLiteral("frmDesktopMain"));
     setWindowTitle(tr("Tavlo Desktop"));
+    setWindowIcon(ProgramIcon());
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -431,11 +431,7 @@ QSystemTrayIcon* TfrmDesktopMain::EnsureTrayIcon() {
     if (trayIcon_ != nullptr) {
         return trayIcon_;
     }
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) {
-        icon = style()->standardIcon(QStyle::SP_ComputerIcon);
-    }
-    trayIcon_ = new QSystemTrayIcon(icon, this);
+    trayIcon_ = new QSystemTrayIcon(ProgramIcon(), this);
     trayIcon_->setObjectName(QStringLiteral("TrayIcon"));
     trayIcon_->setToolTip(tr("Tavlo Desktop"));
     trayIcon_->setContextMenu(ppmTrayIcon);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,6 +37,10 @@ bool KeepsEnter(const QWidget* focus) {
         }
     }
     return false;
+}
+
+QIcon ProgramIcon() {
+    return QIcon(QStringLiteral(":/tavlo/icons/tavlo-desktop.svg"));
 }
 
 QLabel* NewLinkLabel(QWidget* parent, const char* name, const QUrl& url, const QString& shown) {

@@ -1,5 +1,7 @@
 #include "ribbon.h"
 
+#include "ui/widgets/base_form.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,7 +60,7 @@ TRibbon::TRibbon(QWidget* parent)
     applicationButton_ = new QToolButton(this);
     applicationButton_->setObjectName(QStringLiteral("ApplicationButton"));
     applicationButton_->setPopupMode(QToolButton::InstantPopup);
-    applicationButton_->setIcon(windowIcon());
+    applicationButton_->setIcon(ProgramIcon());
     applicationButton_->setText(tr("Menu"));
     applicationButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     applicationMenu_ = new QMenu(this);

@@ -1,5 +1,6 @@
 #include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
+#include "ui/widgets/base_form.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
 
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -489,6 +491,38 @@ TEST_F(MainWindow, CloseHidesTheProgramAndOnlyExitEndsIt) {
     Window().ActShowMainForm->trigger();
     EXPECT_TRUE(Window().isVisible());
     EXPECT_FALSE(other.isVisible());
+}
+
+TEST_F(MainWindow, TheTrayShowsTheProgramsIconOnlyWhileTheWindowIsHidden) {
+    const auto sameIcon = [](const QIcon& a, const QIcon& b) {
+        return a.pixmap(32, 32).toImage() == b.pixmap(32, 32).toImage();
+    };
+    ASSERT_FALSE(ProgramIcon().isNull());
+    Window().SetTrayAvailable(true);
+    Show();
+    EXPECT_TRUE(sameIcon(Window().windowIcon(), ProgramIcon()));
+    const auto trayShown = [this] {
+        return Window().TrayIcon() != nullptr && Window().TrayIcon()->isVisible();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool trayShown;
+    } steps[] = {
+        {"on screen", [] {}, false},
+        {"closed to the tray", [this] { Window().close(); }, true},
+        {"back", [this] { Window().ActShowMainForm->trigger(); }, false},
+        {"closed again", [this] { Window().close(); }, true},
+        {"ended from the tray", [this] { Window().ActTrayExit->trigger(); }, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(trayShown(), s.trayShown);
+        if (Window().TrayIcon() != nullptr) {
+            EXPECT_TRUE(sameIcon(Window().TrayIcon()->icon(), ProgramIcon()));
+        }
+    }
 }
 
 TEST_F(MainWindow, WithoutATrayCloseEndsTheProgramAsExitDoes) {
