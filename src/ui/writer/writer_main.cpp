@@ -28,6 +28,8 @@ namespace {
 
 // Searching waits for a pause in typing.
 constexpr int kSearchDelayMs = 300;
+// The narrowest the navigator and the preview become.
+constexpr int kPaneMinimumWidth = 120;
 
 } // namespace
 
@@ -113,6 +115,11 @@ void TframeWriterMain::Initialise() {
     Splitter->addWidget(PnlLeftTimeTree);
     Splitter->addWidget(PnlPosts);
     Splitter->addWidget(PnlViewBlog);
+    // The panes give way to a large font before the window outgrows the
+    // screen: at worst their contents are cut, and the splitter or "Fold"
+    // makes room.
+    PnlLeftTimeTree->setMinimumWidth(kPaneMinimumWidth);
+    PnlViewBlog->setMinimumWidth(kPaneMinimumWidth);
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 3);
     Splitter->setStretchFactor(2, 3);

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -757,6 +758,38 @@ TEST_F(Writer, TheRibbonShowsTheNotesPageAndLeavingAnUnsavedNoteAsksFirst) {
         EXPECT_EQ(window.CurrentModule(), TfrmDesktopMain::mdActivities);
         EXPECT_EQ(pageShown(), QStringLiteral("Activities"));
         EXPECT_FALSE(editor->isVisible());
+    }
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes, nullptr);
+}
+
+TEST_F(Writer, ALargerFontNeverWidensTheWindowPastTheScreen) {
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
+                                    [](TavloApplication& services, QWidget* owner) {
+                                        return new TframeWriterMain(services, owner);
+                                    });
+    {
+        TfrmDesktopMain window(*app);
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(640, 480);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = window.screen()->availableGeometry();
+        const int defaultSize = window.font().pointSize();
+        for (const TfrmDesktopMain::TModule module :
+             {TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdNotes}) {
+            window.SwitchModule(TfrmDesktopMain::ModuleId(module));
+            for (const int size : {defaultSize, 12, 16, 20}) {
+                SCOPED_TRACE(testing::Message() << "module " << module << ", " << size << " pt");
+                QFont font = window.font();
+                font.setPointSize(size);
+                window.ApplyFont(font);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                EXPECT_LE(window.minimumSizeHint().width(), screen.width());
+                EXPECT_LE(window.frameGeometry().width(), screen.width());
+                EXPECT_LE(window.frameGeometry().height(), screen.height());
+            }
+            window.RestoreDefaultFont();
+        }
     }
     TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes, nullptr);
 }
