@@ -73,13 +73,18 @@ int main(int argc, char* argv[]) {
     }
 
     bool ok = true;
+    // The logon window with a member picked: the password box shows.
     tavlo::ui::TfrmLogin login(app);
-    ok = Save(login, out.filePath(QStringLiteral("login-window.png"))) && ok;
+    login.show();
+    if (!QTest::qWaitForWindowExposed(&login)) {
+        return 1;
+    }
     for (int i = 0; i < login.UserLabels.size(); ++i) {
         if (login.UserLabels[i]->text() == QLatin1String("Ann")) {
             login.SelectMember(i);
         }
     }
+    ok = Save(login, out.filePath(QStringLiteral("login-window.png"))) && ok;
     login.EdtPassword->setText(QStringLiteral("secret"));
     if (!login.TryLogin()) {
         std::fprintf(stderr, "screenshots: the login failed\n");
@@ -90,7 +95,8 @@ int main(int argc, char* argv[]) {
 
     tavlo::ui::TfrmDesktopMain window(app);
     window.setWindowState(Qt::WindowNoState);
-    window.resize(1100, 700);
+    // Wide enough for the widest ribbon page without its scroll bar.
+    window.resize(1360, 720);
     ok = Save(window, out.filePath(QStringLiteral("main-window.png"))) && ok;
 
     // The Notes module with a few notes, one of them open in the post editor.

@@ -1,5 +1,6 @@
 #include "core/paths.h"
 #include "core/process_setup.h"
+#include "core/single_instance.h"
 #include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/shell_windows.h"
@@ -7,6 +8,7 @@
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
 #include "ui/users/user_maintenance.h"
+#include "ui/widgets/base_form.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/writer/writer_main.h"
 #include "users/user_manager.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -25,6 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
     QApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
+    QApplication::setWindowIcon(tavlo::ui::ProgramIcon());
 
     // The program's texts, and Qt's own (dialog buttons), in the system's language.
     QTranslator texts;
@@ -40,6 +44,14 @@ int main(int argc, char* argv[]) {
 
     const QString home = tavlo::DataHome();
     tavlo::EnsureFolder(home);
+    // One program per data home: a second start shows the first and ends.
+    tavlo::TSingleInstance instance(home);
+    if (!instance.Claim()) {
+        return 0;
+    }
+    QPointer<tavlo::ui::TfrmDesktopMain> mainWindow;
+    QObject::connect(&instance, &tavlo::TSingleInstance::ActivationRequested, qApp,
+                     [&mainWindow] { tavlo::ui::BringForward(mainWindow.data()); });
     tavlo::TavloApplication app(home);
     app.OnInfoMessage = [](const QString& text) { tavlo::ui::ShowInfo(nullptr, text); };
     app.ProductKind = QStringLiteral("Desktop");
@@ -79,6 +91,7 @@ int main(int argc, char* argv[]) {
                                         return new tavlo::ui::TframeWriterMain(services, owner);
                                     });
     tavlo::ui::TfrmDesktopMain window(app);
+    mainWindow = &window;
     tavlo::ui::ConnectShellWindows(window, app);
     QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ExitRequested, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);

@@ -98,6 +98,13 @@ void TUpdateChecker::Abort() {
     }
 }
 
+TUpdateAddressState TUpdateChecker::AddressState() const {
+    if (InfoAddress.isEmpty()) {
+        return TUpdateAddressState::Missing;
+    }
+    return IsWebAddress(InfoAddress) ? TUpdateAddressState::Usable : TUpdateAddressState::NotWeb;
+}
+
 TProductInfo TUpdateChecker::ReadProductInfo() {
     if (InfoAddress.isEmpty()) {
         throw ETavloError(Tr("No update address is set: key \"Address\" of section [Update] in "

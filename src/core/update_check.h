@@ -24,6 +24,10 @@ QUrl UpdateAddress(const QString& globalIniFile);
 // 0, so "1.2" equals "1.2.0.0". Negative, zero or positive as a <, =, > b.
 int CompareVersions(const QString& a, const QString& b);
 
+// Whether an update address can be asked at all; the others are settings
+// to mend, not network failures.
+enum class TUpdateAddressState { Usable, Missing, NotWeb };
+
 // Reads the product information and downloads the published file. Each call
 // runs a local event loop, so the window that waits stays responsive; every
 // wait is bounded and Abort() ends the one in progress.
@@ -40,6 +44,7 @@ public:
     int IdleTimeoutMs = 30000;
     static constexpr qint64 kMaxInfoBytes = 64 * 1024;
 
+    TUpdateAddressState AddressState() const;
     // Raises ETavloError with the reason when the information cannot be read.
     TProductInfo ReadProductInfo();
     // True when the published version is above the current one.

@@ -17,6 +17,7 @@ void UiFixture::SetUp() {
     ASSERT_NO_FATAL_FAILURE(Arrange());
     ui::hooks::TakeMessages();
     ui::hooks::TakeOpenedUrls();
+    ui::hooks::SetOpeningFails(false);
     unexpectedBefore = ui::hooks::UnexpectedBoxes();
 }
 

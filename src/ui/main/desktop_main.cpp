@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -29,13 +28,9 @@ namespace tavlo::ui {
 namespace {
 
 // The ribbon's tabs and the modules they show.
-constexpr std::array<TfrmDesktopMain::TModule, 3> kTabModules = {
-    TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts};
-
-// Browser and mail program failures are of no concern to the user's work.
-void OpenQuietly(const QUrl& url) {
-    OpenExternal(url);
-}
+constexpr std::array<TfrmDesktopMain::TModule, 4> kTabModules = {
+    TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts,
+    TfrmDesktopMain::mdNotes};
 
 } // namespace
 
@@ -44,6 +39,7 @@ TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
     , app_(app) {
     setObjectName(QStringLiteral("frmDesktopMain"));
     setWindowTitle(tr("Tavlo Desktop"));
+    setWindowIcon(ProgramIcon());
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -246,6 +242,22 @@ void TfrmDesktopMain::BuildRibbon() {
     group->AddAction(contact("ActAdbSave", tr("&Save")));
     group->AddAction(contact("ActAdbCancel", tr("&Cancel")));
 
+    // The Notes module's own page, so that the page shown is always the
+    // module's on screen.
+    auto note = [this](const char* name, const QString& text) {
+        return PageAction(mdNotes, name, text);
+    };
+    const int notes = ribbon->AddTab(tr("Notes"));
+    ribbon->AddGroup(notes, tr("New"))->AddAction(note("ActNoteNew", tr("&New Post")));
+    group = ribbon->AddGroup(notes, tr("Edit"));
+    group->AddAction(note("ActNoteEdit", tr("&Edit")));
+    group->AddAction(note("ActNoteDelete", tr("&Delete")));
+    group->AddAction(note("ActNoteExport", tr("&Export...")));
+    group = ribbon->AddGroup(notes, tr("Category"));
+    group->AddAction(note("ActNoteCategories", tr("&Categories")));
+    group->AddAction(note("ActNoteTags", tr("&Tags")));
+    ribbon->AddGroup(notes, tr("View"))->AddAction(note("ActNoteFold", tr("&Fold")));
+
     connect(ribbon, &TRibbon::CurrentTabChanged, this, [this](int tab) {
         if (tab >= 0 && tab < static_cast<int>(kTabModules.size())) {
             SwitchModule(ModuleId(kTabModules[tab]));
@@ -273,13 +285,14 @@ void TfrmDesktopMain::BuildMainMenu() {
     ActBackup = MakeAction(QStringLiteral("ActBackup"), tr("&Backup..."));
     connect(ActBackup, &QAction::triggered, this, &TfrmDesktopMain::BackupRequested);
     ActVisitHomepage = MakeAction(QStringLiteral("ActVisitHomepage"), tr("Visit &Homepage"));
-    connect(ActVisitHomepage, &QAction::triggered, this, [] { OpenQuietly(HomePage()); });
+    connect(ActVisitHomepage, &QAction::triggered, this, [this] { OpenAddress(this, HomePage()); });
     ActCheckUpdates = MakeAction(QStringLiteral("ActCheckUpdates"), tr("Check for &Updates..."));
     connect(ActCheckUpdates, &QAction::triggered, this, &TfrmDesktopMain::UpdateCheckRequested);
     ActSendFeedback = MakeAction(QStringLiteral("ActSendFeedback"), tr("Send &Feedback..."));
-    connect(ActSendFeedback, &QAction::triggered, this, [] { OpenQuietly(FeedbackAddress()); });
+    connect(ActSendFeedback, &QAction::triggered, this,
+            [this] { OpenAddress(this, FeedbackAddress()); });
     ActOnlineHelp = MakeAction(QStringLiteral("ActOnlineHelp"), tr("&Online Help"));
-    connect(ActOnlineHelp, &QAction::triggered, this, [] { OpenQuietly(HomePage()); });
+    connect(ActOnlineHelp, &QAction::triggered, this, [this] { OpenAddress(this, HomePage()); });
 
     tlbTlBarMain = new QToolBar(this);
     tlbTlBarMain->setObjectName(QStringLiteral("tlbTlBarMain"));
@@ -366,7 +379,7 @@ void TfrmDesktopMain::BuildMainMenu() {
 
     QMenu* help = mmuMain->addMenu(tr("&Help"));
     ActHelpContent = MakeAction(QStringLiteral("ActHelpContent"), tr("Help &Content"));
-    connect(ActHelpContent, &QAction::triggered, this, [] { OpenQuietly(HelpPage()); });
+    connect(ActHelpContent, &QAction::triggered, this, [this] { OpenAddress(this, HelpPage()); });
     help->addAction(ActHelpContent);
     help->addSeparator();
     QAction* homepage = help->addAction(tr("&Visit Homepage"));
@@ -405,14 +418,20 @@ void TfrmDesktopMain::BuildTrayIcon() {
     ppmTrayIcon->addAction(ActTrayExit);
 
     // Without a notification area (offscreen, some desktops) there is no icon.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        return;
+    if (TrayAvailable()) {
+        EnsureTrayIcon();
     }
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) {
-        icon = style()->standardIcon(QStyle::SP_ComputerIcon);
+}
+
+bool TfrmDesktopMain::TrayAvailable() const {
+    return trayAvailable_.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+QSystemTrayIcon* TfrmDesktopMain::EnsureTrayIcon() {
+    if (trayIcon_ != nullptr) {
+        return trayIcon_;
     }
-    trayIcon_ = new QSystemTrayIcon(icon, this);
+    trayIcon_ = new QSystemTrayIcon(ProgramIcon(), this);
     trayIcon_->setObjectName(QStringLiteral("TrayIcon"));
     trayIcon_->setToolTip(tr("Tavlo Desktop"));
     trayIcon_->setContextMenu(ppmTrayIcon);
@@ -422,6 +441,7 @@ void TfrmDesktopMain::BuildTrayIcon() {
                     RestoreFromTray();
                 }
             });
+    return trayIcon_;
 }
 
 namespace {
@@ -559,7 +579,35 @@ void TfrmDesktopMain::UpdateContactVisibility(TEditorState state) {
     }
 }
 
+void TfrmDesktopMain::ShowModuleTab(TModule module) {
+    const auto tab = std::find(kTabModules.begin(), kTabModules.end(), module);
+    if (tab != kTabModules.end()) {
+        const QSignalBlocker quiet(RibbonMain);
+        RibbonMain->SetCurrentTab(static_cast<int>(tab - kTabModules.begin()));
+    }
+}
+
+bool TfrmDesktopMain::ReleaseModules(bool all) {
+    for (int i = 0; i < ModuleCount; ++i) {
+        TModuleFrame* frame = frames_[i];
+        if (frame == nullptr || (!all && frame->isHidden())) {
+            continue;
+        }
+        if (!frame->ReleaseModule()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void TfrmDesktopMain::SwitchModule(const QString& moduleId) {
+    const TModule current = CurrentModule();
+    if (current != ModuleCount && moduleId.compare(ModuleId(current), Qt::CaseInsensitive) != 0 &&
+        !ReleaseModules(false)) {
+        // The user kept the unsaved work: the module stays, with its page.
+        ShowModuleTab(current);
+        return;
+    }
     TBusyCursor busy;
     for (QWidget* frame : frames_) {
         if (frame != nullptr) {
@@ -580,11 +628,7 @@ void TfrmDesktopMain::SwitchModule(const QString& moduleId) {
             UpdateCommandStates(module, false);
         }
         // The ribbon shows the page of the module when it has one.
-        const auto tab = std::find(kTabModules.begin(), kTabModules.end(), module);
-        if (tab != kTabModules.end()) {
-            const QSignalBlocker quiet(RibbonMain);
-            RibbonMain->SetCurrentTab(static_cast<int>(tab - kTabModules.begin()));
-        }
+        ShowModuleTab(module);
         return;
     }
 }
@@ -595,16 +639,13 @@ void TfrmDesktopMain::ToggleMainMenu() {
 
 void TfrmDesktopMain::Exit() {
     exitRequested_ = true;
-    if (!close()) {
-        return;
-    }
-    if (trayIcon_ != nullptr) {
-        trayIcon_->hide();
-    }
-    Q_EMIT ExitRequested();
+    close();
 }
 
 void TfrmDesktopMain::RestoreFromTray() {
+    if (isMinimized()) {
+        showNormal();
+    }
     show();
     raise();
     activateWindow();
@@ -697,8 +738,22 @@ bool TfrmDesktopMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmDesktopMain::closeEvent(QCloseEvent* event) {
-    if (exitRequested_) {
+    // Without a notification area a hidden program could never be reached
+    // again: closing ends it, as Exit does.
+    if (exitRequested_ || !TrayAvailable()) {
+        // Work still unsaved in a module is saved or dropped first, as the
+        // user says; Cancel keeps the program running.
+        if (!ReleaseModules(true)) {
+            exitRequested_ = false;
+            event->ignore();
+            return;
+        }
+        exitRequested_ = true;
         QMainWindow::closeEvent(event);
+        if (trayIcon_ != nullptr) {
+            trayIcon_->hide();
+        }
+        Q_EMIT ExitRequested();
         return;
     }
     // To the notification area: every window of the program goes.
@@ -710,9 +765,7 @@ void TfrmDesktopMain::closeEvent(QCloseEvent* event) {
         }
     }
     hide();
-    if (trayIcon_ != nullptr) {
-        trayIcon_->show();
-    }
+    EnsureTrayIcon()->show();
     Q_EMIT HiddenToTray();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/widgets/module_frame.h"
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -68,6 +69,10 @@ public:
     TModule CurrentModule() const;
     bool IsExitRequested() const noexcept { return exitRequested_; }
     QSystemTrayIcon* TrayIcon() const noexcept { return trayIcon_; }
+    // Whether the desktop has a notification area to hide to; without one
+    // the close button ends the program as Exit does. Tests set it.
+    bool TrayAvailable() const;
+    void SetTrayAvailable(bool available) { trayAvailable_ = available; }
     QFont DefaultFont() const { return defaultFont_; }
 
     static QUrl HomePage();
@@ -119,13 +124,15 @@ public:
     QAction* ActWBSDefaultFont = nullptr;
 
 public Q_SLOTS:
-    // Hides every module and shows the one named, making its frame on first use.
+    // Hides every module and shows the one named, making its frame on first
+    // use. The module shown may keep the screen when it holds unsaved work.
     void SwitchModule(const QString& moduleId);
     // Shows or hides the classic menu.
     void ToggleMainMenu();
     // Ends the program: the window closes for real, then ExitRequested.
     void Exit();
-    // Back from the tray: the main window only.
+    // Back from the tray: the main window only. Also what a second start of
+    // the program on the same data home asks for.
     void RestoreFromTray();
     // The window's font (the editors follow it later).
     void ApplyFont(const QFont& font);
@@ -165,18 +172,26 @@ private:
     void BuildMainMenu();
     void BuildStatusBar();
     void BuildTrayIcon();
+    // The tray icon, made when first needed.
+    QSystemTrayIcon* EnsureTrayIcon();
     // Makes the module's frame, places it and keeps it in frames_.
     TModuleFrame* CreateFrame(TModule module);
     QAction* PageAction(TModule module, const char* name, const QString& text);
     void RunModuleCommand(TModule module, const QString& actionName);
     void UpdateContactVisibility(TEditorState state);
     void RunEditCommand(const char* slot);
+    // The ribbon shows the module's page, when it has one.
+    void ShowModuleTab(TModule module);
+    // Asks the module shown (or every module) to let go of unsaved work;
+    // false when the user keeps it.
+    bool ReleaseModules(bool all);
     void SelectFont();
 
     std::array<TModuleFrame*, ModuleCount> frames_{};
     std::array<QList<QAction*>, ModuleCount> pageActions_;
     std::array<int, ModuleCount> creations_{};
     QSystemTrayIcon* trayIcon_ = nullptr;
+    std::optional<bool> trayAvailable_;
     QFont defaultFont_;
     bool exitRequested_ = false;
     // Alt pressed and released with nothing in between toggles the menu.

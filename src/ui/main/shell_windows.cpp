@@ -12,6 +12,8 @@
 #include "ui/writer/writer_options.h"
 #include "users/member.h"
 
+#include <QApplication>
+
 namespace tavlo::ui {
 
 void RunUpdateWindow(TavloApplication& app, QWidget* opener,
@@ -20,6 +22,21 @@ void RunUpdateWindow(TavloApplication& app, QWidget* opener,
     QObject::connect(&update, &TfrmUpdate::ProgramEndRequested, opener, endProgram,
                      Qt::QueuedConnection);
     update.exec();
+}
+
+void BringForward(TfrmDesktopMain* window) {
+    if (window != nullptr) {
+        window->RestoreFromTray();
+        return;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* shown : windows) {
+        if (shown->isVisible() && shown->windowType() != Qt::Popup &&
+            shown->windowType() != Qt::ToolTip) {
+            shown->raise();
+            shown->activateWindow();
+        }
+    }
 }
 
 void ConnectShellWindows(TfrmDesktopMain& window, TavloApplication& app) {

@@ -261,6 +261,8 @@ TframeTagSelector::TframeTagSelector(TavloApplication& app, QWidget* parent)
 
     connect(EdtFilter, &QLineEdit::textChanged, this, &TframeTagSelector::EdtFilterChange);
     connect(tagList_, &TWriterTagVTree::TagsChecked, this, &TframeTagSelector::TagsChecked);
+    // Typing keeps the ticks in step with the names in the field.
+    connect(EdtSelection, &QLineEdit::textEdited, tagList_, &TWriterTagVTree::CheckNamed);
     // New or renamed tags show at once; the names in the field stay ticked.
     connect(&app_, &TavloApplication::TagsChanged, this, [this] {
         SetCheckedTagsText(EdtSelection->text());

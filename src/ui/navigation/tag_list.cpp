@@ -209,25 +209,34 @@ void TWriterTagVTree::Load() {
     everything.LastUsed = now;
     rows.insert(rows.begin(), std::move(everything));
 
-    // The checked tags are those named in the text, in its order.
-    QStringList checked;
-    if (CheckBoxes()) {
-        for (const QString& piece : TTagManager::SplitTagText(CheckedTagString)) {
-            const QString name = piece.trimmed();
-            for (const TagNode& tag : allTags_) {
-                if (!name.isEmpty() &&
-                    tag.Title.trimmed().compare(name, Qt::CaseInsensitive) == 0 &&
-                    !checked.contains(tag.TagUid)) {
-                    checked.append(tag.TagUid);
-                }
-            }
-        }
-    }
-    model_->SetCheckedIds(checked);
+    model_->SetCheckedIds(CheckBoxes() ? IdsNamedIn(CheckedTagString) : QStringList());
     model_->SetRows(std::move(rows));
     if (header()->sortIndicatorSection() >= 0) {
         model_->sort(header()->sortIndicatorSection(), header()->sortIndicatorOrder());
     }
+}
+
+QStringList TWriterTagVTree::IdsNamedIn(const QString& tagText) const {
+    // The tags named in the text, in its order.
+    QStringList ids;
+    for (const QString& piece : TTagManager::SplitTagText(tagText)) {
+        const QString name = piece.trimmed();
+        for (const TagNode& tag : allTags_) {
+            if (!name.isEmpty() && tag.Title.trimmed().compare(name, Qt::CaseInsensitive) == 0 &&
+                !ids.contains(tag.TagUid)) {
+                ids.append(tag.TagUid);
+            }
+        }
+    }
+    return ids;
+}
+
+void TWriterTagVTree::CheckNamed(const QString& tagText) {
+    if (!CheckBoxes()) {
+        return;
+    }
+    model_->SetCheckedIds(IdsNamedIn(tagText));
+    RebuildCheckedTagString();
 }
 
 const TagNode* TWriterTagVTree::FocusedTag() const {

@@ -83,6 +83,9 @@ public:
     const std::vector<TagNode>& FilteredTags() const noexcept { return model_->Rows(); }
     // Every tag of the owner, unfiltered.
     const std::vector<TagNode>& AllTags() const noexcept { return allTags_; }
+    // Ticks exactly the tags the text names (names of no tag are passed
+    // over) and rebuilds CheckedTagString; TagsChecked is not emitted.
+    void CheckNamed(const QString& tagText);
     // The focused row; none when no row has the focus.
     const TagNode* FocusedTag() const;
     const QStringList& CheckedTagIds() const noexcept { return model_->CheckedIds(); }
@@ -98,6 +101,7 @@ Q_SIGNALS:
 
 private:
     void RebuildCheckedTagString();
+    QStringList IdsNamedIn(const QString& tagText) const;
 
     TavloApplication& app_;
     TTagListModel* model_;

@@ -144,6 +144,22 @@ bool TfrmUpdate::RunUpdate() {
     if (checker_.Busy()) {
         return false;
     }
+    // A setting to mend is no network failure: say which and where.
+    const QString ini = QDir::toNativeSeparators(GlobalIniFile());
+    switch (checker_.AddressState()) {
+    case TUpdateAddressState::Missing:
+        ShowInfo(this, tr("No update address is set. Set it as \"Address\" in the section "
+                          "[Update] of %1.")
+                           .arg(ini));
+        return false;
+    case TUpdateAddressState::NotWeb:
+        ShowInfo(this, tr("The update address %1 is not an http or https address. Change "
+                          "\"Address\" in the section [Update] of %2.")
+                           .arg(checker_.InfoAddress.toString(), ini));
+        return false;
+    case TUpdateAddressState::Usable:
+        break;
+    }
     BBtUpdate->setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { BBtUpdate->setEnabled(true); });
 

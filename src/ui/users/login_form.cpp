@@ -8,6 +8,7 @@
 
 #include <QEventLoop>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,11 +96,16 @@ void TfrmLogin::BuildControls() {
     lblUserInfo->setToolTip(tr("User Management"));
     lblUserInfo->setCursor(Qt::PointingHandCursor);
     lblUserInfo->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    auto* panelLayout = new QHBoxLayout(PnlPassword);
+    // The label above the box, so the panel stays as narrow as the list.
+    auto* panelLayout = new QGridLayout(PnlPassword);
     panelLayout->setContentsMargins(4, 4, 4, 4);
-    panelLayout->addWidget(EdtPassword);
-    panelLayout->addWidget(BtnLogin);
-    panelLayout->addWidget(lblUserInfo);
+    LblPassword = new QLabel(tr("Password:"), PnlPassword);
+    LblPassword->setObjectName(QStringLiteral("LblPassword"));
+    LblPassword->setBuddy(EdtPassword);
+    panelLayout->addWidget(LblPassword, 0, 0, 1, 3);
+    panelLayout->addWidget(EdtPassword, 1, 0);
+    panelLayout->addWidget(BtnLogin, 1, 1);
+    panelLayout->addWidget(lblUserInfo, 1, 2);
     PnlPassword->adjustSize();
     PnlPassword->hide();
 
@@ -251,7 +257,9 @@ bool TfrmLogin::PasswordAccepted() {
     }
     ShowInfo(this, QString::fromUtf8(
                        QT_TRANSLATE_NOOP("TavloMessages", "Password is error, please retry.")));
+    // Selected, so that the next try replaces it.
     EdtPassword->setFocus();
+    EdtPassword->selectAll();
     return false;
 }
 

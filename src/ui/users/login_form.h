@@ -61,6 +61,7 @@ public:
     QToolButton* SpbExit = nullptr;
     QScrollArea* AdvancedScroller1 = nullptr;
     QFrame* PnlPassword = nullptr;
+    QLabel* LblPassword = nullptr;
     QLineEdit* EdtPassword = nullptr;
     QPushButton* BtnLogin = nullptr;
     QLabel* lblUserInfo = nullptr;

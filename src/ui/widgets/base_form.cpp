@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,6 +39,10 @@ bool KeepsEnter(const QWidget* focus) {
     return false;
 }
 
+QIcon ProgramIcon() {
+    return QIcon(QStringLiteral(":/tavlo/icons/tavlo-desktop.svg"));
+}
+
 QLabel* NewLinkLabel(QWidget* parent, const char* name, const QUrl& url, const QString& shown) {
     const QString address = url.toString();
     auto* label = new QLabel(
@@ -49,7 +54,7 @@ QLabel* NewLinkLabel(QWidget* parent, const char* name, const QUrl& url, const Q
     // Opened through the one helper, so that tests can watch it.
     label->setOpenExternalLinks(false);
     QObject::connect(label, &QLabel::linkActivated, label,
-                     [](const QString& link) { OpenExternal(QUrl(link)); });
+                     [label](const QString& link) { OpenAddress(label->window(), QUrl(link)); });
     return label;
 }
 

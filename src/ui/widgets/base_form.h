@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 class QFrame;
+class QIcon;
 class QLabel;
 class QUrl;
 class QPushButton;
@@ -20,6 +21,9 @@ public:
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
+
+// The program's own icon (resources/icons/tavlo-desktop.svg).
+QIcon ProgramIcon();
 
 // A push button of a form: Enter moves between fields, so only a click
 // presses it.

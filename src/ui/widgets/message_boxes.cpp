@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QQueue>
 
@@ -17,6 +18,7 @@ struct Hooks {
     QQueue<QString> paths;
     QStringList messages;
     QList<QUrl> opened;
+    bool openingFails = false;
     int unexpected = 0;
 };
 
@@ -46,6 +48,8 @@ QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const Q
     }
     QMessageBox box(icon, Title(), translated, buttons, parent);
     box.setDefaultButton(fallback);
+    // Paths and addresses in a message can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -99,9 +103,22 @@ bool OpenExternal(const QUrl& url) {
     Hooks& hooks = TheHooks();
     if (hooks.on) {
         hooks.opened.append(url);
-        return true;
+        return !hooks.openingFails;
     }
     return QDesktopServices::openUrl(url);
+}
+
+void OpenAddress(QWidget* parent, const QUrl& url) {
+    if (OpenExternal(url)) {
+        return;
+    }
+    const QString address = url.scheme() == QLatin1String("mailto") ? url.path()
+                            : url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile())
+                                                : url.toString();
+    ShowInfo(parent,
+             QCoreApplication::translate("TavloMessages", "Nothing on this computer could open the "
+                                                          "address. Copy it from here:") +
+                 QStringLiteral("\n\n") + address);
 }
 
 namespace hooks {
@@ -134,6 +151,10 @@ QList<QUrl> TakeOpenedUrls() {
     QList<QUrl> opened;
     opened.swap(TheHooks().opened);
     return opened;
+}
+
+void SetOpeningFails(bool fails) {
+    TheHooks().openingFails = fails;
 }
 
 } // namespace hooks

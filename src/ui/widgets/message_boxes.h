@@ -24,6 +24,9 @@ QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& p
 // Opens an address (a web page, a mailto: message, a local file) with the
 // desktop's handler; false when nothing could open it.
 bool OpenExternal(const QUrl& url);
+// OpenExternal for a command of the user: when nothing can open the
+// address, a box shows it so that it can be copied.
+void OpenAddress(QWidget* parent, const QUrl& url);
 
 // Test hooks: the next boxes and pickers are answered from these queues
 // without showing anything, so tests drive real windows without a person.
@@ -39,6 +42,8 @@ int UnexpectedBoxes();
 // The addresses given to OpenExternal since the last call; while the hooks
 // are on nothing is opened.
 QList<QUrl> TakeOpenedUrls();
+// While set, OpenExternal answers that nothing could open the address.
+void SetOpeningFails(bool fails);
 } // namespace hooks
 
 } // namespace tavlo::ui

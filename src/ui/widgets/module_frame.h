@@ -35,6 +35,9 @@ public:
     virtual TEditorState EditorState() const { return TEditorState::Nothing; }
     // Repaints the module's main list after it was shown again.
     virtual void RepaintList() {}
+    // Before the module is hidden or the program ends: unsaved work is saved
+    // or dropped as the user says. False when the user keeps it (Cancel).
+    virtual bool ReleaseModule() { return true; }
 
 Q_SIGNALS:
     // The editor state or the selection changed. fromItemList: the change

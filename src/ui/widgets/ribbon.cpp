@@ -1,10 +1,14 @@
 #include "ribbon.h"
 
+#include "ui/widgets/base_form.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -58,7 +62,7 @@ TRibbon::TRibbon(QWidget* parent)
     applicationButton_ = new QToolButton(this);
     applicationButton_->setObjectName(QStringLiteral("ApplicationButton"));
     applicationButton_->setPopupMode(QToolButton::InstantPopup);
-    applicationButton_->setIcon(windowIcon());
+    applicationButton_->setIcon(ProgramIcon());
     applicationButton_->setText(tr("Menu"));
     applicationButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     applicationMenu_ = new QMenu(this);
@@ -70,6 +74,7 @@ TRibbon::TRibbon(QWidget* parent)
     tabs_->setObjectName(QStringLiteral("RibbonTabs"));
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
     top->addWidget(tabs_);
     top->addStretch(1);
 
@@ -83,10 +88,21 @@ TRibbon::TRibbon(QWidget* parent)
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("RibbonPages"));
     pages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    layout->addWidget(pages_);
+    // A page wider than the window (a large font, a small screen) scrolls
+    // sideways instead of widening the window past the screen.
+    pageArea_ = new TRibbonPageArea(this);
+    pageArea_->setObjectName(QStringLiteral("RibbonPageArea"));
+    pageArea_->setFrameShape(QFrame::NoFrame);
+    pageArea_->setWidgetResizable(true);
+    pageArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pageArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageArea_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    pageArea_->setWidget(pages_);
+    layout->addWidget(pageArea_);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
         pages_->setCurrentIndex(tab);
+        FitPages();
         Q_EMIT CurrentTabChanged(tab);
     });
     connect(helpButton_, &QToolButton::clicked, this, [this] { SetMinimised(!IsMinimised()); });
@@ -99,7 +115,20 @@ int TRibbon::AddTab(const QString& caption) {
     row->addStretch(1);
     pages_->addWidget(page);
     // The first tab becomes current here: its page must exist by then.
-    return tabs_->addTab(caption);
+    const int tab = tabs_->addTab(caption);
+    FitPages();
+    return tab;
+}
+
+void TRibbon::FitPages() {
+    // The pages are as wide as the page shown, not as the widest one.
+    for (int i = 0; i < pages_->count(); ++i) {
+        const QSizePolicy::Policy policy =
+            i == pages_->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        pages_->widget(i)->setSizePolicy(policy, policy);
+    }
+    pages_->adjustSize();
+    pageArea_->updateGeometry();
 }
 
 TRibbonGroup* TRibbon::AddGroup(int tab, const QString& caption) {
@@ -147,11 +176,52 @@ void TRibbon::SetCurrentTab(int tab) {
 }
 
 bool TRibbon::IsMinimised() const {
-    return pages_->isHidden();
+    return pageArea_->isHidden();
 }
 
 void TRibbon::SetMinimised(bool minimised) {
-    pages_->setHidden(minimised);
+    pageArea_->setHidden(minimised);
+}
+
+// ------------------------------------------------------------ page area
+
+QSize TRibbonPageArea::sizeHint() const {
+    return {MinimumSizeHintWidth(), PageHeight()};
+}
+
+QSize TRibbonPageArea::minimumSizeHint() const {
+    return {MinimumSizeHintWidth(), PageHeight()};
+}
+
+int TRibbonPageArea::MinimumSizeHintWidth() const {
+    // Narrow: the page scrolls; a few groups' worth keeps it usable.
+    return 120;
+}
+
+int TRibbonPageArea::PageHeight() const {
+    const QWidget* page = widget();
+    if (page == nullptr) {
+        return 0;
+    }
+    // Room for the sideways scroll bar when it shows, so that it never
+    // hides the captions.
+    const bool scrolls = page->minimumSizeHint().width() > width();
+    return page->sizeHint().height() + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0);
+}
+
+bool TRibbonPageArea::event(QEvent* event) {
+    // A new font, new buttons or a new width change the height needed.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::LayoutRequest || type == QEvent::FontChange) {
+        updateGeometry();
+    }
+    if (type == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width()) {
+            updateGeometry();
+        }
+    }
+    return QScrollArea::event(event);
 }
 
 } // namespace tavlo::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -32,6 +33,23 @@ private:
     QList<QAction*> actions_;
 };
 
+// Where the ribbon's pages stand: as tall as the page, as narrow as the
+// window needs, scrolling sideways when the page is wider.
+class TRibbonPageArea : public QScrollArea {
+    Q_OBJECT
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    int MinimumSizeHintWidth() const;
+    int PageHeight() const;
+};
+
 // A small ribbon: an application menu button, a row of tabs, and below them
 // the current tab's page of groups. The help button folds the pages away.
 class TRibbon : public QWidget {
@@ -53,6 +71,7 @@ public:
     QToolButton* ApplicationButton() const noexcept { return applicationButton_; }
     QToolButton* HelpButton() const noexcept { return helpButton_; }
     QTabBar* Tabs() const noexcept { return tabs_; }
+    QScrollArea* PageArea() const noexcept { return pageArea_; }
 
     // Minimised: only the tab row shows.
     bool IsMinimised() const;
@@ -66,11 +85,14 @@ Q_SIGNALS:
     void CurrentTabChanged(int tab);
 
 private:
+    void FitPages();
+
     QToolButton* applicationButton_ = nullptr;
     QMenu* applicationMenu_ = nullptr;
     QToolButton* helpButton_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
+    TRibbonPageArea* pageArea_ = nullptr;
 };
 
 } // namespace tavlo::ui

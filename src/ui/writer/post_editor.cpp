@@ -407,6 +407,14 @@ bool TfrmPostEditNew::ReleaseNote() {
     }
 }
 
+bool TfrmPostEditNew::CloseEditor() {
+    if (!isVisible()) {
+        return true;
+    }
+    reject();
+    return !isVisible();
+}
+
 void TfrmPostEditNew::StartNewNote() {
     note_ = std::make_unique<TPost>();
     note_->PostType = QStringLiteral("P");

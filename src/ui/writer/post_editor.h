@@ -124,6 +124,9 @@ public:
     // are saved or dropped as the user says. False when the user keeps them
     // (Cancel) or they could not be saved.
     bool ReleaseNote();
+    // Closes the window as its Close button does, asking about unsaved
+    // changes; false when it stays open (Cancel, or a save that failed).
+    bool CloseEditor();
 
     TframeEditPost* Frame() const noexcept { return frame_; }
     QToolBar* TlBarContact = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/widgets/run_command.h"
 #include "ui/writer/post_editor.h"
 
+#include <QDir>
 #include <QDrag>
 #include <QHeaderView>
 #include <QLocale>
@@ -545,6 +546,15 @@ void TframeWriterPostList::ExportSelected() {
     if (!result.Failed.isEmpty()) {
         ShowError(this, tr("These notes could not be written:") + QLatin1Char('\n') +
                             result.Failed.join(QLatin1Char('\n')));
+    }
+    if (result.Written.isEmpty()) {
+        return;
+    }
+    // Where the pages went, and the way there.
+    if (AskYesNo(this, tr("%n page(s) written to %1. Open that folder?", nullptr,
+                          static_cast<int>(result.Written.size()))
+                           .arg(QDir::toNativeSeparators(folder))) == QMessageBox::Yes) {
+        OpenAddress(this, QUrl::fromLocalFile(folder));
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "managers/micro_manager.h"
 #include "services/tavlo_application.h"
+#include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/category_tree.h"
 #include "ui/navigation/navigator_frames.h"
+#include "ui/navigation/tag_dialogs.h"
 #include "ui/navigation/tag_list.h"
 #include "ui/widgets/base_form.h"
 #include "ui/widgets/run_command.h"
@@ -26,6 +28,8 @@ namespace {
 
 // Searching waits for a pause in typing.
 constexpr int kSearchDelayMs = 300;
+// The narrowest the navigator and the preview become.
+constexpr int kPaneMinimumWidth = 120;
 
 } // namespace
 
@@ -111,6 +115,11 @@ void TframeWriterMain::Initialise() {
     Splitter->addWidget(PnlLeftTimeTree);
     Splitter->addWidget(PnlPosts);
     Splitter->addWidget(PnlViewBlog);
+    // The panes give way to a large font before the window outgrows the
+    // screen: at worst their contents are cut, and the splitter or "Fold"
+    // makes room.
+    PnlLeftTimeTree->setMinimumWidth(kPaneMinimumWidth);
+    PnlViewBlog->setMinimumWidth(kPaneMinimumWidth);
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 3);
     Splitter->setStretchFactor(2, 3);
@@ -179,6 +188,43 @@ void TframeWriterMain::RepaintList() {
     if (postList_ != nullptr && postList_->Tree() != nullptr) {
         postList_->Tree()->viewport()->update();
     }
+}
+
+QSet<QString> TframeWriterMain::Commands() const {
+    return {QStringLiteral("ActNoteNew"),        QStringLiteral("ActNoteEdit"),
+            QStringLiteral("ActNoteDelete"),     QStringLiteral("ActNoteExport"),
+            QStringLiteral("ActNoteCategories"), QStringLiteral("ActNoteTags"),
+            QStringLiteral("ActNoteFold")};
+}
+
+void TframeWriterMain::RunPageCommand(const QString& actionName) {
+    if (!initialised_) {
+        return;
+    }
+    if (actionName == QLatin1String("ActNoteNew")) {
+        NewPost();
+    } else if (actionName == QLatin1String("ActNoteEdit")) {
+        postList_->EditCurrent();
+    } else if (actionName == QLatin1String("ActNoteDelete")) {
+        postList_->DeleteSelected();
+    } else if (actionName == QLatin1String("ActNoteExport")) {
+        postList_->ExportSelected();
+    } else if (actionName == QLatin1String("ActNoteCategories")) {
+        TfrmSubjectCategoryMnt categories(app_, window());
+        categories.SetOwnerId(app_.CurrentUserId);
+        categories.OpeningFrame = this;
+        categories.exec();
+    } else if (actionName == QLatin1String("ActNoteTags")) {
+        TfrmTagMnt tags(app_, window());
+        tags.State = TTagMaintState::Idle;
+        tags.exec();
+    } else if (actionName == QLatin1String("ActNoteFold")) {
+        SpbFold->click();
+    }
+}
+
+bool TframeWriterMain::ReleaseModule() {
+    return !initialised_ || TfrmPostEditNew::Opener(app_)->CloseEditor();
 }
 
 void TframeWriterMain::NewPost() {

@@ -27,6 +27,11 @@ public:
 
     void Initialise() override;
     void RepaintList() override;
+    // The commands of the ribbon's Notes page.
+    QSet<QString> Commands() const override;
+    void RunPageCommand(const QString& actionName) override;
+    // The post editor closes with the module, asking about unsaved changes.
+    bool ReleaseModule() override;
 
     TMultiNavigatorFrame* Navigator() const noexcept { return navigator_; }
     TframeWriterPostList* PostList() const noexcept { return postList_; }

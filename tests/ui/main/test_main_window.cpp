@@ -1,5 +1,6 @@
 #include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
+#include "ui/widgets/base_form.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
 
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,17 +175,19 @@ TEST(Ribbon, TabsGroupsAndTheHelpButton) {
     EXPECT_FALSE(ribbon.IsMinimised());
 }
 
-TEST_F(MainWindow, RibbonHasTheThreeModulePagesAndTheApplicationMenu) {
+TEST_F(MainWindow, RibbonHasTheModulePagesAndTheApplicationMenu) {
     TRibbon* ribbon = Window().RibbonMain;
     ASSERT_NE(ribbon, nullptr);
     EXPECT_EQ(ribbon->objectName(), QStringLiteral("RibbonMain"));
-    EXPECT_EQ(ribbon->TabCaptions(), test::Strings({"Activities", "Documents", "Contacts"}));
+    EXPECT_EQ(ribbon->TabCaptions(),
+              test::Strings({"Activities", "Documents", "Contacts", "Notes"}));
     const std::vector<QStringList> groups = {
         test::Strings({"Edit", "New", "Save", "Delete", "Move", "View", "Font"}),
         test::Strings({"Category", "Import", "Edit", "Search"}),
         test::Strings({"Edit", "Group", "Contact", "Save"}),
+        test::Strings({"New", "Edit", "Category", "View"}),
     };
-    for (int tab = 0; tab < 3; ++tab) {
+    for (int tab = 0; tab < 4; ++tab) {
         EXPECT_EQ(Captions(ribbon->Groups(tab)), groups[tab]) << tab;
     }
     QStringList items;
@@ -381,6 +385,8 @@ TEST_F(MainWindow, RibbonTabsAndViewMenuSwitchModules) {
     EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdDocs);
     tabs->setCurrentIndex(2);
     EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdContacts);
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdNotes);
     tabs->setCurrentIndex(0);
     EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdActivities);
 
@@ -393,7 +399,7 @@ TEST_F(MainWindow, RibbonTabsAndViewMenuSwitchModules) {
         {Window().ActViewDocs, TfrmDesktopMain::mdDocs, 1},
         {Window().ActViewTasks, TfrmDesktopMain::mdTasks, 1},
         {Window().ActViewContacts, TfrmDesktopMain::mdContacts, 2},
-        {Window().ActViewNotes, TfrmDesktopMain::mdNotes, 2},
+        {Window().ActViewNotes, TfrmDesktopMain::mdNotes, 3},
     };
     for (const auto& c : cases) {
         c.action->trigger();
@@ -463,6 +469,7 @@ TEST_F(MainWindow, MenuToolBarStartsHiddenAndAltOrF10TogglesIt) {
 }
 
 TEST_F(MainWindow, CloseHidesTheProgramAndOnlyExitEndsIt) {
+    Window().SetTrayAvailable(true);
     Show();
     QWidget other;
     other.show();
@@ -484,6 +491,51 @@ TEST_F(MainWindow, CloseHidesTheProgramAndOnlyExitEndsIt) {
     Window().ActShowMainForm->trigger();
     EXPECT_TRUE(Window().isVisible());
     EXPECT_FALSE(other.isVisible());
+}
+
+TEST_F(MainWindow, TheTrayShowsTheProgramsIconOnlyWhileTheWindowIsHidden) {
+    const auto sameIcon = [](const QIcon& a, const QIcon& b) {
+        return a.pixmap(32, 32).toImage() == b.pixmap(32, 32).toImage();
+    };
+    ASSERT_FALSE(ProgramIcon().isNull());
+    Window().SetTrayAvailable(true);
+    Show();
+    EXPECT_TRUE(sameIcon(Window().windowIcon(), ProgramIcon()));
+    const auto trayShown = [this] {
+        return Window().TrayIcon() != nullptr && Window().TrayIcon()->isVisible();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool trayShown;
+    } steps[] = {
+        {"on screen", [] {}, false},
+        {"closed to the tray", [this] { Window().close(); }, true},
+        {"back", [this] { Window().ActShowMainForm->trigger(); }, false},
+        {"closed again", [this] { Window().close(); }, true},
+        {"ended from the tray", [this] { Window().ActTrayExit->trigger(); }, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(trayShown(), s.trayShown);
+        if (Window().TrayIcon() != nullptr) {
+            EXPECT_TRUE(sameIcon(Window().TrayIcon()->icon(), ProgramIcon()));
+        }
+    }
+}
+
+TEST_F(MainWindow, WithoutATrayCloseEndsTheProgramAsExitDoes) {
+    Window().SetTrayAvailable(false);
+    Show();
+    QSignalSpy exitRequested(&Window(), &TfrmDesktopMain::ExitRequested);
+    QSignalSpy hidden(&Window(), &TfrmDesktopMain::HiddenToTray);
+    EXPECT_TRUE(Window().close());
+    EXPECT_EQ(exitRequested.count(), 1);
+    EXPECT_EQ(hidden.count(), 0);
+    EXPECT_TRUE(Window().IsExitRequested());
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(Window().TrayIcon(), nullptr) << "no icon where there is no tray";
 }
 
 TEST_F(MainWindow, EveryExitCommandClosesTheWindowAndAsksToEnd) {

@@ -149,4 +149,40 @@ TEST_F(Shell, EveryShownCommandOfTheMenusOpensItsWindow) {
     }
 }
 
+TEST_F(Shell, AnAddressThatCannotBeOpenedIsShownToCopy) {
+    hooks::SetOpeningFails(true);
+    const QString cannot =
+        QStringLiteral("Nothing on this computer could open the address. Copy it from here:\n\n");
+    const struct {
+        const char* action;
+        QUrl address;
+        QString shown;
+    } cases[] = {
+        {"ActVisitHomepage", TfrmDesktopMain::HomePage(), TfrmDesktopMain::HomePage().toString()},
+        {"ActOnlineHelp", TfrmDesktopMain::HomePage(), TfrmDesktopMain::HomePage().toString()},
+        {"ActHelpContent", TfrmDesktopMain::HelpPage(), TfrmDesktopMain::HelpPage().toString()},
+        {"ActSendFeedback", TfrmDesktopMain::FeedbackAddress(),
+         TfrmDesktopMain::FeedbackAddress().path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        hooks::SetNextAnswer(QMessageBox::Ok);
+        Action(c.action)->trigger();
+        EXPECT_EQ(hooks::TakeOpenedUrls(), QList<QUrl>{c.address});
+        EXPECT_EQ(hooks::TakeMessages(), QStringList{cannot + c.shown});
+    }
+    // The links of the about box, too.
+    TQelAbout about(app->ProductKind, window.get());
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    Q_EMIT about.LblHomePage->linkActivated(TfrmDesktopMain::HomePage().toString());
+    EXPECT_EQ(hooks::TakeMessages(), QStringList{cannot + TfrmDesktopMain::HomePage().toString()});
+    hooks::TakeOpenedUrls();
+
+    // Opened: nothing to say.
+    hooks::SetOpeningFails(false);
+    Action("ActVisitHomepage")->trigger();
+    EXPECT_EQ(hooks::TakeMessages(), QStringList());
+    EXPECT_EQ(hooks::TakeOpenedUrls(), QList<QUrl>{TfrmDesktopMain::HomePage()});
+}
+
 } // namespace

@@ -284,3 +284,48 @@ TEST_F(TagDialogs, SelectorPutsTheCheckedNamesInPlaceOfTheTypedText) {
     EXPECT_EQ(selector.EdtSelection->text(),
               QStringLiteral("apple,") + longB + QLatin1Char(',') + longC);
 }
+
+TEST_F(TagDialogs, TypingTheTagTextTicksTheTagsItNames) {
+    Tagged<TPost>(QStringLiteral("pear, zeta, apple"));
+    TframeTagSelector selector(*app);
+    selector.SetOwnerId(app->CurrentUserId);
+    selector.Load();
+    QAbstractItemModel& model = *selector.TagList()->model();
+    const auto ticked = [&model] {
+        QStringList names;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+                names << model.index(row, 0).data().toString();
+            }
+        }
+        names.sort();
+        return names;
+    };
+    const struct {
+        const char* typed;
+        QStringList ticked;
+    } cases[] = {
+        {"pear", test::Strings({"pear"})},
+        {"pear, ZETA", test::Strings({"pear", "zeta"})},          // any case
+        {"pear; zeta| new one", test::Strings({"pear", "zeta"})}, // a new name ticks nothing
+        {"zeta", test::Strings({"zeta"})},                        // an erased name is unticked
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        selector.EdtSelection->selectAll();
+        QTest::keyClick(selector.EdtSelection, Qt::Key_Delete);
+        QTest::keyClicks(selector.EdtSelection, QString::fromUtf8(c.typed));
+        EXPECT_EQ(ticked(), c.ticked);
+        // Typing never rewrites what is typed.
+        EXPECT_EQ(selector.EdtSelection->text(), QString::fromUtf8(c.typed));
+    }
+    // Ticking after typing fills the field with the ticked names.
+    QTest::keyClicks(selector.EdtSelection, QStringLiteral("zeta"));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, 0).data().toString() == QLatin1String("apple")) {
+            model.setData(model.index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        }
+    }
+    EXPECT_EQ(selector.EdtSelection->text(), QStringLiteral("zeta,apple"));
+}

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace tavlo;
 using namespace tavlo::ui;
@@ -185,6 +187,39 @@ TEST_F(UpdateWindow, CancelDuringTheDownloadStopsItQuietlyAndKeepsNothing) {
     EXPECT_EQ(ended.count(), 0);
 }
 
+TEST_F(UpdateWindow, AnAddressToMendSaysWhereItIsSetNotANetworkFailure) {
+    const struct {
+        const char* what;
+        std::optional<QString> address; // none: no Global.ini at all
+        QString message;
+    } cases[] = {
+        {"no Global.ini", std::nullopt, QStringLiteral("No update address is set.")},
+        {"no address", QString(), QStringLiteral("No update address is set.")},
+        {"not a web address", QStringLiteral("file:///etc/passwd"),
+         QStringLiteral("The update address file:///etc/passwd is not an http or https address.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(home.filePath(QStringLiteral("Global.ini")));
+        if (c.address) {
+            SetAddress(*c.address);
+        }
+        TfrmUpdate window(*app);
+        Show(window);
+        hooks::SetNextAnswer(QMessageBox::Ok);
+        EXPECT_FALSE(window.RunUpdate());
+        const QStringList messages = hooks::TakeMessages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.front().startsWith(c.message)) << messages.front().toStdString();
+        EXPECT_FALSE(messages.front().contains(QStringLiteral("network")));
+        // Where to set it: the data home's Global.ini, section and key.
+        EXPECT_TRUE(messages.front().contains(QDir::toNativeSeparators(window.GlobalIniFile())));
+        EXPECT_TRUE(messages.front().contains(QStringLiteral("[Update]")));
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_EQ(hooks::TakeOpenedUrls(), QList<QUrl>());
+}
+
 TEST_F(UpdateWindow, NetworkFailuresGiveTheDownloadErrorAndTheProgramGoesOn) {
     // A port nobody listens on.
     QTcpServer probe;
@@ -197,8 +232,6 @@ TEST_F(UpdateWindow, NetworkFailuresGiveTheDownloadErrorAndTheProgramGoesOn) {
         QString address;
         QByteArray info; // published when not empty
     } cases[] = {
-        {"no address", QString(), {}},
-        {"not a web address", QStringLiteral("file:///etc/passwd"), {}},
         {"nobody listens", closed, {}},
         {"missing file", server.Url(QStringLiteral("/missing.json")), {}},
         {"not JSON", {}, "<html>maintenance</html>"},

@@ -216,6 +216,31 @@ TEST_F(LoginScreens, WrongPasswordMayBeRetriedWithoutLimit) {
     ExpectLoggedInAs(form, id);
 }
 
+TEST_F(LoginScreens, ThePasswordBoxIsLabelledAndAWrongPasswordIsReplacedByTheNextTry) {
+    const QString id = Create(QStringLiteral("Ann"), QStringLiteral("right"));
+    TfrmLogin form(*app);
+    Show(form);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.UserButtons[0], Qt::LeftButton);
+    ASSERT_TRUE(form.PnlPassword->isVisible());
+    EXPECT_TRUE(form.LblPassword->isVisible());
+    EXPECT_EQ(form.LblPassword->text(), QStringLiteral("Password:"));
+    EXPECT_EQ(form.LblPassword->buddy(), form.EdtPassword);
+
+    QTest::keyClicks(form.EdtPassword, QStringLiteral("wrong"));
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    QTest::keyClick(form.EdtPassword, Qt::Key_Return);
+    EXPECT_EQ(hooks::TakeMessages(), QStringList({kWrong}));
+    EXPECT_TRUE(form.EdtPassword->hasFocus());
+    EXPECT_EQ(form.EdtPassword->selectedText(), QStringLiteral("wrong"));
+    // Typing on replaces the wrong password.
+    QTest::keyClicks(form.EdtPassword, QStringLiteral("right"));
+    EXPECT_EQ(form.EdtPassword->text(), QStringLiteral("right"));
+    QTest::keyClick(form.EdtPassword, Qt::Key_Return);
+    ExpectLoggedInAs(form, id);
+}
+
 TEST_F(LoginScreens, EnterBeforeAnyPickDoesNothing) {
     Create(QStringLiteral("Ann"));
     TfrmLogin form(*app);

@@ -12,6 +12,7 @@
 #include "ui/navigation/tag_list.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/ribbon.h"
 #include "ui/writer/note_preview.h"
 #include "ui/writer/post_editor.h"
 #include "ui/writer/post_list.h"
@@ -23,14 +24,17 @@
 #include "support/test_support.h"
 #include "support/ui_support.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -40,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace tavlo;
@@ -620,7 +625,11 @@ TEST_F(Writer, ExportWritesOnePagePerSelectedNote) {
     QTemporaryDir target;
     List().selectAll();
     hooks::SetNextPath(target.path());
+    hooks::SetNextAnswer(QMessageBox::No);
     Module().ActExport->trigger();
+    EXPECT_EQ(hooks::TakeMessages(),
+              QStringList{QStringLiteral("2 page(s) written to %1. Open that folder?")
+                              .arg(QDir::toNativeSeparators(target.path()))});
     QStringList files = QDir(target.path()).entryList(QDir::Files);
     files.sort();
     EXPECT_EQ(files, (test::Strings({"Beta note.htm", "alpha note.htm"})));
@@ -628,6 +637,39 @@ TEST_F(Writer, ExportWritesOnePagePerSelectedNote) {
         QString::fromUtf8(test::ReadFile(target.filePath(QStringLiteral("alpha note.htm"))));
     EXPECT_TRUE(page.contains(QStringLiteral("<title>alpha note</title>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<p>first</p>")));
+}
+
+TEST_F(Writer, ExportSaysWhereThePagesWentAndOpensThatFolder) {
+    QTemporaryDir target;
+    Click(QStringLiteral("alpha note"));
+    const struct {
+        bool opens; // the desktop has a file manager
+        QStringList messages;
+    } cases[] = {
+        {true, {QStringLiteral("1 page(s) written to %1. Open that folder?")}},
+        {false,
+         {QStringLiteral("1 page(s) written to %1. Open that folder?"),
+          QStringLiteral("Nothing on this computer could open the address. Copy it from "
+                         "here:\n\n%1")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opens);
+        hooks::SetOpeningFails(!c.opens);
+        hooks::SetNextPath(target.path());
+        hooks::SetNextAnswer(QMessageBox::Yes);
+        if (!c.opens) {
+            hooks::SetNextAnswer(QMessageBox::Ok);
+        }
+        Module().ActExport->trigger();
+        QStringList expected;
+        for (const QString& message : c.messages) {
+            expected << message.arg(QDir::toNativeSeparators(target.path()));
+        }
+        EXPECT_EQ(hooks::TakeMessages(), expected);
+        EXPECT_EQ(hooks::TakeOpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(target.path())});
+    }
+    // Nothing overwritten: two pages of the one note.
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(Writer, OptionsListEveryPageAndRoundTripTheirValues) {
@@ -662,6 +704,94 @@ TEST_F(Writer, OptionsListEveryPageAndRoundTripTheirValues) {
     EXPECT_EQ(app->Settings()->ImportLinkSize, 7);
     EXPECT_EQ(app->Settings()->ProxyType, QStringLiteral("SOCKS5"));
     EXPECT_EQ(app->Settings()->ProxySock5Host, QStringLiteral("socks.local"));
+}
+
+TEST_F(Writer, TheRibbonShowsTheNotesPageAndLeavingAnUnsavedNoteAsksFirst) {
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
+                                    [](TavloApplication& services, QWidget* owner) {
+                                        return new TframeWriterMain(services, owner);
+                                    });
+    {
+        TfrmDesktopMain window(*app);
+        window.SetTrayAvailable(true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto pageShown = [&window] {
+            return window.RibbonMain->TabCaptions().value(window.RibbonMain->CurrentTab());
+        };
+        window.ActViewNotes->trigger();
+        EXPECT_EQ(window.CurrentModule(), TfrmDesktopMain::mdNotes);
+        EXPECT_EQ(pageShown(), QStringLiteral("Notes"));
+        for (QAction* command : window.PageActions(TfrmDesktopMain::mdNotes)) {
+            EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+        }
+        // The page's commands reach the module.
+        hooks::SetNextAnswer(QMessageBox::Ok);
+        window.findChild<QAction*>(QStringLiteral("ActNoteEdit"))->trigger();
+        EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Please select one record first."}));
+        window.findChild<QAction*>(QStringLiteral("ActNoteNew"))->trigger();
+        TfrmPostEditNew* editor = TfrmPostEditNew::Opener(*app);
+        ASSERT_TRUE(editor->isVisible());
+        ASSERT_TRUE(editor->Frame()->Editor->WaitUntilReady(20000));
+        QTest::keyClicks(editor->Frame()->EdtTitle, QStringLiteral("Half a thought"));
+
+        // Another tab or Exit with the note unsaved: Cancel keeps Notes on screen.
+        const std::function<void()> leaving[] = {
+            [&window] { window.RibbonMain->Tabs()->setCurrentIndex(0); },
+            [&window] { window.ActExit->trigger(); },
+        };
+        for (const auto& leave : leaving) {
+            hooks::SetNextAnswer(QMessageBox::Cancel);
+            leave();
+            EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Save changes to post?"}));
+            EXPECT_EQ(window.CurrentModule(), TfrmDesktopMain::mdNotes);
+            EXPECT_EQ(pageShown(), QStringLiteral("Notes"));
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_FALSE(window.IsExitRequested());
+            EXPECT_TRUE(editor->isVisible());
+        }
+        // Yes saves the note, and the tab is followed.
+        hooks::SetNextAnswer(QMessageBox::Yes);
+        window.RibbonMain->Tabs()->setCurrentIndex(0);
+        EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Save changes to post?"}));
+        EXPECT_NE(FindNote(QStringLiteral("Half a thought")), nullptr);
+        EXPECT_EQ(window.CurrentModule(), TfrmDesktopMain::mdActivities);
+        EXPECT_EQ(pageShown(), QStringLiteral("Activities"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes, nullptr);
+}
+
+TEST_F(Writer, ALargerFontNeverWidensTheWindowPastTheScreen) {
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
+                                    [](TavloApplication& services, QWidget* owner) {
+                                        return new TframeWriterMain(services, owner);
+                                    });
+    {
+        TfrmDesktopMain window(*app);
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(640, 480);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = window.screen()->availableGeometry();
+        const int defaultSize = window.font().pointSize();
+        for (const TfrmDesktopMain::TModule module :
+             {TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdNotes}) {
+            window.SwitchModule(TfrmDesktopMain::ModuleId(module));
+            for (const int size : {defaultSize, 12, 16, 20}) {
+                SCOPED_TRACE(testing::Message() << "module " << module << ", " << size << " pt");
+                QFont font = window.font();
+                font.setPointSize(size);
+                window.ApplyFont(font);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                EXPECT_LE(window.minimumSizeHint().width(), screen.width());
+                EXPECT_LE(window.frameGeometry().width(), screen.width());
+                EXPECT_LE(window.frameGeometry().height(), screen.height());
+            }
+            window.RestoreDefaultFont();
+        }
+    }
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes, nullptr);
 }
 
 TEST_F(Writer, TheMainWindowMakesTheNotesModuleFromItsViewMenu) {
