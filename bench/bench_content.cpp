@@ -1,6 +1,7 @@
 // Saving items and listing them, with the database on disk as users have it.
 #include "core/database_file.h"
 #include "core/db_connection.h"
+#include "managers/activity_manager.h"
 #include "managers/latest_manager.h"
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
@@ -262,6 +263,41 @@ void BM_GetDocumentNodesSubtree200_PlainC(benchmark::State& state) {
     sqlite3_close_v2(handle);
 }
 
+// One step up or down among 1,000 siblings: one transaction that reads the
+// siblings and writes the two that trade places.
+void BM_MoveAmong1000Siblings(benchmark::State& state) {
+    Store store;
+    TTransactionGuard transaction(store.Db());
+    TPost parent;
+    parent.SetFactory(&store.factory);
+    parent.Title = QStringLiteral("Garden");
+    parent.Owner = kOwner;
+    parent.PostType = QStringLiteral("T");
+    parent.Save();
+    QString middle;
+    for (int i = 1; i <= 1000; ++i) {
+        TPost post;
+        post.SetFactory(&store.factory);
+        post.Title = QStringLiteral("Task %1").arg(i);
+        post.Owner = kOwner;
+        post.PostType = QStringLiteral("T");
+        post.ParentPost = parent.ECO_ID;
+        post.TavloSeqNo = QString::number(i);
+        post.Save();
+        if (i == 500) {
+            middle = post.ECO_ID;
+        }
+    }
+    transaction.Commit();
+    TActivityManager activities(store.factory);
+    bool up = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            activities.Move(middle, up ? TMoveDirection::Up : TMoveDirection::Down));
+        up = !up;
+    }
+}
+
 BENCHMARK(BM_SaveNoteWithThreeTags)
     ->Arg(1000)
     ->Arg(100000)
@@ -272,5 +308,6 @@ BENCHMARK(BM_GetPostNodesSearch100k_PlainC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetPostNodesSearch100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetDocumentNodesSubtree200_PlainC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetDocumentNodesSubtree200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveAmong1000Siblings)->Unit(benchmark::kMillisecond);
 
 } // namespace

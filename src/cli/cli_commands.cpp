@@ -33,6 +33,12 @@ const std::vector<Command>& Commands() {
          "Add an activity (--title [--parent TITLE] [--start/--end \"yyyy-MM-dd HH:mm\"] "
          "[--priority H|M|L] [--status N|I|C|O])",
          ActivityAdd},
+        {"activity list", "Show the plan: activities and subjects in order [--tree]", ActivityList},
+        {"activity move",
+         "Move an item (--id UNIQUEID and one of --up, --down, --left, --right, --to PARENT_ID)",
+         ActivityMove},
+        {"activity done", "Complete an activity (--id UNIQUEID)", ActivityDone},
+        {"tasks", "List the member's activities by end [--due overdue|today|week]", Tasks},
         {"list", "List notes|activities|documents [--search S] [--category TITLE] [--tag T]", List},
         {"tags", "List the member's tags [--filter F]", Tags},
         {"categories", "Show the member's category tree", Categories},

@@ -23,6 +23,12 @@ int Tags(Context& context);
 int Categories(Context& context);
 int CategoryAdd(Context& context);
 
+// cli_activities.cpp: a member's plan of activities and the to-do list
+int ActivityList(Context& context);
+int ActivityMove(Context& context);
+int ActivityDone(Context& context);
+int Tasks(Context& context);
+
 // cli_contacts.cpp: a member's address book
 int ContactAdd(Context& context);
 int Contacts(Context& context);

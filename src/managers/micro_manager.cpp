@@ -6,6 +6,7 @@
 #include "core/sql_text.h"
 #include "managers/category_manager.h"
 #include "managers/display_texts.h"
+#include "managers/sequence_numbers.h"
 #include "model/content_items.h"
 
 #include <QCoreApplication>
@@ -609,11 +610,16 @@ void TMicroManager::EnsureActivitiesRoot(const QString& memberId) {
     root->Modified = QDateTime::currentDateTime();
     root->Save();
     if (topLevel) {
+        // Adopted items follow the root's children, in their old order, so
+        // that no two siblings share a number.
+        SortBySeqNo(*topLevel);
+        qint64 next = NextFreeSeqNo(factory_->Database(), root->ECO_ID, memberId);
         for (auto& post : *topLevel) {
             if (post->ECO_ID == root->ECO_ID || post->isroot == QLatin1String("1")) {
                 continue;
             }
             post->ParentPost = root->ECO_ID;
+            post->TavloSeqNo = QString::number(next++);
             post->Save();
         }
     }

@@ -4,6 +4,7 @@
 #include "core/sql_text.h"
 #include "core/sqlite_database.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace tavlo {
@@ -81,6 +82,40 @@ TSeqNoOutcome UpdateRecordSeqNo(DbConnectionManager& manager) {
                 });
     outcome.rootsNumbered = outcome.rootPassOk ? roots : 0;
     return outcome;
+}
+
+qint64 SeqNoValue(const QString& text) {
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? std::max<qint64>(value, 1) : 1;
+}
+
+qint64 NextFreeSeqNo(TSQLiteDatabase& db, const QString& parentId, const QString& ownerId) {
+    // Counted as SeqNoValue counts, so that the new number sorts last.
+    const auto rows = db.GetTable(
+        (QLatin1String("select max(max(1, coalesce(cast(tavloseqno as integer), 1))) from ") +
+         kTable + QLatin1String(" where coalesce(trim(parentpost), '') = ") +
+         SqlQuote(parentId.trimmed()) + QLatin1String(" and owner = ") + SqlQuote(ownerId))
+            .toUtf8());
+    if (rows->RowCount() == 0) {
+        return 1;
+    }
+    rows->MoveTo(0);
+    return rows->IsNull(0) ? 1 : rows->ValueAsInteger(0) + 1;
+}
+
+void SortBySeqNo(std::vector<std::unique_ptr<TPost>>& posts) {
+    std::stable_sort(posts.begin(), posts.end(), [](const auto& a, const auto& b) {
+        const qint64 left = SeqNoValue(a->TavloSeqNo);
+        const qint64 right = SeqNoValue(b->TavloSeqNo);
+        if (left != right) {
+            return left < right;
+        }
+        if (a->Created != b->Created) {
+            return a->Created < b->Created;
+        }
+        return a->ECO_ID < b->ECO_ID;
+    });
 }
 
 } // namespace tavlo

@@ -4,6 +4,7 @@
 #include "support/test_support.h"
 #include "support/web_server.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -584,4 +587,138 @@ TEST(CommandLine, KilledSavesAndBackupsLeaveWholeItemsAndASoundDatabase) {
               QStringList({QFileInfo(dated).fileName()}));
     tavlo::TSQLiteDatabase copy(dated + QStringLiteral("/appdata/tavlo.s3db"));
     EXPECT_EQ(copy.GetTable("pragma integrity_check")->ValueAsText(0), QStringLiteral("ok"));
+}
+
+TEST(CommandLine, ActivitiesMoveCompleteAndListAsTasksForTheirMemberOnly) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    const auto run = [&](QStringList arguments) {
+        arguments << QStringLiteral("--user") << QStringLiteral("Ann");
+        return RunCli(arguments, h, pw);
+    };
+    ASSERT_TRUE(AddAnn(h, pw));
+    std::map<std::string, QString> ids;
+    const auto add = [&](const QString& title, QStringList options) {
+        options.prepend(title);
+        options.prepend(QStringLiteral("--title"));
+        options.prepend(QStringLiteral("add"));
+        options.prepend(QStringLiteral("activity"));
+        const Result added = run(options);
+        ASSERT_EQ(added.code, 0) << added.err.toStdString();
+        ids[title.toStdString()] = added.out.trimmed();
+    };
+    const QString soon = QDate::currentDate().addDays(3).toString(QStringLiteral("yyyy-MM-dd")) +
+                         QStringLiteral(" 10:00");
+    add(QStringLiteral("Trip"), {QStringLiteral("--end"), QStringLiteral("2020-01-01 10:00")});
+    add(QStringLiteral("Pack"), {QStringLiteral("--parent"), QStringLiteral("Trip")});
+    add(QStringLiteral("Soon"), {QStringLiteral("--end"), soon});
+    add(QStringLiteral("Old\nday"), {QStringLiteral("--end"), QStringLiteral("2020-02-01 10:00")});
+
+    const struct {
+        QStringList arguments;
+        int code;
+        const char* text; // in the output, or in the message for a failure
+    } moves[] = {
+        {{QStringLiteral("--id"), ids["Old\nday"], QStringLiteral("--up")}, 0, "moved"},
+        {{QStringLiteral("--id"), ids["Trip"], QStringLiteral("--up")}, 0, "unchanged"},
+        {{QStringLiteral("--id"), ids["Pack"], QStringLiteral("--left")}, 0, "moved"},
+        {{QStringLiteral("--id"), ids["Pack"], QStringLiteral("--right")}, 0, "moved"},
+        {{QStringLiteral("--id"), ids["Soon"], QStringLiteral("--to"), ids["Pack"]},
+         1,
+         "own sub-tree"},
+        {{QStringLiteral("--id"), ids["Soon"], QStringLiteral("--to"), ids["Trip"]}, 0, "moved"},
+        {{QStringLiteral("--id"), ids["Trip"]}, 2, "say one of"},
+        {{QStringLiteral("--id"), ids["Trip"], QStringLiteral("--up"), QStringLiteral("--down")},
+         2,
+         "say one of"},
+        {{QStringLiteral("--up")}, 2, "--id is required"},
+        {{QStringLiteral("--id"), QStringLiteral("nope"), QStringLiteral("--up")},
+         1,
+         "no item 'nope'"},
+    };
+    for (const auto& m : moves) {
+        QStringList arguments = {QStringLiteral("activity"), QStringLiteral("move")};
+        arguments << m.arguments;
+        const Result result = run(arguments);
+        const std::string name = m.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(result.code, m.code) << name << ": " << result.err.toStdString();
+        EXPECT_TRUE((m.code == 0 ? result.out : result.err).contains(QLatin1String(m.text)))
+            << name << ": " << result.out.toStdString() << result.err.toStdString();
+    }
+    // Another member neither sees nor moves Ann's items.
+    ASSERT_EQ(RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
+                      QStringLiteral("Bob"), QStringLiteral("--email"), QStringLiteral("b@x.org"),
+                      QStringLiteral("--sex"), QStringLiteral("male")},
+                     h, pw)
+                  .code,
+              0);
+    const Result bob = RunCli({QStringLiteral("activity"), QStringLiteral("move"),
+                               QStringLiteral("--id"), ids["Trip"], QStringLiteral("--down"),
+                               QStringLiteral("--user"), QStringLiteral("Bob")},
+                              h, pw);
+    EXPECT_EQ(bob.code, 1);
+    EXPECT_TRUE(bob.err.contains(QStringLiteral("no item"))) << bob.err.toStdString();
+
+    QStringList titles;
+    for (const QString& line :
+         Lines(run({QStringLiteral("activity"), QStringLiteral("list"), QStringLiteral("--tree")})
+                   .out)) {
+        titles.append(line.section(QLatin1Char('\t'), 0, 0));
+    }
+    EXPECT_EQ(titles, tavlo::test::Strings(
+                          {"Activities", "  Trip", "    Soon", "      Pack", "  Old\\nday"}));
+    const QStringList flat = Lines(run({QStringLiteral("activity"), QStringLiteral("list")}).out);
+    ASSERT_EQ(flat.size(), 5);
+    const QStringList pack = flat[3].split(QLatin1Char('\t'));
+    ASSERT_EQ(pack.size(), 9) << flat[3].toStdString();
+    EXPECT_EQ(pack[0], ids["Pack"]);
+    EXPECT_EQ(pack[2], QStringLiteral("Pack"));
+    EXPECT_EQ(pack[3], ids["Soon"]);
+
+    const struct {
+        QString id;
+        int code;
+        const char* text;
+    } completions[] = {
+        {ids["Trip"], 0, "completed"},
+        {ids["Trip"], 0, "unchanged"},
+        {QStringLiteral("nope"), 1, "no item 'nope'"},
+    };
+    for (const auto& c : completions) {
+        const Result result =
+            run({QStringLiteral("activity"), QStringLiteral("done"), QStringLiteral("--id"), c.id});
+        EXPECT_EQ(result.code, c.code) << c.text;
+        EXPECT_TRUE((c.code == 0 ? result.out : result.err).contains(QLatin1String(c.text)))
+            << result.out.toStdString() << result.err.toStdString();
+    }
+
+    const struct {
+        QStringList filter;
+        QStringList titles; // the second field of each row, in order
+    } dues[] = {
+        {{}, tavlo::test::Strings({"Trip", "Old\\nday", "Soon", "Pack"})},
+        {{QStringLiteral("--due"), QStringLiteral("overdue")}, {QStringLiteral("Old\\nday")}},
+        {{QStringLiteral("--due"), QStringLiteral("week")}, {QStringLiteral("Soon")}},
+        {{QStringLiteral("--due"), QStringLiteral("today")}, {}},
+    };
+    for (const auto& d : dues) {
+        QStringList arguments = {QStringLiteral("tasks")};
+        arguments << d.filter;
+        const Result result = run(arguments);
+        ASSERT_EQ(result.code, 0) << result.err.toStdString();
+        QStringList shown;
+        for (const QString& line : Lines(result.out)) {
+            shown.append(line.section(QLatin1Char('\t'), 1, 1));
+        }
+        EXPECT_EQ(shown, d.titles) << d.filter.join(QLatin1Char(' ')).toStdString();
+    }
+    const QStringList all = Lines(run({QStringLiteral("tasks")}).out);
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_TRUE(all[0].endsWith(QStringLiteral("\tC\tActivities\tcompleted")))
+        << all[0].toStdString();
+    const Result bad =
+        run({QStringLiteral("tasks"), QStringLiteral("--due"), QStringLiteral("soon")});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("--due must be"))) << bad.err.toStdString();
 }
