@@ -33,6 +33,8 @@ const std::vector<Command>& Commands() {
          "Add an activity (--title [--parent TITLE] [--start/--end \"yyyy-MM-dd HH:mm\"] "
          "[--priority H|M|L] [--status N|I|C|O])",
          ActivityAdd},
+        {"document import", "Import a file as a document (--file PATH [--link] [--category TITLE])",
+         DocumentImport},
         {"list", "List notes|activities|documents [--search S] [--category TITLE] [--tag T]", List},
         {"tags", "List the member's tags [--filter F]", Tags},
         {"categories", "Show the member's category tree", Categories},
