@@ -225,8 +225,9 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
     TFileImportOutcome outcome;
     outcome.kind = KindOf(source.fileName());
     const QString folder = StorageFolderFor(source.fileName(), request.memberNo, today);
-    std::unique_ptr<TTavloServer> server = files_.GetActiveServer();
+    // The files folder first: reading it makes the server row when it is gone.
     const QString filesFolder = files_.GetFilesFolder();
+    std::unique_ptr<TTavloServer> server = files_.GetActiveServer();
     if (!server) {
         return Failed(TFileImportFailure::StoreFailed, Text("There is no active file store."));
     }

@@ -129,6 +129,17 @@ TEST_F(FileStore, CopyAndLinkWriteTheItemAndItsFileRow) {
     EXPECT_EQ(StoredFiles(), QStringList({QStringLiteral("doc/7/2026/3/copied.pdf")}));
 }
 
+TEST_F(FileStore, AMissingServerRowIsMadeAgainBeforeTheFileIsStored) {
+    Db().ExecSQL("delete from TavloServer");
+    WriteFile(Source(QStringLiteral("a.txt")), "abc");
+    const TFileImportOutcome outcome = Import(Source(QStringLiteral("a.txt")));
+    ASSERT_TRUE(outcome.Ok()) << outcome.message.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from TavloFile f join TavloServer s on "
+                                   "f.FileServer = s.ECO_ID")),
+              1);
+    EXPECT_EQ(ReadFile(outcome.storedPath), QByteArray("abc"));
+}
+
 TEST_F(FileStore, ItemKindsFollowTheExtension) {
     const struct {
         const char* name;
