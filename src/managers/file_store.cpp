@@ -291,7 +291,9 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
     TTavloFile file;
     file.Owner = request.ownerId;
     file.FileUrl = folder + storedName;
-    file.FileType = source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix();
+    // The extension by the same rule as the numbered names: ".bashrc" has none.
+    const qsizetype dot = source.fileName().lastIndexOf(QLatin1Char('.'));
+    file.FileType = dot > 0 ? source.fileName().mid(dot) : QString();
     file.FileSize = outcome.size;
     file.FileServer = server->ECO_ID;
     file.SourceName = sourcePath;

@@ -150,7 +150,7 @@ TEST_F(FileStore, ItemKindsFollowTheExtension) {
         {"a.rar", mtDoc, "Document", "doc"},       {"b.PNG", mtPhoto, "Photo", "photo"},
         {"c.flv", mtFlash, "Flash", "flash"},      {"d.mp3", mtAudio, "Audio", "audio"},
         {"e.mkv", mtVideo, "Video", "video"},      {"f.unknown", mtDoc, "Document", "doc"},
-        {"noextension", mtDoc, "Document", "doc"},
+        {"noextension", mtDoc, "Document", "doc"}, {".hidden", mtDoc, "Document", "doc"},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromUtf8(c.name);
@@ -167,6 +167,11 @@ TEST_F(FileStore, ItemKindsFollowTheExtension) {
             QStringLiteral("\\%1\\7\\2026\\3\\").arg(QLatin1String(c.folder))))
             << c.name;
         EXPECT_EQ(ReadFile(outcome.storedPath), QByteArray("bytes")) << c.name;
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        EXPECT_EQ(Text(QStringLiteral("select FileType from TavloFile where ECO_ID = ") +
+                       SqlQuote(outcome.fileEcoId)),
+                  dot > 0 ? name.mid(dot) : QString())
+            << c.name;
     }
 }
 
