@@ -39,6 +39,8 @@ const std::vector<Command>& Commands() {
          ActivityMove},
         {"activity done", "Complete an activity (--id UNIQUEID)", ActivityDone},
         {"tasks", "List the member's activities by end [--due overdue|today|week]", Tasks},
+        {"document import", "Import a file as a document (--file PATH [--link] [--category TITLE])",
+         DocumentImport},
         {"list", "List notes|activities|documents [--search S] [--category TITLE] [--tag T]", List},
         {"tags", "List the member's tags [--filter F]", Tags},
         {"categories", "Show the member's category tree", Categories},

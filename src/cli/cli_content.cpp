@@ -2,6 +2,7 @@
 #include "cli_text.h"
 
 #include "managers/display_texts.h"
+#include "managers/file_store.h"
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
@@ -118,6 +119,44 @@ int ActivityAdd(Context& context) {
     session.app->ItemStore()->StoreNewPost(activity, parser.value(QStringLiteral("tags")),
                                            activity.Owner);
     context.out << activity.UniqueID << '\n';
+    return kDone;
+}
+
+int DocumentImport(Context& context) {
+    QCommandLineParser parser;
+    const Session session = OpenSession(context, parser, [](QCommandLineParser& options) {
+        AddOption(options, "file", "The file to import.", "PATH");
+        options.addOption(QCommandLineOption(
+            QStringLiteral("link"), QStringLiteral("Link the file instead of copying it.")));
+        AddOption(options, "category", "Category title.", "TITLE");
+    });
+    if (!session) {
+        return session.failure;
+    }
+    const auto file = Required(context, parser, QStringLiteral("file"));
+    if (!file) {
+        return kUsage;
+    }
+    TFileImport request;
+    request.sourcePath = *file;
+    request.mode =
+        parser.isSet(QStringLiteral("link")) ? TFileStoreMode::Link : TFileStoreMode::Copy;
+    request.ownerId = session.member->ECO_ID;
+    request.memberNo = session.member->MemberNo;
+    if (parser.isSet(QStringLiteral("category"))) {
+        auto category = CategoryByTitle(context, *session.app, request.ownerId,
+                                        parser.value(QStringLiteral("category")));
+        if (!category) {
+            return kFailed;
+        }
+        request.categoryId = category->ECO_ID;
+    }
+    const TFileImportOutcome outcome = session.app->FileStore()->Import(request);
+    if (!outcome.Ok()) {
+        context.err << "tavlo-cli document import: " << outcome.message << Qt::endl;
+        return kFailed;
+    }
+    WriteRow(context.out, {outcome.itemId});
     return kDone;
 }
 

@@ -18,7 +18,11 @@ void TItemStore::StoreItem(TMicroContent& item, const QString& tagText,
     tags_.ProcessInputTags(tagText, actingUserId, item);
     AssignTimeCodes(&factory_, item, actingUserId);
     item.Save();
-    latest_.RecordLatestPost(item);
+    // The latest items are posts: a document or a photo would only take a place
+    // in the short list that no post view can show.
+    if (item.ContentType() == mtPost) {
+        latest_.RecordLatestPost(item);
+    }
     transaction.Commit();
 }
 

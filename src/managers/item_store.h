@@ -22,7 +22,7 @@ public:
         , latest_(latest) {}
 
     // Stores an item in one transaction: its tags (links, counters, group),
-    // its time codes, its row and its place among the latest items. Raises on
+    // its time codes, its row and, for a post, its place among the latest items. Raises on
     // failure and then stores nothing.
     void StoreItem(TMicroContent& item, const QString& tagText, const QString& actingUserId);
 

@@ -9,6 +9,7 @@
 #include "managers/category_manager.h"
 #include "managers/data_manager.h"
 #include "managers/file_manager.h"
+#include "managers/file_store.h"
 #include "managers/item_store.h"
 #include "managers/latest_manager.h"
 #include "managers/micro_manager.h"
@@ -158,6 +159,13 @@ TItemStore* TavloApplication::ItemStore() {
     return itemStore_.get();
 }
 
+TFileStore* TavloApplication::FileStore() {
+    if (!fileStore_) {
+        fileStore_ = std::make_unique<TFileStore>(*Factory(), *FileManager(), *ItemStore());
+    }
+    return fileStore_.get();
+}
+
 TPublishSource TavloApplication::PublishSource() {
     return TPublishSource{*Factory(), *FileManager(), CurrentUserId};
 }
@@ -183,11 +191,22 @@ void TavloApplication::Initialise() {
             // The file server row points at this data home from here on.
             DataManager()->GetDataRoot();
             initialiseError_.clear();
+            RemoveStrayImports();
         }
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const ETavloError*>(&e);
         initialiseError_ = error != nullptr ? error->Message() : QString::fromLocal8Bit(e.what());
         Logger()->LogError(initialiseError_);
+    }
+}
+
+void TavloApplication::RemoveStrayImports() {
+    // Every start of every front end passes here, whether or not it imports:
+    // what a killed import left goes at the next start, whichever program it is.
+    try {
+        TFileStore::RemoveStrayTemporaries(*Factory(), FileManager()->GetFilesFolder());
+    } catch (const std::exception& e) {
+        Logger()->LogError(QString::fromLocal8Bit(e.what()));
     }
 }
 

@@ -24,6 +24,7 @@ class TUserManager;
 class AdbManager;
 class TBlogServiceManager;
 class TItemStore;
+class TFileStore;
 struct TPublishSource;
 
 // The one application object: the state of the run and the owner of every
@@ -64,6 +65,8 @@ public:
     TBlogServiceManager* BlogServiceManager();
     // How the editors and the command line store an item.
     TItemStore* ItemStore();
+    // How a file becomes an item, by the screens and the command line alike.
+    TFileStore* FileStore();
     // What a publishing run of the current user reads.
     TPublishSource PublishSource();
     TApplParams* SettingsStore() noexcept { return settingsStore_.get(); }
@@ -107,6 +110,7 @@ Q_SIGNALS:
 
 private:
     void Log(const QString& text);
+    void RemoveStrayImports();
 
     std::unique_ptr<TPersistFactory> factory_;
     std::unique_ptr<TApplParams> settingsStore_;
@@ -123,6 +127,7 @@ private:
     std::unique_ptr<tavlo::AdbManager> adbManager_;
     std::unique_ptr<TBlogServiceManager> blogServiceManager_;
     std::unique_ptr<TItemStore> itemStore_;
+    std::unique_ptr<TFileStore> fileStore_;
     std::unique_ptr<TTavloObject> currentUser_;
     QString initialiseError_;
 };

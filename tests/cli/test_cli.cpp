@@ -4,12 +4,15 @@
 #include "support/test_support.h"
 #include "support/web_server.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -721,4 +724,217 @@ TEST(CommandLine, ActivitiesMoveCompleteAndListAsTasksForTheirMemberOnly) {
         run({QStringLiteral("tasks"), QStringLiteral("--due"), QStringLiteral("soon")});
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("--due must be"))) << bad.err.toStdString();
+}
+
+namespace {
+
+// The rows of the member's stored files: FileUrl, FileSize, IsLocalFile.
+struct StoredRow {
+    QString url;
+    qint64 size = 0;
+    bool local = false;
+};
+
+std::vector<StoredRow> StoredRows(tavlo::TSQLiteDatabase& db) {
+    std::vector<StoredRow> rows;
+    auto table = db.GetTable("select f.FileUrl, f.FileSize, f.IsLocalFile from TavloFile f");
+    for (; !table->AtEnd(); table->MoveNext()) {
+        rows.push_back(
+            {table->ValueAsText(0), table->ValueAsInteger(1), table->ValueAsInteger(2) > 0});
+    }
+    return rows;
+}
+
+QString StoredPathIn(const QString& home, const QString& url) {
+    QString relative = url;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(home + QStringLiteral("/memberfiles/") + relative);
+}
+
+// Every file under the files folder, as absolute paths.
+QStringList FilesUnder(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        found.append(QDir::cleanPath(it.next()));
+    }
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+TEST(CommandLine, DocumentImportCopiesOrLinksAndPrintsTheNewItem) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    ASSERT_EQ(RunCli({QStringLiteral("category"), QStringLiteral("add"), QStringLiteral("--title"),
+                      QStringLiteral("Papers"), QStringLiteral("--user"), QStringLiteral("Ann")},
+                     h, pw)
+                  .code,
+              0);
+    const QString source = h + QString::fromUtf8("/in/年度 报告.txt");
+    tavlo::test::WriteFile(source, QString::fromUtf8("第一章").toUtf8());
+    const auto import = [&](const QStringList& extra) {
+        return RunCli(QStringList{QStringLiteral("document"), QStringLiteral("import"),
+                                  QStringLiteral("--user"), QStringLiteral("Ann")} +
+                          extra,
+                      h, pw);
+    };
+    const QStringList ids = {QStringLiteral("--file"), source, QStringLiteral("--category"),
+                             QStringLiteral("Papers")};
+    const Result first = import(ids);
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}\n$")).match(first.out).hasMatch())
+        << first.out.toStdString();
+    const Result second = import(ids);
+    ASSERT_EQ(second.code, 0) << second.err.toStdString();
+    const Result linked = import({QStringLiteral("--file"), source, QStringLiteral("--link")});
+    ASSERT_EQ(linked.code, 0) << linked.err.toStdString();
+
+    tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
+    const QString day = QStringLiteral("\\doc\\%1\\%2\\%3\\")
+                            .arg(tavlo::test::TextOf(db, QStringLiteral("select MemberNo from "
+                                                                        "Member where "
+                                                                        "DisplayName = 'Ann'")))
+                            .arg(QDate::currentDate().year())
+                            .arg(QDate::currentDate().month());
+    const auto rowOf = [&](const Result& result) {
+        return tavlo::test::TextOf(
+            db, QStringLiteral("select f.FileUrl || '|' || f.IsLocalFile || '|' || d.IsLink || "
+                               "'|' || (d.SubjectCategory <> '') from Document d join TavloFile f "
+                               "on d.DiskFile = f.ECO_ID where d.UniqueID = ") +
+                    tavlo::SqlQuote(result.out.trimmed()));
+    };
+    EXPECT_EQ(rowOf(first), day + QString::fromUtf8("年度 报告.txt|1|0|1"));
+    EXPECT_EQ(rowOf(second), day + QString::fromUtf8("年度 报告1.txt|1|0|1"));
+    EXPECT_EQ(rowOf(linked), day + QString::fromUtf8("年度 报告.txt|0|1|0"));
+    for (const Result* copied : {&first, &second}) {
+        const QString url = rowOf(*copied).section(QLatin1Char('|'), 0, 0);
+        EXPECT_EQ(tavlo::test::ReadFile(StoredPathIn(h, url)),
+                  QString::fromUtf8("第一章").toUtf8());
+    }
+    const Result listed =
+        RunCli({QStringLiteral("list"), QStringLiteral("documents"), QStringLiteral("--category"),
+                QStringLiteral("Papers"), QStringLiteral("--user"), QStringLiteral("Ann")},
+               h, pw);
+    EXPECT_EQ(Lines(listed.out).size(), 2) << listed.out.toStdString();
+
+    // What is refused stores nothing and says why.
+    const struct {
+        QStringList arguments;
+        int code;
+        const char* message;
+    } refused[] = {
+        {{QStringLiteral("--file"), h + QStringLiteral("/in/missing.txt")}, 1, "does not exist"},
+        {{QStringLiteral("--file"), h + QStringLiteral("/in")}, 1, "is not a file"},
+        {{QStringLiteral("--file"), source, QStringLiteral("--category"), QStringLiteral("None")},
+         1,
+         "None"},
+        {{QStringLiteral("--link")}, 2, "--file"},
+    };
+    for (const auto& c : refused) {
+        const Result result = import(c.arguments);
+        EXPECT_EQ(result.code, c.code) << c.message;
+        EXPECT_TRUE(result.err.contains(QLatin1String(c.message))) << result.err.toStdString();
+        EXPECT_EQ(result.out, QString());
+    }
+    EXPECT_EQ(tavlo::test::CountOf(db, QStringLiteral("select count(*) from Document")), 3);
+    EXPECT_EQ(tavlo::test::CountOf(db, QStringLiteral("select count(*) from TavloFile")), 3);
+}
+
+TEST(CommandLine, KilledDocumentImportsLeaveWholeItemsAndTheNextStartCleansUp) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVLO_HOME"), h);
+    env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
+    // 48 MB of bytes that differ from block to block, so that a torn copy shows.
+    const QString source = h + QStringLiteral("/in/big.pdf");
+    QByteArray block(1 << 20, '\0');
+    {
+        QDir().mkpath(h + QStringLiteral("/in"));
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 48; ++i) {
+            block.fill(static_cast<char>('a' + i % 26));
+            block.replace(0, 8, QByteArray::number(i).rightJustified(8, '0'));
+            ASSERT_EQ(file.write(block), block.size());
+        }
+    }
+    const QByteArray sourceHash = [&] {
+        QFile file(source);
+        file.open(QIODevice::ReadOnly);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(&file);
+        return hash.result();
+    }();
+    const QStringList arguments = {QStringLiteral("document"), QStringLiteral("import"),
+                                   QStringLiteral("--file"),   source,
+                                   QStringLiteral("--user"),   QStringLiteral("Ann")};
+    // How long a whole import takes on this machine, to spread the kills over it.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(RunCli(arguments, h, pw).code, 0);
+    const qint64 whole = std::max<qint64>(clock.elapsed(), 40);
+    constexpr int kRuns = 24;
+    for (int run = 0; run < kRuns; ++run) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TAVLO_CLI_PATH), arguments);
+        ASSERT_TRUE(process.waitForStarted(10000));
+        if (!process.waitForFinished(static_cast<int>(whole * 3 / 2 * run / kRuns))) {
+            process.kill();
+            ASSERT_TRUE(process.waitForFinished(10000));
+        }
+    }
+
+    const auto checkWholeItems = [&] {
+        tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
+        EXPECT_EQ(db.GetTable("pragma integrity_check")->ValueAsText(0), QStringLiteral("ok"));
+        // Each document has its file row and each file row its document.
+        EXPECT_EQ(tavlo::test::CountOf(
+                      db, QStringLiteral("select count(*) from Document d left join TavloFile f "
+                                         "on d.DiskFile = f.ECO_ID where f.ECO_ID is null")),
+                  0);
+        EXPECT_EQ(tavlo::test::CountOf(
+                      db, QStringLiteral("select count(*) from TavloFile f where not exists "
+                                         "(select 1 from Document d where d.DiskFile = f.ECO_ID)")),
+                  0);
+        const std::vector<StoredRow> rows = StoredRows(db);
+        QStringList stored;
+        for (const StoredRow& row : rows) {
+            const QString path = StoredPathIn(h, row.url);
+            stored.append(path);
+            EXPECT_TRUE(row.local);
+            EXPECT_EQ(row.size, 48 << 20);
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                ADD_FAILURE() << "missing " << path.toStdString();
+                continue;
+            }
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            hash.addData(&file);
+            EXPECT_EQ(hash.result(), sourceHash) << path.toStdString();
+        }
+        stored.sort();
+        return stored;
+    };
+    checkWholeItems();
+
+    // The next start removes the temporary copies and any copy without rows.
+    ASSERT_EQ(RunCli({QStringLiteral("info")}, h).code, 0);
+    const QStringList stored = checkWholeItems();
+    EXPECT_EQ(FilesUnder(h + QStringLiteral("/memberfiles")), stored);
+
+    // And an import after them is whole under a name of its own.
+    const Result after = RunCli(arguments, h, pw);
+    ASSERT_EQ(after.code, 0) << after.err.toStdString();
+    const QStringList all = checkWholeItems();
+    EXPECT_EQ(all.size(), stored.size() + 1);
+    EXPECT_EQ(FilesUnder(h + QStringLiteral("/memberfiles")), all);
 }

@@ -1,0 +1,394 @@
+#include "file_store.h"
+
+#include "core/files.h"
+#include "core/paths.h"
+#include "core/sql_text.h"
+#include "core/tavlo_error.h"
+#include "managers/file_manager.h"
+#include "managers/item_store.h"
+#include "model/stored_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavlo {
+
+namespace {
+
+constexpr qsizetype kMaxFileNameBytes = 255;
+constexpr int kMaxNumberedNames = 100000;
+constexpr qint64 kCopyChunk = 1 << 20;
+
+QString Text(const char* text) {
+    return QCoreApplication::translate("TavloTexts", text);
+}
+
+TFileImportOutcome Failed(TFileImportFailure failure, const QString& message) {
+    TFileImportOutcome outcome;
+    outcome.failure = failure;
+    outcome.message = message;
+    return outcome;
+}
+
+QString ErrnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// "<pid>-<random>.part": the pid tells whether the import that wrote it still runs.
+QString TemporaryName() {
+    return QString::number(::getpid()) + QLatin1Char('-') +
+           QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".part");
+}
+
+bool WriterIsRunning(const QString& temporaryName) {
+    bool ok = false;
+    const qint64 pid = temporaryName.section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+    if (!ok || pid <= 0) {
+        return false;
+    }
+    if (pid == ::getpid()) {
+        return true;
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::unique_ptr<TMicroContent> NewItemOf(TMicroContentType kind) {
+    switch (kind) {
+    case mtPhoto:
+        return std::make_unique<TPhoto>();
+    case mtFlash:
+        return std::make_unique<TFlash>();
+    case mtAudio:
+        return std::make_unique<TAudio>();
+    case mtVideo:
+        return std::make_unique<TVideo>();
+    default:
+        return std::make_unique<TDocument>();
+    }
+}
+
+// Copies the open source into a new file; the copy is on disk when it returns.
+// On failure the partial file stays for the caller to remove, and `failure`
+// tells a source that cannot be read from a copy that cannot be written.
+bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& error,
+              TFileImportFailure& failure) {
+    failure = TFileImportFailure::CopyFailed;
+    const QByteArray targetName = QFile::encodeName(target);
+    const int fd = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = ErrnoText(errno);
+        return false;
+    }
+    QByteArray buffer(kCopyChunk, Qt::Uninitialized);
+    copied = 0;
+    bool ok = true;
+    while (ok) {
+        const qint64 got = source.read(buffer.data(), buffer.size());
+        if (got < 0) {
+            error = source.errorString();
+            failure = TFileImportFailure::Unreadable;
+            ok = false;
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        qint64 done = 0;
+        while (done < got) {
+            const ssize_t written =
+                ::write(fd, buffer.constData() + done, static_cast<size_t>(got - done));
+            if (written < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                error = ErrnoText(errno);
+                ok = false;
+                break;
+            }
+            done += written;
+        }
+        copied += done;
+    }
+    if (ok && ::fsync(fd) != 0) {
+        error = ErrnoText(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = ErrnoText(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+enum class TPlaced { Linked, Renamed, Taken, Failed };
+
+// Gives the temporary copy its stored name, atomically and never over an
+// existing file. A hard link keeps the temporary name too, so that a kill
+// before the rows are written can still be traced back to its copy.
+TPlaced PlaceAt(const QString& temporary, const QString& target, int& error) {
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(target);
+    if (::link(from.constData(), to.constData()) == 0) {
+        return TPlaced::Linked;
+    }
+    error = errno;
+    if (error == EEXIST) {
+        return TPlaced::Taken;
+    }
+    if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS) {
+        return TPlaced::Failed;
+    }
+    // A file system without hard links: rename, still refusing a taken name.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+        return TPlaced::Renamed;
+    }
+    error = errno;
+    return error == EEXIST ? TPlaced::Taken : TPlaced::Failed;
+}
+
+// The stored relative path of a file under the files folder, with the old backslashes.
+QString StoredUrlOf(const QString& filesFolder, const QString& path) {
+    QString relative = QDir(filesFolder).relativeFilePath(path);
+    relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return QLatin1Char('\\') + relative;
+}
+
+} // namespace
+
+TMicroContentType TFileStore::KindOf(const QString& path) {
+    if (IsDocumentFile(path)) {
+        return mtDoc;
+    }
+    if (IsPhotoFile(path)) {
+        return mtPhoto;
+    }
+    if (IsFlashFile(path)) {
+        return mtFlash;
+    }
+    if (IsAudioFile(path)) {
+        return mtAudio;
+    }
+    if (IsMediaFile(path)) {
+        return mtVideo;
+    }
+    return mtDoc;
+}
+
+QString TFileStore::NumberedName(const QString& name, int number) {
+    if (number <= 0) {
+        return name;
+    }
+    // A name that starts with its only dot (a hidden file) has no extension.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    QString stem = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    const QString suffix = QString::number(number) + extension;
+    while (!stem.isEmpty() && QFile::encodeName(stem + suffix).size() > kMaxFileNameBytes) {
+        stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
+    }
+    return stem + suffix;
+}
+
+QString TFileStore::IncomingFolder(const QString& filesFolder) {
+    return JoinPath(filesFolder, QStringLiteral(".incoming"));
+}
+
+TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& today) {
+    const QFileInfo source(request.sourcePath);
+    const QString sourcePath = source.absoluteFilePath();
+    if (request.sourcePath.isEmpty() || !source.exists()) {
+        return Failed(TFileImportFailure::Missing,
+                      Text("The file \"%1\" does not exist.").arg(request.sourcePath));
+    }
+    if (!source.isFile()) {
+        return Failed(TFileImportFailure::NotAFile,
+                      Text("\"%1\" is not a file.").arg(request.sourcePath));
+    }
+    QFile input(sourcePath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        return Failed(TFileImportFailure::Unreadable,
+                      Text("Cannot read \"%1\": %2").arg(request.sourcePath, input.errorString()));
+    }
+
+    TFileImportOutcome outcome;
+    outcome.kind = KindOf(source.fileName());
+    const QString folder = StorageFolderFor(source.fileName(), request.memberNo, today);
+    // The files folder first: reading it makes the server row when it is gone.
+    const QString filesFolder = files_.GetFilesFolder();
+    std::unique_ptr<TTavloServer> server = files_.GetActiveServer();
+    if (!server) {
+        return Failed(TFileImportFailure::StoreFailed, Text("There is no active file store."));
+    }
+
+    QString storedName = source.fileName();
+    QString placed;    // the copy under its stored name, once there
+    QString temporary; // the copy under its temporary name, while there
+    if (request.mode == TFileStoreMode::Link) {
+        outcome.size = source.size();
+        outcome.storedPath = sourcePath;
+    } else {
+        const QString incoming = IncomingFolder(filesFolder);
+        const QString targetFolder = JoinPath(filesFolder, StoredPathToNative(folder));
+        if (!EnsureFolder(incoming) || !EnsureFolder(targetFolder)) {
+            return Failed(TFileImportFailure::CopyFailed,
+                          Text("Cannot create the folder \"%1\".").arg(targetFolder));
+        }
+        temporary = JoinPath(incoming, TemporaryName());
+        QString error;
+        TFileImportFailure failure = TFileImportFailure::None;
+        if (!CopyInto(input, temporary, outcome.size, error, failure)) {
+            QFile::remove(temporary);
+            return Failed(failure,
+                          failure == TFileImportFailure::Unreadable
+                              ? Text("Cannot read \"%1\": %2").arg(request.sourcePath, error)
+                              : Text("Cannot copy \"%1\": %2").arg(request.sourcePath, error));
+        }
+        bool renamed = false;
+        for (int number = 0; number < kMaxNumberedNames && placed.isEmpty(); ++number) {
+            const QString name = NumberedName(source.fileName(), number);
+            int placeError = 0;
+            switch (PlaceAt(temporary, JoinPath(targetFolder, name), placeError)) {
+            case TPlaced::Renamed:
+                renamed = true;
+                [[fallthrough]];
+            case TPlaced::Linked:
+                storedName = name;
+                placed = JoinPath(targetFolder, name);
+                break;
+            case TPlaced::Taken:
+                break;
+            case TPlaced::Failed:
+                QFile::remove(temporary);
+                return Failed(
+                    TFileImportFailure::CopyFailed,
+                    Text("Cannot copy \"%1\": %2").arg(request.sourcePath, ErrnoText(placeError)));
+            }
+        }
+        if (renamed) {
+            temporary.clear();
+        }
+        if (placed.isEmpty()) {
+            QFile::remove(temporary);
+            return Failed(TFileImportFailure::CopyFailed,
+                          Text("Cannot copy \"%1\": no free name is left in \"%2\".")
+                              .arg(request.sourcePath, targetFolder));
+        }
+        outcome.storedPath = placed;
+    }
+
+    TTavloFile file;
+    file.Owner = request.ownerId;
+    file.FileUrl = folder + storedName;
+    // The extension by the same rule as the numbered names: ".bashrc" has none.
+    const qsizetype dot = source.fileName().lastIndexOf(QLatin1Char('.'));
+    file.FileType = dot > 0 ? source.fileName().mid(dot) : QString();
+    file.FileSize = outcome.size;
+    file.FileServer = server->ECO_ID;
+    file.SourceName = sourcePath;
+    file.SourcePath = sourcePath;
+    file.FileName = storedName;
+    file.IsLocalFile = request.mode == TFileStoreMode::Copy;
+    file.Title = source.fileName();
+
+    std::unique_ptr<TMicroContent> item = NewItemOf(outcome.kind);
+    item->Title = request.title.trimmed().isEmpty() ? source.fileName() : request.title;
+    item->Owner = request.ownerId;
+    item->SubjectCategory = request.categoryId;
+    item->OwningPost = request.owningPostId;
+    item->IsLink = request.mode == TFileStoreMode::Link;
+    if (auto* document = dynamic_cast<TDocument*>(item.get())) {
+        document->DiskFile = file.ECO_ID;
+        document->DocSize = outcome.size;
+    } else if (auto* media = dynamic_cast<TMediaContent*>(item.get())) {
+        media->TavloFile = file.ECO_ID;
+        media->Size = outcome.size;
+    }
+
+    try {
+        TTransactionGuard transaction(factory_.Database());
+        file.SetFactory(&factory_);
+        file.Save();
+        items_.StoreItem(*item, request.tags, request.ownerId);
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        // The copy is ours and nothing refers to it: it goes with the rows.
+        if (!placed.isEmpty()) {
+            QFile::remove(placed);
+        }
+        if (!temporary.isEmpty()) {
+            QFile::remove(temporary);
+        }
+        const auto* error = dynamic_cast<const ETavloError*>(&e);
+        return Failed(TFileImportFailure::StoreFailed,
+                      Text("Cannot store \"%1\": %2")
+                          .arg(request.sourcePath, error != nullptr
+                                                       ? error->Message()
+                                                       : QString::fromLocal8Bit(e.what())));
+    }
+    if (!temporary.isEmpty()) {
+        QFile::remove(temporary);
+    }
+    outcome.fileUrl = file.FileUrl;
+    outcome.fileEcoId = file.ECO_ID;
+    outcome.itemEcoId = item->ECO_ID;
+    outcome.itemId = item->UniqueID;
+    return outcome;
+}
+
+int TFileStore::RemoveStrayTemporaries(TPersistFactory& factory, const QString& filesFolder) {
+    const QString incoming = IncomingFolder(filesFolder);
+    const QStringList strays =
+        QDir(incoming).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    int removed = 0;
+    for (const QString& name : strays) {
+        if (WriterIsRunning(name)) {
+            continue;
+        }
+        const QString path = JoinPath(incoming, name);
+        struct stat stray {};
+        if (::stat(QFile::encodeName(path).constData(), &stray) != 0) {
+            continue;
+        }
+        // A second name of the same file is a copy moved into place whose
+        // rows were never written, unless a row names it after all.
+        if (stray.st_nlink > 1 && factory.Connection() != nullptr) {
+            QDirIterator files(filesFolder, QDir::Files | QDir::Hidden | QDir::System,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString other = files.next();
+                if (other.startsWith(incoming + QLatin1Char('/'))) {
+                    continue;
+                }
+                struct stat found {};
+                if (::lstat(QFile::encodeName(other).constData(), &found) != 0 ||
+                    found.st_ino != stray.st_ino || found.st_dev != stray.st_dev) {
+                    continue;
+                }
+                const auto rows = TTavloFilePersist(factory.Connection())
+                                      .List(QStringLiteral(" FileUrl = ") +
+                                            SqlQuote(StoredUrlOf(filesFolder, other)));
+                if (!rows && QFile::remove(other)) {
+                    ++removed;
+                }
+            }
+        }
+        if (QFile::remove(path)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+} // namespace tavlo

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/content_items.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tavlo {
+
+class TFileManager;
+class TItemStore;
+class TPersistFactory;
+
+// How an imported file is kept: a copy in the files folder, or a link to the
+// file where it lies.
+enum class TFileStoreMode { Copy, Link };
+
+// What to import, and for whom.
+struct TFileImport {
+    QString sourcePath; // a native path
+    TFileStoreMode mode = TFileStoreMode::Copy;
+    QString ownerId;      // the member's ECO_ID
+    QString memberNo;     // the member's number: it names the stored folder
+    QString categoryId;   // the subject category's ECO_ID; "" for none
+    QString owningPostId; // the post the item belongs to; "" for none
+    QString title;        // "" gives the file's name
+    QString tags;         // tag text as the editors take it
+};
+
+enum class TFileImportFailure {
+    None,
+    Missing,     // no such file
+    NotAFile,    // a folder or a device
+    Unreadable,  // cannot be opened or read
+    CopyFailed,  // the copy could not be written (a full disk, a folder we may not write)
+    StoreFailed, // the rows could not be written
+};
+
+struct TFileImportOutcome {
+    TFileImportFailure failure = TFileImportFailure::None;
+    QString message; // for the user, when it failed
+    TMicroContentType kind = mtDoc;
+    QString itemId; // the new item's UniqueID
+    QString itemEcoId;
+    QString fileEcoId;
+    QString fileUrl;    // the stored relative path
+    QString storedPath; // where the file lies: the copy, or the linked source
+    qint64 size = 0;
+
+    bool Ok() const noexcept { return failure == TFileImportFailure::None; }
+};
+
+// The one way a file becomes an item. A copy is written under a temporary name
+// and moved into place under a free name; the rows follow in one transaction
+// only after that. A kill at any moment leaves a whole item or none; what a
+// killed copy leaves behind goes at the next start (RemoveStrayTemporaries).
+class TFileStore {
+public:
+    TFileStore(TPersistFactory& factory, TFileManager& files, TItemStore& items)
+        : factory_(factory)
+        , files_(files)
+        , items_(items) {}
+
+    TFileImportOutcome Import(const TFileImport& request,
+                              const QDate& today = QDate::currentDate());
+
+    // The item kind of a file, by its extension (".rar" a document, ".flv" flash).
+    static TMicroContentType KindOf(const QString& path);
+
+    // The stored name in a folder that holds the taken names: "a.txt", then
+    // "a1.txt", "a2.txt"; a name too long for the file system is shortened.
+    static QString NumberedName(const QString& name, int number);
+
+    // Removes what killed imports left in the files folder: their temporary
+    // copies and a copy moved into place whose rows were never written. Files
+    // of imports still running are left alone. Returns how many were removed.
+    static int RemoveStrayTemporaries(TPersistFactory& factory, const QString& filesFolder);
+
+    // The folder of the temporary copies, inside the files folder so that a
+    // rename moves them into place.
+    static QString IncomingFolder(const QString& filesFolder);
+
+private:
+    TPersistFactory& factory_;
+    TFileManager& files_;
+    TItemStore& items_;
+};
+
+} // namespace tavlo
