@@ -5,6 +5,7 @@
 #include "core/stored_date_time.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 namespace tavlo {
 
@@ -268,6 +269,149 @@ std::unique_ptr<TContact> AdbManager::AddContact(const QString& ownerId,
     }
     transaction.Commit();
     return contact;
+}
+
+TVCardImportReport AdbManager::ImportVCards(const QString& ownerId, const QByteArray& data,
+                                            const QString& groupId) {
+    TVCardImportReport report;
+    TVCardReadResult read = ReadVCards(data);
+    report.skipped = std::move(read.errors);
+    for (TVCard& card : read.cards) {
+        try {
+            TTransactionGuard transaction(factory_->Database());
+            const bool updated = StoreCard(ownerId, card, groupId);
+            transaction.Commit();
+            (updated ? report.updated : report.imported) += 1;
+        } catch (const std::exception& error) {
+            report.skipped.push_back({card.line, QString::fromUtf8(error.what())});
+        }
+    }
+    std::sort(report.skipped.begin(), report.skipped.end(),
+              [](const TVCardError& a, const TVCardError& b) { return a.line < b.line; });
+    return report;
+}
+
+bool AdbManager::StoreCard(const QString& ownerId, TVCard& card, const QString& groupId) {
+    TContact& incoming = *card.contact;
+    TContactPersist persist(factory_->Connection());
+    QString uid = incoming.UniqueID;
+    auto existing = persist.ByUniqueID(uid);
+    // Another member's contact of that UID is never touched: this member's
+    // copy gets an id of its own that the same card finds again.
+    if (existing && existing->Owner != ownerId) {
+        uid = QString::fromLatin1(
+            QCryptographicHash::hash((ownerId + QLatin1Char('\n') + uid).toUtf8(),
+                                     QCryptographicHash::Md5)
+                .toHex());
+        existing = persist.ByUniqueID(uid);
+        if (existing && existing->Owner != ownerId) {
+            throw std::runtime_error("UID belongs to another member's contact");
+        }
+    }
+    QString group = groupId;
+    if (group.isEmpty() && !card.groupTitle.isEmpty()) {
+        group = GroupForCard(ownerId, card.groupTitle);
+    }
+    if (existing) {
+        existing = Attached(std::move(existing), factory_);
+        if (group.isEmpty()) {
+            // A card without category leaves the contact where it was filed.
+            group = existing->ContactGroup;
+        }
+        if (group != existing->ContactGroup) {
+            CountInGroup(existing->ContactGroup, -1);
+            CountInGroup(group, +1);
+        }
+        existing->FirstName = incoming.FirstName;
+        existing->LastName = incoming.LastName;
+        existing->NickName = incoming.NickName;
+        existing->OrgName = incoming.OrgName;
+        existing->JobTitle = incoming.JobTitle;
+        existing->Url = incoming.Url;
+        existing->Note = incoming.Note;
+        existing->Birthday = incoming.Birthday;
+        existing->Aniversary = incoming.Aniversary;
+        existing->ContactGroup = group;
+        existing->Modified = QDateTime::currentDateTime();
+        // The card's parts replace the stored ones.
+        for (const char* table : {"ContactEmail", "ContactIM", "ContactPhone", "ContactAddress"}) {
+            factory_->Database().ExecSQL((QLatin1String(" delete from ") + QLatin1String(table) +
+                                          QLatin1String(" where Contact = ") +
+                                          SqlQuote(existing->ECO_ID))
+                                             .toUtf8());
+        }
+        existing->Emails = std::move(incoming.Emails);
+        existing->IMs = std::move(incoming.IMs);
+        existing->Phones = std::move(incoming.Phones);
+        existing->Addresses = std::move(incoming.Addresses);
+        existing->SaveWithParts();
+        return true;
+    }
+    auto book = GetDefaultAddressBook(ownerId, ownerId);
+    book->ContactCount += 1;
+    book->Save();
+    incoming.UniqueID = uid;
+    incoming.SetFactory(factory_);
+    incoming.Owner = ownerId;
+    incoming.AddressBook = book->ECO_ID;
+    incoming.ContactGroup = group;
+    incoming.SaveWithParts();
+    CountInGroup(group, +1);
+    return false;
+}
+
+QString AdbManager::GroupForCard(const QString& ownerId, const QString& title) {
+    if (auto group = FindContactGroup({.ownerId = ownerId, .title = title})) {
+        return group->ECO_ID;
+    }
+    auto book = GetDefaultAddressBook(ownerId, ownerId);
+    book->GroupCount += 1;
+    book->Save();
+    TContactGroup group;
+    group.SetFactory(factory_);
+    group.Title = title;
+    group.Owner = ownerId;
+    group.AddressBook = book->ECO_ID;
+    group.Save();
+    return group.ECO_ID;
+}
+
+void AdbManager::CountInGroup(const QString& groupId, int change) {
+    if (groupId.isEmpty()) {
+        return;
+    }
+    if (auto group = TContactGroupPersist(factory_->Connection()).ByEcoID(groupId)) {
+        group = Attached(std::move(group), factory_);
+        group->ContactCount = std::max<qint64>(0, group->ContactCount + change);
+        group->Save();
+    }
+}
+
+QByteArray AdbManager::ExportVCards(const TVCardExportCriteria& criteria) {
+    QByteArray out;
+    // Without a member the condition would take every member's contacts.
+    if (criteria.ownerId.trimmed().isEmpty()) {
+        return out;
+    }
+    const QString condition = TSqlCriteria()
+                                  .Equals(QStringLiteral("OWNER"), criteria.ownerId.trimmed())
+                                  .Equals(QStringLiteral("CONTACTGROUP"), criteria.groupId)
+                                  .Text();
+    auto contacts = TContactPersist(factory_->Connection())
+                        .Select(condition, QStringLiteral("LASTNAME, FIRSTNAME, UNIQUEID"));
+    if (!contacts) {
+        return out;
+    }
+    QHash<QString, QString> titles;
+    for (const auto& contact : *contacts) {
+        const QString& groupId = contact->ContactGroup;
+        if (!groupId.isEmpty() && !titles.contains(groupId)) {
+            auto group = TContactGroupPersist(factory_->Connection()).ByEcoID(groupId);
+            titles.insert(groupId, group ? group->Title : QString());
+        }
+        out += WriteVCard(*contact, titles.value(groupId), criteria.version);
+    }
+    return out;
 }
 
 } // namespace tavlo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "address_book.h"
+#include "vcard.h"
 
 #include <QDateTime>
 #include <QString>
@@ -71,6 +72,21 @@ struct TContactListCriteria {
     QString groupId{};
 };
 
+// What a vCard import did: cards stored new, cards that updated a contact of
+// the same UID, and the cards skipped with the line and the fault.
+struct TVCardImportReport {
+    int imported = 0;
+    int updated = 0;
+    std::vector<TVCardError> skipped;
+};
+
+// Which contacts ExportVCards writes; an empty group is the whole book.
+struct TVCardExportCriteria {
+    QString ownerId{};
+    QString groupId{};
+    TVCardVersion version = TVCardVersion::V30;
+};
+
 // An empty result is no list at all (nullopt).
 using TContactNodeList = std::optional<std::vector<RContactNode>>;
 
@@ -107,6 +123,16 @@ public:
     // counts it in the book and the group; all in one transaction.
     std::unique_ptr<TContact> AddContact(const QString& ownerId, const TNewContactInput& input);
 
+    // Stores every readable card of a vCard file for the member, each in one
+    // transaction: a card whose UID names one of the member's contacts
+    // replaces its fields and parts, any other makes a contact in the
+    // default book. The contact is filed in groupId when given, else in the
+    // group titled by its first category (made when missing).
+    TVCardImportReport ImportVCards(const QString& ownerId, const QByteArray& data,
+                                    const QString& groupId = {});
+    // The member's contacts, or one group's, as one vCard file.
+    QByteArray ExportVCards(const TVCardExportCriteria& criteria);
+
     // Delete the one row named by the row's EcoId and LoadKey; its parts,
     // or a group's contacts, stay. Failures are ignored; a row without id
     // and key deletes nothing.
@@ -115,6 +141,10 @@ public:
 
 private:
     void DeleteRow(const QString& table, const RContactNode& node);
+    // One card in the open transaction; true when it updated a contact.
+    bool StoreCard(const QString& ownerId, TVCard& card, const QString& groupId);
+    QString GroupForCard(const QString& ownerId, const QString& title);
+    void CountInGroup(const QString& groupId, int change);
 
     TPersistFactory* factory_;
 };

@@ -3,6 +3,9 @@
 
 #include "addressbook/adb_manager.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include <optional>
 
 namespace tavlo::cli {
@@ -98,6 +101,89 @@ int Groups(Context& context) {
         for (const RContactNode& row : *rows) {
             WriteRow(context.out, {row.Key, row.Name});
         }
+    }
+    return kDone;
+}
+
+int ContactsImport(Context& context) {
+    QCommandLineParser parser;
+    const Session session = OpenSession(
+        context, parser,
+        SessionRequest{
+            .options =
+                [](QCommandLineParser& options) {
+                    options.addPositionalArgument(QStringLiteral("file"),
+                                                  QStringLiteral("The vCard file."));
+                    AddOption(options, "group", "Group title (else each card's category).", "G");
+                },
+            .check =
+                [&context](const QCommandLineParser& options) {
+                    if (options.positionalArguments().size() != 1) {
+                        context.err << "tavlo-cli contacts import: give one vCard file" << Qt::endl;
+                        return kUsage;
+                    }
+                    return kDone;
+                },
+            .positional = true,
+        });
+    if (!session) {
+        return session.failure;
+    }
+    tavlo::AdbManager* book = session.app->AdbManager();
+    const QString owner = session.member->ECO_ID;
+    const std::optional<QString> groupId = GroupOption(context, parser, *book, owner);
+    if (!groupId) {
+        return kFailed;
+    }
+    const QString path = parser.positionalArguments().constFirst();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        context.err << "tavlo-cli contacts import: cannot read " << path << Qt::endl;
+        return kFailed;
+    }
+    const TVCardImportReport report = book->ImportVCards(owner, file.readAll(), *groupId);
+    WriteRow(context.out, {QStringLiteral("imported"), QString::number(report.imported)});
+    WriteRow(context.out, {QStringLiteral("updated"), QString::number(report.updated)});
+    for (const TVCardError& skipped : report.skipped) {
+        WriteRow(context.err, {QStringLiteral("skipped"),
+                               QStringLiteral("line %1").arg(skipped.line), skipped.message});
+    }
+    return report.skipped.empty() ? kDone : kFailed;
+}
+
+int ContactsExport(Context& context) {
+    QCommandLineParser parser;
+    const Session session = OpenSession(context, parser, [](QCommandLineParser& options) {
+        AddOption(options, "to", "The vCard file to write.", "FILE");
+        AddOption(options, "group", "Group title.", "G");
+        AddOption(options, "version", "3.0 (default) or 4.0.", "V");
+    });
+    if (!session) {
+        return session.failure;
+    }
+    const auto path = Required(context, parser, QStringLiteral("to"));
+    if (!path) {
+        return kUsage;
+    }
+    const QString version = parser.value(QStringLiteral("version"));
+    if (!version.isEmpty() && version != QLatin1String("3.0") && version != QLatin1String("4.0")) {
+        context.err << "tavlo-cli contacts export: --version is 3.0 or 4.0" << Qt::endl;
+        return kUsage;
+    }
+    tavlo::AdbManager* book = session.app->AdbManager();
+    const QString owner = session.member->ECO_ID;
+    const std::optional<QString> groupId = GroupOption(context, parser, *book, owner);
+    if (!groupId) {
+        return kFailed;
+    }
+    const QByteArray cards = book->ExportVCards(
+        {.ownerId = owner,
+         .groupId = *groupId,
+         .version = version == QLatin1String("4.0") ? TVCardVersion::V40 : TVCardVersion::V30});
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(cards) != cards.size() || !file.commit()) {
+        context.err << "tavlo-cli contacts export: cannot write " << *path << Qt::endl;
+        return kFailed;
     }
     return kDone;
 }

@@ -33,6 +33,8 @@ int Tasks(Context& context);
 // cli_contacts.cpp: a member's address book
 int ContactAdd(Context& context);
 int Contacts(Context& context);
+int ContactsImport(Context& context);
+int ContactsExport(Context& context);
 int Groups(Context& context);
 
 // cli_blog.cpp: blogs, their accounts and publishing
