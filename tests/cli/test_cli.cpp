@@ -287,6 +287,58 @@ TEST(CommandLine, NotesAndActivitiesAreStoredAndListedWithTagsAndCategories) {
     EXPECT_TRUE(backup.out.startsWith(h + QStringLiteral("/saved/Tavlo Desktop/1001/")));
 }
 
+TEST(CommandLine, ContactsImportAndExportVCardFiles) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    const auto run = [&](QStringList arguments) {
+        arguments << QStringLiteral("--user") << QStringLiteral("Ann");
+        return RunCli(arguments, h, pw);
+    };
+    const QString in = h + QStringLiteral("/in.vcf");
+    tavlo::test::WriteFile(
+        in, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:\xE7\x8E\x8B;\xE5\xB0\x8F\xE6\x98\x8E;;;\r\n"
+            "TEL;TYPE=CELL:139\r\nUID:u1\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roe;Rita;;;\r\nUID:u2\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Bad;Card;;;\r\nno colon\r\nEND:VCARD\r\n");
+    const Result first = run({QStringLiteral("contacts"), QStringLiteral("import"), in});
+    EXPECT_EQ(first.code, 1) << "a skipped card fails the command";
+    EXPECT_EQ(Lines(first.out), tavlo::test::Strings({"imported\t2", "updated\t0"}));
+    EXPECT_TRUE(first.err.startsWith(QStringLiteral("skipped\tline 15\t")))
+        << first.err.toStdString();
+
+    const Result again = run({QStringLiteral("contacts"), QStringLiteral("import"), in,
+                              QStringLiteral("--group"), QStringLiteral("Friends")});
+    EXPECT_EQ(Lines(again.out), tavlo::test::Strings({"imported\t0", "updated\t2"}));
+    const QStringList friends = Lines(
+        run({QStringLiteral("contacts"), QStringLiteral("--group"), QStringLiteral("Friends")})
+            .out);
+    ASSERT_EQ(friends.size(), 2);
+    EXPECT_TRUE(friends.join(QLatin1Char('\n'))
+                    .contains(QString::fromUtf8(
+                        "\t\xE5\xB0\x8F\xE6\x98\x8E\t\xE7\x8E\x8B\tFriends\t\t139")));
+
+    const QString out = h + QStringLiteral("/out.vcf");
+    const Result exported =
+        run({QStringLiteral("contacts"), QStringLiteral("export"), QStringLiteral("--to"), out,
+             QStringLiteral("--group"), QStringLiteral("Friends"), QStringLiteral("--version"),
+             QStringLiteral("4.0")});
+    ASSERT_EQ(exported.code, 0) << exported.err.toStdString();
+    const QByteArray cards = tavlo::test::ReadFile(out);
+    EXPECT_EQ(cards.count("BEGIN:VCARD\r\nVERSION:4.0\r\n"), 2);
+    EXPECT_TRUE(cards.contains("FN:\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E\r\n"));
+    EXPECT_TRUE(cards.contains("CATEGORIES:Friends\r\n"));
+    EXPECT_EQ(run({QStringLiteral("contacts"), QStringLiteral("export"), QStringLiteral("--to"),
+                   out, QStringLiteral("--version"), QStringLiteral("2.1")})
+                  .code,
+              2);
+    EXPECT_EQ(run({QStringLiteral("contacts"), QStringLiteral("import"), out,
+                   QStringLiteral("--group"), QStringLiteral("Nobody")})
+                  .code,
+              1);
+}
+
 TEST(CommandLine, BlogAccountsAndPublishingANoteToALocalPeer) {
     tavlo::test::RpcPeer peer;
     ASSERT_GT(peer.port, 0) << "the Python peer did not start: " << peer.error.toStdString();
