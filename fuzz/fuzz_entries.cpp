@@ -1,5 +1,6 @@
 #include "fuzz_entries.h"
 
+#include "addressbook/vcard.h"
 #include "blog/blog_discovery.h"
 #include "blog/xmlrpc.h"
 #include "core/ini_file.h"
@@ -119,6 +120,22 @@ int StoredDateTime(const std::uint8_t* data, std::size_t size) {
     return Guarded([&] { (void)ParseStoredDateTime(QString::fromUtf8(Bytes(data, size))); });
 }
 
+int VCard(const std::uint8_t* data, std::size_t size) {
+    const TVCardReadResult read = ReadVCards(Bytes(data, size));
+    // Whatever was read, written in either version, reads back as one card.
+    for (const TVCard& card : read.cards) {
+        for (const TVCardVersion version : {TVCardVersion::V30, TVCardVersion::V40}) {
+            const TVCardReadResult again =
+                ReadVCards(WriteVCard(*card.contact, card.groupTitle, version));
+            if (again.cards.size() != 1 || !again.errors.empty() ||
+                again.cards[0].contact->UniqueID != card.contact->UniqueID) {
+                __builtin_trap();
+            }
+        }
+    }
+    return 0;
+}
+
 const std::vector<NamedEntry>& Entries() {
     static const std::vector<NamedEntry> entries = {
         {"xmlrpc_response", XmlRpcResponse},
@@ -126,6 +143,7 @@ const std::vector<NamedEntry>& Entries() {
         {"ini_file", IniFile},
         {"tavlo_config", TavloConfigFile},
         {"stored_date_time", StoredDateTime},
+        {"vcard", VCard},
     };
     return entries;
 }

@@ -21,6 +21,8 @@ int IniFile(const std::uint8_t* data, std::size_t size);
 int TavloConfigFile(const std::uint8_t* data, std::size_t size);
 // A date-time as stored in the database.
 int StoredDateTime(const std::uint8_t* data, std::size_t size);
+// A vCard file, each card read written again and read back.
+int VCard(const std::uint8_t* data, std::size_t size);
 
 struct NamedEntry {
     const char* name; // the folder of its inputs under fuzz/corpus and fuzz/regressions

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer program for a while:
 #   scripts/fuzz.sh TARGET SECONDS
-# TARGET: xmlrpc_response, discovery_page, ini_file, tavlo_config or stored_date_time.
+# TARGET: xmlrpc_response, discovery_page, ini_file, tavlo_config, stored_date_time or vcard.
 # The seeds in fuzz/corpus/TARGET stay as they are; what the run finds new goes
 # to build-fuzz/corpus/TARGET, a failing input to build-fuzz/crashes/TARGET/.
 # Once mended, copy the input into fuzz/regressions/TARGET/: the tests replay it.
