@@ -197,8 +197,25 @@ QByteArray DecodeQuotedPrintable(const QByteArray& text) {
     return bytes;
 }
 
+// Line ends as the writer keeps them: a CR, alone or before LF, is one LF.
+QString NormalizedLineEnds(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::optional<QString> DecodeText(const TProperty& property, bool version21);
+
 // The value as text, escapes still in; none for a binary value.
 std::optional<QString> DecodeValue(const TProperty& property, bool version21) {
+    std::optional<QString> text = DecodeText(property, version21);
+    if (text) {
+        *text = NormalizedLineEnds(*text);
+    }
+    return text;
+}
+
+std::optional<QString> DecodeText(const TProperty& property, bool version21) {
     QByteArray bytes = property.value;
     for (const QString& encoding : property.Param("ENCODING")) {
         const QString upper = encoding.toUpper();
@@ -293,6 +310,12 @@ QString NormalizedUid(const QString& text) {
     const QUuid uuid = QUuid::fromString(uid);
     if (!uuid.isNull()) {
         return uuid.toString(QUuid::Id128);
+    }
+    // The writer turns 32 hexadecimal digits into a urn:uuid in 4.0, which
+    // reads back in lower case.
+    static const QRegularExpression id128(QStringLiteral("^[0-9a-fA-F]{32}$"));
+    if (id128.match(uid).hasMatch()) {
+        return uid.toLower();
     }
     return text.trimmed();
 }

@@ -233,7 +233,7 @@ TEST(VCard, DetailsOfForeignCards) {
     EXPECT_EQ(simon.OrgName, QStringLiteral("Viagenie"));
     const TVCardReadResult v21 = ReadVCards(QByteArray(kForeign[3].text));
     const TContact& zhang = *v21.cards.at(0).contact;
-    EXPECT_EQ(zhang.Note, QStringLiteral("a\r\nb"));
+    EXPECT_EQ(zhang.Note, QStringLiteral("a\nb")) << "line ends as the writer keeps them";
     EXPECT_EQ(zhang.Addresses.at(0)->AddressType, QStringLiteral("H"));
     const TVCardReadResult apple = ReadVCards(QByteArray(kForeign[2].text));
     ASSERT_EQ(apple.cards.at(0).contact->IMs.size(), 1u);
