@@ -215,7 +215,14 @@ TframFckEditor::TframFckEditor(QWidget* parent)
     LoadEditorPage();
 }
 
-TframFckEditor::~TframFckEditor() = default;
+TframFckEditor::~TframFckEditor() {
+    // The page answers its pending scripts while it goes: take it down while
+    // this is still a whole editor, with nothing left waiting for an answer.
+    state_ = PageState::Broken;
+    delete browser_;
+    browser_ = nullptr;
+    page_ = nullptr;
+}
 
 QString TframFckEditor::EditorPagePath() {
     const QString other = qEnvironmentVariable("TAVLO_EDITOR_PAGE");
