@@ -51,6 +51,14 @@ Result RunCli(const QStringList& arguments, const QString& home,
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The environment of a child tavlo-cli on that data home with that password.
+QProcessEnvironment CliEnvironment(const QString& home, const QString& password) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVLO_HOME"), home);
+    env.insert(QStringLiteral("TAVLO_PASSWORD"), password);
+    return env;
+}
+
 // Adds the member Ann with that password.
 bool AddAnn(const QString& home, const QString& password) {
     return RunCli({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
@@ -518,9 +526,7 @@ TEST(CommandLine, StoredTextsPrintAsOneLineEachAndForeignBytesAreRefused) {
 
     // An argument that is not UTF-8 is refused before anything is stored.
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVLO_HOME"), h);
-    env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
+    QProcessEnvironment env = CliEnvironment(h, pw);
     process.setProcessEnvironment(env);
     // QProcess hands arguments over as UTF-8: the foreign bytes go through a shell.
     process.start(
@@ -553,9 +559,7 @@ TEST(CommandLine, TwoProgramsSavingAtOnceLoseNoSave) {
             " \"$0\" note add --title \"$1 $i\" --tags \"t$i, shared\" --user Ann >/dev/null"
             " || failed=$((failed+1)); done; echo $failed")
             .arg(kSaves);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVLO_HOME"), h);
-    env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
+    QProcessEnvironment env = CliEnvironment(h, pw);
     QProcess first;
     QProcess second;
     for (auto* p : {&first, &second}) {
@@ -580,9 +584,7 @@ TEST(CommandLine, KilledSavesAndBackupsLeaveWholeItemsAndASoundDatabase) {
     const QString h = home.path();
     const QString pw = QStringLiteral("pw");
     ASSERT_TRUE(AddAnn(h, pw));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVLO_HOME"), h);
-    env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
+    QProcessEnvironment env = CliEnvironment(h, pw);
     const QString content = QStringLiteral("<p>%1</p>").arg(QString(20000, QLatin1Char('z')));
     const QString target = h + QStringLiteral("/saved");
     // How long a whole save takes on this machine, to spread the kills over it.
@@ -902,9 +904,7 @@ TEST(CommandLine, KilledDocumentImportsLeaveWholeItemsAndTheNextStartCleansUp) {
     const QString h = home.path();
     const QString pw = QStringLiteral("pw");
     ASSERT_TRUE(AddAnn(h, pw));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVLO_HOME"), h);
-    env.insert(QStringLiteral("TAVLO_PASSWORD"), pw);
+    QProcessEnvironment env = CliEnvironment(h, pw);
     // 48 MB of bytes that differ from block to block, so that a torn copy shows.
     const QString source = h + QStringLiteral("/in/big.pdf");
     QByteArray block(1 << 20, '\0');
