@@ -22,34 +22,33 @@ namespace {
 // The folder below a backup target that holds every backup of the program.
 const QString kBackupFolderName = QStringLiteral("Tavlo Desktop");
 
-// The device of a path, or of its nearest existing folder.
-dev_t DeviceOf(const QString& path) {
+// The path when it exists, else its nearest existing folder; empty when none does.
+QString NearestExisting(const QString& path) {
     QString probe = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    struct stat info {};
-    while (!probe.isEmpty()) {
-        if (::stat(QFile::encodeName(probe).constData(), &info) == 0) {
-            return info.st_dev;
-        }
+    while (!QFileInfo::exists(probe)) {
         const QString parent = QFileInfo(probe).path();
         if (parent == probe) {
-            break;
+            return {};
         }
         probe = parent;
     }
-    return 0;
+    return probe;
+}
+
+// The device of a path, or of its nearest existing folder.
+dev_t DeviceOf(const QString& path) {
+    const QString probe = NearestExisting(path);
+    struct stat info {};
+    if (probe.isEmpty() || ::stat(QFile::encodeName(probe).constData(), &info) != 0) {
+        return 0;
+    }
+    return info.st_dev;
 }
 
 // True when the nearest existing folder of a path is one that cannot be written.
 bool NearestFolderIsReadOnly(const QString& path) {
-    QFileInfo probe(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    while (!probe.exists()) {
-        const QFileInfo parent(probe.path());
-        if (parent.filePath() == probe.filePath()) {
-            return false;
-        }
-        probe = parent;
-    }
-    return probe.isDir() && !probe.isWritable();
+    const QFileInfo probe(NearestExisting(path));
+    return probe.exists() && probe.isDir() && !probe.isWritable();
 }
 
 // A backup killed half way leaves its unfinished copy, or, killed in the
