@@ -128,7 +128,12 @@ QString AddTag(const QString& tagText, const QString& tag) {
 }
 
 QString RemoveTag(const QString& tagText, const QString& tag) {
-    QStringList pieces = TTagManager::SplitTagText(tagText);
+    QStringList pieces;
+    for (const QString& piece : TTagManager::SplitTagText(tagText)) {
+        if (!piece.trimmed().isEmpty()) {
+            pieces.append(piece.trimmed());
+        }
+    }
     const QString removed = tag.trimmed();
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (pieces.at(i).trimmed().compare(removed, Qt::CaseInsensitive) == 0) {
