@@ -177,6 +177,12 @@ int main(int argc, char* argv[]) {
     window.setWindowState(Qt::WindowNoState);
     // Wide enough for the widest ribbon page without its scroll bar.
     window.resize(1360, 720);
+    if (auto* start = qobject_cast<tavlo::ui::TframeWorkItemList*>(
+            window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities))) {
+        window.show();
+        start->EditPIM->Editor->WaitUntilReady(20000);
+        QTest::qWait(1000);
+    }
     ok = Save(window, out.filePath(QStringLiteral("main-window.png"))) && ok;
 
     // The Activities module with an activity open in the item editor.

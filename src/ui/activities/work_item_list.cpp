@@ -179,14 +179,9 @@ TframeWorkItemList::~TframeWorkItemList() = default;
 
 void TframeWorkItemList::Initialise() {
     Reload();
-    if (!planModel_->index(0, 0).isValid()) {
-        return;
-    }
-    if (CurrentPlanUid().isEmpty()) {
-        SelectInPlan(plan_->Items()[static_cast<std::size_t>(plan_->TopLevel().front())].UniqueId);
-    }
+    // The first item of the plan, normally the root, is chosen and open.
     MainPlanTree->expand(planModel_->index(0, 0));
-    EditPIM->SetState(TEditorState::Showing);
+    ShowInEditor(PlanCurrent());
 }
 
 QSet<QString> TframeWorkItemList::Commands() const {
@@ -643,6 +638,12 @@ void TframeWorkItemList::RecordsDropped(const QStringList& ecoIds, int target, b
     Reload();
 }
 
+void TframeWorkItemList::LoadItems(TWorkItems& items, const QString& search) {
+    if (app_.HasConnection()) {
+        items.Load(*app_.MicroManager(), app_.CurrentUserId, app_.CurrentUserId, search);
+    }
+}
+
 void TframeWorkItemList::Reload() {
     const QString planUid = CurrentPlanUid();
     const QString listUid = CurrentListUid();
@@ -663,12 +664,12 @@ void TframeWorkItemList::Reload() {
     }
     quiet_ = true;
     plan_ = std::make_shared<TWorkItems>();
-    RunCommand(this, [&] { plan_->Load(app_, QString()); });
+    RunCommand(this, [&] { LoadItems(*plan_, QString()); });
     if (search_.isEmpty()) {
         list_ = plan_;
     } else {
         list_ = std::make_shared<TWorkItems>();
-        RunCommand(this, [&] { list_->Load(app_, search_); });
+        RunCommand(this, [&] { LoadItems(*list_, search_); });
     }
     planModel_->SetItems(plan_);
     listModel_->SetItems(list_);

@@ -13,13 +13,16 @@ class QLineEdit;
 class QSplitter;
 class QToolButton;
 
+namespace tavlo {
+class TWorkItems;
+}
+
 namespace tavlo::ui {
 
 class TframeEditPIM;
 class TPlanModel;
 class TWorkItemListModel;
 class TWorkItemVirtualTree;
-class TWorkItems;
 
 // The Activities module: the plan tree of activities and subjects, the list
 // of what lies below the chosen one, and the item editor.
@@ -77,6 +80,7 @@ private:
     void ItemSaved(const MicroContentNode& node, TEditorState savedFrom);
     void RecordsDropped(const QStringList& ecoIds, int targetPosition, bool fromPlan);
     void ApplySearch();
+    void LoadItems(TWorkItems& items, const QString& search);
     QString CurrentListUid() const;
     QString CurrentPlanUid() const;
     void Notify(bool fromItemList);

@@ -20,17 +20,6 @@ namespace tavlo::ui {
 
 namespace {
 
-bool IsPlanKind(int kind) {
-    return kind == nkActivity || kind == nkSubject;
-}
-
-// A blank number counts as 1.
-qint64 SeqNumber(const MicroContentNode& node) {
-    bool ok = false;
-    const qint64 number = node.SeqNo.trimmed().toLongLong(&ok);
-    return ok ? number : 1;
-}
-
 QString LocaleDateTime(const QDateTime& value) {
     return value.isValid() ? QLocale().toString(value, QLocale::ShortFormat) : QString();
 }
@@ -54,114 +43,6 @@ QMimeData* MimeOf(const QStringList& ecoIds) {
 const std::vector<int> kNone;
 
 } // namespace
-
-// ---------------------------------------------------------------- TWorkItems
-
-void TWorkItems::Load(TavloApplication& app, const QString& search) {
-    items_.clear();
-    if (app.HasConnection()) {
-        TMicroManager* content = app.MicroManager();
-        const QString owner = app.CurrentUserId;
-        if (auto posts = content->GetPostNodes(owner, ptWorkItems, QStringLiteral(" (1 = 1) "),
-                                               search, mtPost)) {
-            items_ = std::move(*posts);
-        }
-        QString first;
-        QString defaultOwner;
-        for (const MicroContentNode& node : items_) {
-            if (node.ParentId.trimmed().isEmpty()) {
-                if (first.isEmpty()) {
-                    first = node.EcoId;
-                }
-                defaultOwner = node.EcoId;
-            }
-        }
-        if (!items_.empty()) {
-            // One address book row, below the first top-level record.
-            if (!first.isEmpty()) {
-                content->AppendAddressBookNode(items_, owner, first, app.CurrentUserId);
-            }
-            content->AppendDocumentNodes(items_, defaultOwner, search, mtDoc, owner);
-            content->AppendPhotoNodes(items_, defaultOwner, search, mtPhoto, owner);
-            content->AppendAudioNodes(items_, defaultOwner, search, mtAudio, owner);
-            content->AppendVideoNodes(items_, defaultOwner, search, mtVideo, owner);
-            content->AppendFlashNodes(items_, defaultOwner, search, mtFlash, owner);
-        }
-    }
-    Index();
-}
-
-void TWorkItems::Index() {
-    const std::size_t count = items_.size();
-    topLevel_.clear();
-    children_.assign(count, {});
-    planChildren_.assign(count, {});
-    planParent_.assign(count, -1);
-    byUnique_.clear();
-    byEco_.clear();
-    byUnique_.reserve(static_cast<qsizetype>(count));
-    byEco_.reserve(static_cast<qsizetype>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-        const MicroContentNode& node = items_[i];
-        byUnique_.insert(node.UniqueId, static_cast<int>(i));
-        const QString eco = node.EcoId.trimmed().toLower();
-        if (!byEco_.contains(eco)) {
-            byEco_.insert(eco, static_cast<int>(i));
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const MicroContentNode& node = items_[i];
-        const QString parent = node.ParentId.trimmed().toLower();
-        if (parent.isEmpty()) {
-            topLevel_.push_back(static_cast<int>(i));
-            continue;
-        }
-        const int p = byEco_.value(parent, -1);
-        if (p < 0 || p == static_cast<int>(i)) {
-            continue; // its parent is not loaded (a search left it out)
-        }
-        children_[static_cast<std::size_t>(p)].push_back(static_cast<int>(i));
-        if (IsPlanKind(node.Kind)) {
-            planChildren_[static_cast<std::size_t>(p)].push_back(static_cast<int>(i));
-            planParent_[i] = p;
-        }
-    }
-    for (auto& children : planChildren_) {
-        std::stable_sort(children.begin(), children.end(), [this](int a, int b) {
-            return SeqNumber(items_[static_cast<std::size_t>(a)]) <
-                   SeqNumber(items_[static_cast<std::size_t>(b)]);
-        });
-    }
-    planRow_.assign(count, -1);
-    for (std::size_t row = 0; row < topLevel_.size(); ++row) {
-        planRow_[static_cast<std::size_t>(topLevel_[row])] = static_cast<int>(row);
-    }
-    for (const auto& children : planChildren_) {
-        for (std::size_t row = 0; row < children.size(); ++row) {
-            planRow_[static_cast<std::size_t>(children[row])] = static_cast<int>(row);
-        }
-    }
-}
-
-const std::vector<int>& TWorkItems::ChildrenOf(int position) const {
-    return position >= 0 && position < static_cast<int>(children_.size())
-               ? children_[static_cast<std::size_t>(position)]
-               : kNone;
-}
-
-const std::vector<int>& TWorkItems::PlanChildrenOf(int position) const {
-    return position >= 0 && position < static_cast<int>(planChildren_.size())
-               ? planChildren_[static_cast<std::size_t>(position)]
-               : kNone;
-}
-
-int TWorkItems::FindUnique(const QString& uniqueId) const {
-    return byUnique_.value(uniqueId, -1);
-}
-
-int TWorkItems::FindEco(const QString& ecoId) const {
-    return byEco_.value(ecoId.trimmed().toLower(), -1);
-}
 
 // ------------------------------------------------------------------ the look
 
