@@ -13,10 +13,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStringDecoder>
 #include <QTabBar>
@@ -113,6 +113,38 @@ QString ReadText(const QString& path) {
     return text;
 }
 
+// A picture fitted into the pane, never enlarged beyond its own size.
+class TPictureView : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void SetPicture(const QPixmap& picture) {
+        picture_ = picture;
+        update();
+    }
+    const QPixmap& Picture() const noexcept { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (picture_.isNull()) {
+            return;
+        }
+        const QSize room = size() - QSize(8, 8);
+        QSize shown = picture_.size();
+        if (shown.width() > room.width() || shown.height() > room.height()) {
+            shown.scale(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+        }
+        const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                           shown);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- file view
@@ -122,14 +154,9 @@ TFileView::TFileView(QWidget* parent)
     setObjectName(QStringLiteral("TFileView"));
     pages_ = new QStackedWidget(this);
 
-    pictureArea_ = new QScrollArea(pages_);
-    pictureArea_->setWidgetResizable(true);
-    pictureArea_->setFrameShape(QFrame::NoFrame);
-    ImgPicture = new QLabel(pictureArea_);
+    ImgPicture = new TPictureView(pages_);
     ImgPicture->setObjectName(QStringLiteral("ImgPicture"));
-    ImgPicture->setAlignment(Qt::AlignCenter);
-    pictureArea_->setWidget(ImgPicture);
-    pages_->addWidget(pictureArea_);
+    pages_->addWidget(ImgPicture);
 
     MemText = new QPlainTextEdit(pages_);
     MemText->setObjectName(QStringLiteral("MemText"));
@@ -199,16 +226,17 @@ void TFileView::ShowFile(const QString& path) {
     path_ = path;
     const QFileInfo info(path);
     kind_ = info.isFile() ? PreviewKindOf(path) : TPreviewKind::Other;
+    QPixmap picture;
     if (kind_ == TPreviewKind::Picture) {
-        picture_ = QPixmap(path);
-        if (picture_.isNull()) {
+        picture = QPixmap(path);
+        if (picture.isNull()) {
             kind_ = TPreviewKind::Other;
         }
     }
+    static_cast<TPictureView*>(ImgPicture)->SetPicture(picture);
     switch (kind_) {
     case TPreviewKind::Picture:
-        pages_->setCurrentWidget(pictureArea_);
-        ShowPicture();
+        pages_->setCurrentWidget(ImgPicture);
         return;
     case TPreviewKind::Text:
         MemText->setPlainText(ReadText(path));
@@ -224,33 +252,11 @@ void TFileView::ShowFile(const QString& path) {
     case TPreviewKind::Other:
         break;
     }
-    picture_ = QPixmap();
     ImgIcon->setPixmap(QFileIconProvider().icon(info).pixmap(64, 64));
     LblFileName->setText(info.fileName());
     LblFileSize->setText(info.isFile() ? FormatFileSize(info.size()) : QString());
     BtnOpen->setEnabled(info.isFile());
     pages_->setCurrentWidget(otherPage_);
-}
-
-void TFileView::ShowPicture() {
-    if (picture_.isNull()) {
-        return;
-    }
-    const QSize room = pictureArea_->viewport()->size() - QSize(8, 8);
-    // Large pictures fit the pane; small ones keep their size.
-    if (picture_.width() > room.width() || picture_.height() > room.height()) {
-        ImgPicture->setPixmap(picture_.scaled(room.expandedTo(QSize(16, 16)), Qt::KeepAspectRatio,
-                                              Qt::SmoothTransformation));
-    } else {
-        ImgPicture->setPixmap(picture_);
-    }
-}
-
-void TFileView::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    if (kind_ == TPreviewKind::Picture) {
-        ShowPicture();
-    }
 }
 
 // ---------------------------------------------------------------- browser frame

@@ -3,13 +3,11 @@
 #include "ui/documents/doc_files.h"
 
 #include <QFrame>
-#include <QPixmap>
 #include <QString>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
 class QWebEngineProfile;
@@ -36,7 +34,7 @@ public:
     static QWebEngineProfile* PageProfile();
     static QWebEngineProfile* PdfProfile();
 
-    QLabel* ImgPicture = nullptr;
+    QWidget* ImgPicture = nullptr;
     QPlainTextEdit* MemText = nullptr;
     QWebEngineView* Browser = nullptr;
     QLabel* ImgIcon = nullptr;
@@ -48,19 +46,13 @@ Q_SIGNALS:
     // "Open" of a file the preview cannot show.
     void OpenRequested(const QString& path);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void ShowPicture();
     QWebEngineView* BrowserFor(TPreviewKind kind);
 
     QStackedWidget* pages_ = nullptr;
-    QScrollArea* pictureArea_ = nullptr;
     QFrame* otherPage_ = nullptr;
     QString path_;
     TPreviewKind kind_ = TPreviewKind::Other;
-    QPixmap picture_;
 };
 
 // The preview pane of the Docs module: the document's title and tags over
