@@ -154,6 +154,8 @@ void TDocListModel::sort(int column, Qt::SortOrder order) {
         return;
     }
     if (column == colTags) {
+        // Every row's tags: a second for tens of thousands of documents.
+        const TBusyCursor busy;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             TagsOf(static_cast<int>(i));
         }

@@ -7,12 +7,14 @@
 #include "ui/documents/doc_list.h"
 #include "ui/documents/doc_list_main.h"
 #include "ui/documents/doc_preview.h"
+#include "ui/main/desktop_main.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 
 #include "support/test_support.h"
 #include "support/ui_support.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDateEdit>
 #include <QDir>
@@ -22,9 +24,12 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -387,6 +392,57 @@ TEST_F(Documents, ImportedFilesShowInTheList) {
     EXPECT_EQ(hooks::TakeMessages().size(), 1); // the file that is not there
     EXPECT_GE(RowOf(QStringLiteral("more.txt")), 0);
     EXPECT_EQ(List().ItemCount(), 4);
+}
+
+TEST_F(Documents, TheRibbonPageFollowsTheModule) {
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdDocs,
+                                    [](TavloApplication& services, QWidget* owner) {
+                                        return new TframDocListMain(services, owner);
+                                    });
+    {
+        TfrmDesktopMain window(*app);
+        window.SwitchModule(TfrmDesktopMain::ModuleId(TfrmDesktopMain::mdDocs));
+        auto* docs = qobject_cast<TframDocListMain*>(window.ModuleFrame(TfrmDesktopMain::mdDocs));
+        ASSERT_NE(docs, nullptr);
+        const auto enabled = [&](const char* name) {
+            auto* action = window.findChild<QAction*>(QLatin1String(name));
+            return action != nullptr && action->isEnabled();
+        };
+        docs->DocList()->Tree()->setCurrentIndex(QModelIndex());
+        docs->DocList()->Tree()->clearSelection();
+        for (const char* name :
+             {"ActDocEdit", "ActDocOpen", "ActOpenFileLocation", "ActDocDelete"}) {
+            EXPECT_FALSE(enabled(name)) << name;
+        }
+        for (const char* name : {"ActSysCategories", "ActSysTags", "ActDocImportFiles",
+                                 "ActDocImportFolder", "ActDocSearch"}) {
+            EXPECT_TRUE(enabled(name)) << name;
+        }
+        docs->DocList()->Tree()->setCurrentIndex(docs->DocList()->Tree()->model()->index(0, 0));
+        for (const char* name :
+             {"ActDocEdit", "ActDocOpen", "ActOpenFileLocation", "ActDocDelete"}) {
+            EXPECT_TRUE(enabled(name)) << name;
+        }
+        window.findChild<QAction*>(QStringLiteral("ActDocSearch"))->trigger();
+        EXPECT_FALSE(docs->PnlSearch->isHidden());
+    }
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdDocs, nullptr);
+}
+
+TEST_F(Documents, AWebPageIsShownWithoutItsScripts) {
+    const QString page = WriteFile(sources.filePath(QStringLiteral("page.html")),
+                                   "<html><head><title>still</title></head><body><p>text</p>"
+                                   "<script>document.title = 'ran';</script></body></html>");
+    TFileView view;
+    view.resize(400, 300);
+    view.show();
+    view.ShowFile(page);
+    ASSERT_EQ(view.Kind(), TPreviewKind::Html);
+    ASSERT_NE(view.Browser, nullptr);
+    QSignalSpy loaded(view.Browser->page(), &QWebEnginePage::loadFinished);
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_TRUE(loaded.front().front().toBool());
+    EXPECT_EQ(view.Browser->page()->title(), QStringLiteral("still"));
 }
 
 } // namespace
