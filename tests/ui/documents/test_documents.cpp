@@ -385,13 +385,41 @@ TEST_F(Documents, RibbonCommandsFollowTheSelection) {
 }
 
 TEST_F(Documents, ImportedFilesShowInTheList) {
-    const QString more = WriteFile(sources.filePath(QStringLiteral("more.txt")), "more");
-    const QString gone = sources.filePath(QStringLiteral("gone.txt"));
+    // With a limit of 1 (1,024,000 bytes) only a larger file is linked.
+    app->Settings()->ImportLinkSize = 1;
+    struct Case {
+        const char* name;
+        qint64 size;
+        bool linked;
+    } cases[] = {{"at.txt", 1024000, false}, {"above.txt", 1024001, true}};
+    QStringList paths;
+    for (const Case& c : cases) {
+        QFile file(sources.filePath(QString::fromUtf8(c.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(c.size));
+        paths << QFileInfo(file).absoluteFilePath();
+    }
+    paths << sources.filePath(QStringLiteral("gone.txt"));
     hooks::SetNextAnswer(QMessageBox::Ok);
-    EXPECT_EQ(Module().ImportPaths({more, gone}), 1);
+    EXPECT_EQ(Module().ImportPaths(paths), 2);
     EXPECT_EQ(hooks::TakeMessages().size(), 1); // the file that is not there
-    EXPECT_GE(RowOf(QStringLiteral("more.txt")), 0);
-    EXPECT_EQ(List().ItemCount(), 4);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cell(c.name, TDocListModel::colIsLink),
+                  c.linked ? QStringLiteral("Yes") : QStringLiteral("No"))
+            << c.name;
+    }
+
+    // A folder with a sub-folder and a link back up: each file once, no loop.
+    QTemporaryDir folder;
+    WriteFile(folder.filePath(QStringLiteral("top.txt")), "top");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    WriteFile(folder.filePath(QStringLiteral("sub/inner.txt")), "inner");
+    ASSERT_TRUE(QFile::link(folder.path(), folder.filePath(QStringLiteral("sub/loop"))));
+    hooks::SetNextPath(folder.path());
+    Module().RunPageCommand(QStringLiteral("ActDocImportFolder"));
+    EXPECT_GE(RowOf(QStringLiteral("top.txt")), 0);
+    EXPECT_GE(RowOf(QStringLiteral("inner.txt")), 0);
+    EXPECT_EQ(List().ItemCount(), 7);
 }
 
 TEST_F(Documents, TheRibbonPageFollowsTheModule) {
