@@ -8,6 +8,7 @@
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
 #include "services/tavlo_application.h"
+#include "ui/documents/doc_editor.h"
 #include "ui/documents/doc_list.h"
 #include "ui/documents/doc_list_main.h"
 #include "ui/documents/doc_preview.h"
@@ -100,12 +101,19 @@ bool DrawDocuments(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& win
         {"work", ""},
     };
     const QStringList paths = DrawDocumentFiles(files);
+    // Travel and work documents each in a category of their own.
+    const auto root = app.SubjectCategoryManager()->GetMemberRootCategory(app.CurrentUserId);
+    const auto travel = app.SubjectCategoryManager()->AddCategory(app.CurrentUserId, root.get(),
+                                                                  QStringLiteral("Travel"));
+    const auto work = app.SubjectCategoryManager()->AddCategory(app.CurrentUserId, root.get(),
+                                                                QStringLiteral("Work"));
     for (int i = 0; i < paths.size(); ++i) {
         tavlo::TFileImport request;
         request.sourcePath = paths[i];
         request.ownerId = app.CurrentUserId;
         request.memberNo = app.CurrentMemberNo;
         request.tags = QString::fromUtf8(details[i].tags);
+        request.categoryId = i < 3 ? travel->ECO_ID : work->ECO_ID;
         const tavlo::TFileImportOutcome outcome = app.FileStore()->Import(request);
         if (!outcome.Ok()) {
             std::fprintf(stderr, "screenshots: %s\n", qPrintable(outcome.message));
@@ -141,7 +149,17 @@ bool DrawDocuments(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& win
     tavlo::ui::TBrowserFrame* preview = module->Preview();
     preview->PgcBrowser->setCurrentWidget(preview->FileTab());
     QTest::qWait(1500);
-    return Save(window, out.filePath(QStringLiteral("documents.png")));
+    bool ok = Save(window, out.filePath(QStringLiteral("documents.png")));
+
+    // Its properties in the document editor.
+    module->EditCurrent();
+    tavlo::ui::TfrmDocEditNew* editor = tavlo::ui::TfrmDocEditNew::Opener(app);
+    editor->resize(1000, 640);
+    editor->Frame()->Editor->WaitUntilReady(20000);
+    QTest::qWait(1500);
+    ok = Save(*editor, out.filePath(QStringLiteral("document-editor.png"))) && ok;
+    editor->hide();
+    return ok;
 }
 
 } // namespace
