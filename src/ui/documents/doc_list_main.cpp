@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@
 #include <QProgressDialog>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -483,6 +485,7 @@ int TframDocListMain::ImportPaths(const QStringList& paths) {
         return 0;
     }
     const qint64 limit = app_.Settings() != nullptr ? app_.Settings()->ImportLinkSize : 0;
+    const TBusyCursor busy;
     QProgressDialog progress(tr("Importing"), tr("&Cancel"), 0, static_cast<int>(paths.size()),
                              this);
     progress.setWindowModality(Qt::WindowModal);
@@ -500,7 +503,17 @@ int TframDocListMain::ImportPaths(const QStringList& paths) {
         request.ownerId = app_.CurrentUserId;
         request.memberNo = app_.CurrentMemberNo;
         request.categoryId = TargetCategoryId();
-        const TFileImportOutcome outcome = app_.FileStore()->Import(request);
+        // The copy runs beside the GUI thread, which keeps the window (and
+        // Cancel) answering; the file store's rows wait for the database's lock.
+        TFileImportOutcome outcome;
+        TFileStore* store = app_.FileStore();
+        QEventLoop waiting;
+        std::unique_ptr<QThread> worker(
+            QThread::create([store, &request, &outcome] { outcome = store->Import(request); }));
+        connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+        worker->start();
+        waiting.exec();
+        worker->wait();
         if (outcome.Ok()) {
             ++imported;
         } else {
