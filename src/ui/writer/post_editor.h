@@ -42,7 +42,8 @@ enum class TPostEditMode { New = 1, Edit = 2 };
 // tags and description; no publish date).
 enum class TEditedItem { Note, Document };
 
-// The fields of a note: title, category, tags, publish date and its HTML.
+// The fields of a note: title, category, tags, publish date and its HTML; of
+// a document the same without the publish date, its HTML the description.
 class TframeEditPost : public QFrame {
     Q_OBJECT
 public:
