@@ -4,12 +4,17 @@
 
 #include "core/process_setup.h"
 #include "managers/category_manager.h"
+#include "managers/file_store.h"
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
 #include "services/tavlo_application.h"
 #include "ui/activities/item_editor.h"
 #include "ui/activities/todo_list.h"
 #include "ui/activities/work_item_list.h"
+#include "ui/documents/doc_editor.h"
+#include "ui/documents/doc_list.h"
+#include "ui/documents/doc_list_main.h"
+#include "ui/documents/doc_preview.h"
 #include "ui/main/desktop_main.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
@@ -22,9 +27,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +113,119 @@ QString SeedPlan(tavlo::TavloApplication& app, const QString& owner) {
     add(rootId, "Learn Chinese 学习中文", "B", "", "", kNoDate, "study", "");
     const auto release2 = Find(app, owner, "Release 2.0");
     return release2 ? release2->UniqueID : QString();
+}
+
+void WriteText(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+    }
+}
+
+// A few files of different kinds to import: a picture, text, a page, a PDF
+// and one the preview cannot show.
+QStringList DrawDocumentFiles(const QDir& folder) {
+    // A picture kept as a document: a drawing (photos have a list of their own).
+    const QString photo = folder.filePath(QStringLiteral("Great Wall.svg"));
+    WriteText(photo,
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"420\">"
+              "<defs><linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+              "<stop offset=\"0\" stop-color=\"#4a90d9\"/>"
+              "<stop offset=\"1\" stop-color=\"#f5d79e\"/></linearGradient></defs>"
+              "<rect width=\"640\" height=\"420\" fill=\"url(#sky)\"/>"
+              "<circle cx=\"470\" cy=\"110\" r=\"50\" fill=\"#ffe066\"/>"
+              "<polygon points=\"0,420 180,190 330,420\" fill=\"#3b6e3b\"/>"
+              "<polygon points=\"200,420 420,150 640,420\" fill=\"#2d552d\"/>"
+              "<polyline points=\"0,330 90,300 170,315 260,270 350,290 430,240 520,260 640,230\" "
+              "fill=\"none\" stroke=\"#b89b72\" stroke-width=\"10\"/></svg>");
+    const QString text = folder.filePath(QStringLiteral("packing list.txt"));
+    WriteText(text, "Passport\nTickets\nCharger\nWarm jacket\n");
+    const QString page = folder.filePath(QStringLiteral("itinerary.html"));
+    WriteText(page, "<html><body><h1>Itinerary</h1><p>Day 1: Great Wall</p></body></html>");
+    const QString pdf = folder.filePath(QStringLiteral("Quarterly report.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        painter.drawText(QRect(0, 0, 4000, 400), QStringLiteral("Quarterly report"));
+    }
+    const QString sheet = folder.filePath(QStringLiteral("budget.xlsx"));
+    WriteText(sheet, QByteArray(48 * 1024, 'x'));
+    return {photo, text, page, pdf, sheet};
+}
+
+// The Docs module with documents of every kind, a picture previewed.
+bool DrawDocuments(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& window,
+                   const QDir& out, const QDir& files) {
+    const struct {
+        const char* tags;
+        const char* description;
+    } details[] = {
+        {"travel, china", "<p>The view from the <b>Mutianyu</b> section.</p>"},
+        {"travel", "<p>Do not forget the adapter.</p>"},
+        {"travel, plans", "<p>Day by day.</p>"},
+        {"work, finance", "<p>Figures for the <i>third</i> quarter.</p>"},
+        {"work", ""},
+    };
+    const QStringList paths = DrawDocumentFiles(files);
+    // Travel and work documents each in a category of their own.
+    const auto root = app.SubjectCategoryManager()->GetMemberRootCategory(app.CurrentUserId);
+    const auto travel = app.SubjectCategoryManager()->AddCategory(app.CurrentUserId, root.get(),
+                                                                  QStringLiteral("Travel"));
+    const auto work = app.SubjectCategoryManager()->AddCategory(app.CurrentUserId, root.get(),
+                                                                QStringLiteral("Work"));
+    for (int i = 0; i < paths.size(); ++i) {
+        tavlo::TFileImport request;
+        request.sourcePath = paths[i];
+        request.ownerId = app.CurrentUserId;
+        request.memberNo = app.CurrentMemberNo;
+        request.tags = QString::fromUtf8(details[i].tags);
+        request.categoryId = i < 3 ? travel->ECO_ID : work->ECO_ID;
+        const tavlo::TFileImportOutcome outcome = app.FileStore()->Import(request);
+        if (!outcome.Ok()) {
+            std::fprintf(stderr, "screenshots: %s\n", qPrintable(outcome.message));
+            return false;
+        }
+        tavlo::TContentFindCriteria criteria;
+        criteria.ownerId = app.CurrentUserId;
+        criteria.uniqueId = outcome.itemId;
+        if (auto item = app.MicroManager()->FindContent(tavlo::nkDocument, criteria)) {
+            item->Description = QString::fromUtf8(details[i].description);
+            item->Save();
+        }
+    }
+    tavlo::ui::TfrmDesktopMain::RegisterModule(
+        tavlo::ui::TfrmDesktopMain::mdDocs, [](tavlo::TavloApplication& services, QWidget* owner) {
+            return new tavlo::ui::TframDocListMain(services, owner);
+        });
+    window.SwitchModule(tavlo::ui::TfrmDesktopMain::ModuleId(tavlo::ui::TfrmDesktopMain::mdDocs));
+    auto* module = qobject_cast<tavlo::ui::TframDocListMain*>(
+        window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdDocs));
+    if (module == nullptr) {
+        std::fprintf(stderr, "screenshots: no Docs module\n");
+        return false;
+    }
+    tavlo::ui::TDocVirtualTree* list = module->DocList()->Tree();
+    list->sortByColumn(tavlo::ui::TDocListModel::colTitle, Qt::AscendingOrder);
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (index.data().toString() == QLatin1String("Great Wall.svg")) {
+            list->setCurrentIndex(index);
+        }
+    }
+    tavlo::ui::TBrowserFrame* preview = module->Preview();
+    preview->PgcBrowser->setCurrentWidget(preview->FileTab());
+    QTest::qWait(1500);
+    bool ok = Save(window, out.filePath(QStringLiteral("documents.png")));
+
+    // Its properties in the document editor.
+    module->EditCurrent();
+    tavlo::ui::TfrmDocEditNew* editor = tavlo::ui::TfrmDocEditNew::Opener(app);
+    editor->resize(1000, 640);
+    editor->Frame()->Editor->WaitUntilReady(20000);
+    QTest::qWait(1500);
+    ok = Save(*editor, out.filePath(QStringLiteral("document-editor.png"))) && ok;
+    editor->hide();
+    return ok;
 }
 
 } // namespace
@@ -260,5 +382,9 @@ int main(int argc, char* argv[]) {
     editor->Frame()->Editor->WaitUntilReady(20000);
     QTest::qWait(1500);
     ok = Save(*editor, out.filePath(QStringLiteral("post-editor.png"))) && ok;
+    editor->hide();
+
+    QDir(home.path()).mkdir(QStringLiteral("to-import"));
+    ok = DrawDocuments(app, window, out, QDir(home.filePath(QStringLiteral("to-import")))) && ok;
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "services/tavlo_application.h"
 #include "ui/activities/todo_list.h"
 #include "ui/activities/work_item_list.h"
+#include "ui/documents/doc_list_main.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/shell_windows.h"
 #include "ui/tools/error_report.h"
@@ -99,6 +100,10 @@ int main(int argc, char* argv[]) {
     TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
                                     [](tavlo::TavloApplication& services, QWidget* owner) {
                                         return new tavlo::ui::TframeWriterMain(services, owner);
+                                    });
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdDocs,
+                                    [](tavlo::TavloApplication& services, QWidget* owner) {
+                                        return new tavlo::ui::TframDocListMain(services, owner);
                                     });
     tavlo::ui::TfrmDesktopMain window(app);
     mainWindow = &window;
