@@ -9,6 +9,7 @@
 #include "ui/activities/todo_list.h"
 #include "ui/activities/work_item_list.h"
 #include "ui/activities/work_item_tree.h"
+#include "ui/main/desktop_main.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 #include "users/member.h"
@@ -17,6 +18,7 @@
 #include "support/test_support.h"
 #include "support/ui_support.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -394,4 +396,61 @@ TEST_F(ActivitiesModule, TheToDoListGroupsActivitiesAndCompletesOneFromItsBox) {
     tasks->CbxPriorityFilter->setCurrentIndex(3); // Low
     EXPECT_EQ(tasks->TaskItem(notesId), nullptr);
     EXPECT_NE(tasks->TaskItem(Find(QStringLiteral("Blog"))->ECO_ID), nullptr);
+}
+
+TEST_F(ActivitiesModule, TheRibbonPageFollowsTheEditorAndViewTasksOpensTheToDoList) {
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdActivities,
+                                    [](TavloApplication& services, QWidget* owner) {
+                                        return new TframeWorkItemList(services, owner);
+                                    });
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdTasks,
+                                    [](TavloApplication& services, QWidget* owner) {
+                                        return new TframeToDoListMaint(services, owner);
+                                    });
+    {
+        // The first screen after login is the plan.
+        TfrmDesktopMain window(*app);
+        auto* plan =
+            qobject_cast<TframeWorkItemList*>(window.ModuleFrame(TfrmDesktopMain::mdActivities));
+        ASSERT_NE(plan, nullptr);
+        EXPECT_GT(plan->ListRowCount(), 0);
+        const auto action = [&](const char* name) {
+            return window.findChild<QAction*>(QLatin1String(name));
+        };
+        const char* newCommands[] = {"ActPlanNewActivity", "ActPlanNewSubject", "ActPlanNewNote",
+                                     "ActAddFile", "ActWBSDelete"};
+        for (const char* name : newCommands) {
+            EXPECT_TRUE(action(name)->isEnabled()) << name;
+        }
+        EXPECT_FALSE(action("ActWBSSave")->isEnabled());
+
+        // While an item is new, only Save and Cancel of the item commands.
+        action("ActPlanNewNote")->trigger();
+        EXPECT_EQ(plan->EditorState(), TEditorState::New);
+        for (const char* name : newCommands) {
+            EXPECT_FALSE(action(name)->isEnabled()) << name;
+        }
+        EXPECT_TRUE(action("ActWBSSave")->isEnabled());
+        EXPECT_TRUE(action("ActWBSCancel")->isEnabled());
+        action("ActWBSCancel")->trigger();
+        EXPECT_EQ(plan->EditorState(), TEditorState::Showing);
+        EXPECT_TRUE(action("ActPlanNewNote")->isEnabled());
+
+        // The panels come and go.
+        action("ActViewProjects")->trigger();
+        EXPECT_TRUE(plan->PnlPlan->isHidden());
+        action("ActWBSDetails")->trigger();
+        EXPECT_TRUE(plan->PnlEditor->isHidden());
+        action("ActPlanSearch")->trigger();
+        EXPECT_FALSE(plan->PnlSearch->isHidden());
+
+        action("ActViewTasks")->trigger();
+        auto* tasks =
+            qobject_cast<TframeToDoListMaint*>(window.ModuleFrame(TfrmDesktopMain::mdTasks));
+        ASSERT_NE(tasks, nullptr);
+        EXPECT_TRUE(tasks->isVisible() || !window.isVisible());
+        EXPECT_NE(tasks->TaskItem(Find(QStringLiteral("Notes"))->ECO_ID), nullptr);
+    }
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdActivities, nullptr);
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdTasks, nullptr);
 }
