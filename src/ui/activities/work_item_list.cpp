@@ -439,25 +439,34 @@ void TframeWorkItemList::ImportFile() {
     if (!ConfirmLeaveEditor() || !app_.HasConnection()) {
         return;
     }
-    const QString path = ChooseOpenFile(this, tr("Import File"));
-    if (path.isEmpty()) {
+    const QStringList paths = ChooseOpenFiles(this, tr("Import File"));
+    if (paths.isEmpty()) {
         return;
     }
-    TFileImport request;
-    request.sourcePath = path;
-    request.ownerId = app_.CurrentUserId;
-    request.memberNo = app_.CurrentMemberNo;
-    request.owningPostId = parent->EcoId;
-    TFileImportOutcome outcome;
-    if (!RunCommand(this, [&] { outcome = app_.FileStore()->Import(request); })) {
-        return;
-    }
-    if (!outcome.Ok()) {
-        ShowError(this, outcome.message);
-        return;
+    QString last;
+    QStringList failed;
+    for (const QString& path : paths) {
+        TFileImport request;
+        request.sourcePath = path;
+        request.ownerId = app_.CurrentUserId;
+        request.memberNo = app_.CurrentMemberNo;
+        request.owningPostId = parent->EcoId;
+        TFileImportOutcome outcome;
+        if (!RunCommand(this, [&] { outcome = app_.FileStore()->Import(request); })) {
+            break;
+        }
+        if (outcome.Ok()) {
+            last = outcome.itemId;
+        } else {
+            failed.append(outcome.message);
+        }
     }
     Reload();
-    SelectInList(outcome.itemId);
+    SelectInList(last);
+    // Each file is whole or not there; those not there are named at once.
+    if (!failed.isEmpty()) {
+        ShowError(this, failed.join(u'\n'));
+    }
 }
 
 bool TframeWorkItemList::Save() {

@@ -454,3 +454,22 @@ TEST_F(ActivitiesModule, TheRibbonPageFollowsTheEditorAndViewTasksOpensTheToDoLi
     TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdActivities, nullptr);
     TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdTasks, nullptr);
 }
+
+TEST_F(ActivitiesModule, ImportFileStoresEachChosenFileBelowTheChosenItem) {
+    const QString present = dir.filePath(QStringLiteral("sources/minutes.txt"));
+    test::WriteFile(present, "minutes");
+    ShowRelease();
+    hooks::SetNextPath(present + u'\n' + dir.filePath(QStringLiteral("sources/missing.txt")));
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    Module().RunPageCommand(QStringLiteral("ActAddFile"));
+    const QStringList said = hooks::TakeMessages();
+    ASSERT_EQ(said.size(), 1); // the missing file, named
+    EXPECT_TRUE(said[0].contains(QStringLiteral("missing.txt"))) << said[0].toStdString();
+    EXPECT_EQ(ListTitles().last(), QStringLiteral("minutes.txt"));
+    const auto current = Module().ListCurrent();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->Title, QStringLiteral("minutes.txt"));
+    EXPECT_EQ(test::ReadFile(Module().EditPIM->Node() ? app->FileManager()->PathOfItem(*current)
+                                                      : QString()),
+              QByteArray("minutes"));
+}
