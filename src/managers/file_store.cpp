@@ -79,15 +79,20 @@ std::unique_ptr<TMicroContent> NewItemOf(TMicroContentType kind) {
     }
 }
 
+bool IsDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 // Copies the open source into a new file; the copy is on disk when it returns.
 // On failure the partial file stays for the caller to remove, and `failure`
 // tells a source that cannot be read from a copy that cannot be written.
-bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& error,
-              TFileImportFailure& failure) {
+bool CopyInto(int source, const QString& target, const TFileImport& request, qint64& copied,
+              QString& error, TFileImportFailure& failure) {
     failure = TFileImportFailure::CopyFailed;
     const QByteArray targetName = QFile::encodeName(target);
     const int fd = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
+        failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull : TFileImportFailure::CopyFailed;
         error = ErrnoText(errno);
         return false;
     }
@@ -95,9 +100,18 @@ bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& err
     copied = 0;
     bool ok = true;
     while (ok) {
-        const qint64 got = source.read(buffer.data(), buffer.size());
+        if (request.cancel != nullptr && request.cancel->load(std::memory_order_relaxed)) {
+            failure = TFileImportFailure::Cancelled;
+            error = Text("cancelled");
+            ok = false;
+            break;
+        }
+        const ssize_t got = ::read(source, buffer.data(), static_cast<size_t>(buffer.size()));
         if (got < 0) {
-            error = source.errorString();
+            if (errno == EINTR) {
+                continue;
+            }
+            error = ErrnoText(errno);
             failure = TFileImportFailure::Unreadable;
             ok = false;
             break;
@@ -105,7 +119,7 @@ bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& err
         if (got == 0) {
             break;
         }
-        qint64 done = 0;
+        ssize_t done = 0;
         while (done < got) {
             const ssize_t written =
                 ::write(fd, buffer.constData() + done, static_cast<size_t>(got - done));
@@ -113,6 +127,8 @@ bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& err
                 if (errno == EINTR) {
                     continue;
                 }
+                failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull
+                                            : TFileImportFailure::CopyFailed;
                 error = ErrnoText(errno);
                 ok = false;
                 break;
@@ -120,17 +136,33 @@ bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& err
             done += written;
         }
         copied += done;
+        if (ok && request.onBytes) {
+            request.onBytes(copied);
+        }
     }
+    // Written through to the disk before any row names it.
     if (ok && ::fsync(fd) != 0) {
+        failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull : TFileImportFailure::CopyFailed;
         error = ErrnoText(errno);
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
+        failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull : TFileImportFailure::CopyFailed;
         error = ErrnoText(errno);
         ok = false;
     }
     return ok;
 }
+
+// Closes a descriptor on leaving the scope.
+struct TFdCloser {
+    int fd = -1;
+    ~TFdCloser() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
 
 enum class TPlaced { Linked, Renamed, Taken, Failed };
 
@@ -216,11 +248,26 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
         return Failed(TFileImportFailure::NotAFile,
                       Text("\"%1\" is not a file.").arg(request.sourcePath));
     }
-    QFile input(sourcePath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        return Failed(TFileImportFailure::Unreadable,
-                      Text("Cannot read \"%1\": %2").arg(request.sourcePath, input.errorString()));
+    // The type is judged on what was opened, so that a file swapped for a
+    // pipe after the look above cannot block the import; a pipe opens at once
+    // without waiting for a writer.
+    const int input = ::open(QFile::encodeName(sourcePath).constData(),
+                             O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (input < 0) {
+        const int error = errno;
+        return Failed(
+            error == ENOENT ? TFileImportFailure::Missing : TFileImportFailure::Unreadable,
+            error == ENOENT
+                ? Text("The file \"%1\" does not exist.").arg(request.sourcePath)
+                : Text("Cannot read \"%1\": %2").arg(request.sourcePath, ErrnoText(error)));
     }
+    const TFdCloser closer{input};
+    struct stat opened {};
+    if (::fstat(input, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        return Failed(TFileImportFailure::NotAFile,
+                      Text("\"%1\" is not a file.").arg(request.sourcePath));
+    }
+    ::fcntl(input, F_SETFL, ::fcntl(input, F_GETFL) & ~O_NONBLOCK);
 
     TFileImportOutcome outcome;
     outcome.kind = KindOf(source.fileName());
@@ -236,7 +283,7 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
     QString placed;    // the copy under its stored name, once there
     QString temporary; // the copy under its temporary name, while there
     if (request.mode == TFileStoreMode::Link) {
-        outcome.size = source.size();
+        outcome.size = static_cast<qint64>(opened.st_size);
         outcome.storedPath = sourcePath;
     } else {
         const QString incoming = IncomingFolder(filesFolder);
@@ -248,11 +295,13 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
         temporary = JoinPath(incoming, TemporaryName());
         QString error;
         TFileImportFailure failure = TFileImportFailure::None;
-        if (!CopyInto(input, temporary, outcome.size, error, failure)) {
+        if (!CopyInto(input, temporary, request, outcome.size, error, failure)) {
             QFile::remove(temporary);
             return Failed(failure,
                           failure == TFileImportFailure::Unreadable
                               ? Text("Cannot read \"%1\": %2").arg(request.sourcePath, error)
+                          : failure == TFileImportFailure::Cancelled
+                              ? Text("The import of \"%1\" was cancelled.").arg(request.sourcePath)
                               : Text("Cannot copy \"%1\": %2").arg(request.sourcePath, error));
         }
         bool renamed = false;
@@ -272,7 +321,8 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
             case TPlaced::Failed:
                 QFile::remove(temporary);
                 return Failed(
-                    TFileImportFailure::CopyFailed,
+                    IsDiskFull(placeError) ? TFileImportFailure::DiskFull
+                                           : TFileImportFailure::CopyFailed,
                     Text("Cannot copy \"%1\": %2").arg(request.sourcePath, ErrnoText(placeError)));
             }
         }

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+
 namespace tavlo {
 
 class TFileManager;
@@ -25,6 +28,11 @@ struct TFileImport {
     QString owningPostId; // the post the item belongs to; "" for none
     QString title;        // "" gives the file's name
     QString tags;         // tag text as the editors take it
+    // Checked between blocks of a copy: once set, the copy is abandoned and
+    // nothing of the file stays. May be set from another thread.
+    const std::atomic_bool* cancel = nullptr;
+    // Told the bytes copied so far, after each block of a copy.
+    std::function<void(qint64 copied)> onBytes = {};
 };
 
 enum class TFileImportFailure {
@@ -32,8 +40,10 @@ enum class TFileImportFailure {
     Missing,     // no such file
     NotAFile,    // a folder or a device
     Unreadable,  // cannot be opened or read
-    CopyFailed,  // the copy could not be written (a full disk, a folder we may not write)
+    CopyFailed,  // the copy could not be written (a folder we may not write)
+    DiskFull,    // the copy did not fit on the disk
     StoreFailed, // the rows could not be written
+    Cancelled,   // the copy was abandoned on request
 };
 
 struct TFileImportOutcome {
