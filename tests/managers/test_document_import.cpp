@@ -1,6 +1,7 @@
 #include "core/paths.h"
 #include "core/sql_text.h"
 #include "managers/category_manager.h"
+#include "managers/document_export.h"
 #include "managers/document_import.h"
 #include "managers/file_manager.h"
 #include "managers/micro_manager.h"
@@ -514,6 +515,38 @@ TEST_F(DocumentImport, AMissingFolderIsReportedAndImportsNothing) {
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_EQ(report.problems[0].kind, TImportProblemKind::Missing);
     EXPECT_EQ(report.Failed(), 1);
+}
+
+TEST_F(DocumentImport, ExportWritesThePageAndTheFileAndOverwritesNothing) {
+    WriteFile(In(QStringLiteral("scan.pdf")), "%PDF scan");
+    const QString out = dir.filePath(QStringLiteral("out"));
+    WriteFile(out + QStringLiteral("/Letter.pdf"), "taken");
+    const struct {
+        TDocumentExport document;
+        QStringList written; // names in the folder
+        int failed;
+    } cases[] = {
+        {{QStringLiteral("Letter.txt"), QString(), In(QStringLiteral("scan.pdf"))},
+         {QStringLiteral("Letter1.pdf")},
+         0},
+        {{QStringLiteral("Letter"), QStringLiteral("<p>From Ann</p>"),
+          In(QStringLiteral("scan.pdf"))},
+         {QStringLiteral("Letter.htm"), QStringLiteral("Letter11.pdf")},
+         0},
+        {{QStringLiteral("a/b: c?"), QStringLiteral("  "), In(QStringLiteral("gone.pdf"))}, {}, 1},
+    };
+    for (const auto& c : cases) {
+        const TExportResult result = ExportDocument(out, c.document);
+        QStringList names;
+        for (const QString& path : result.Written) {
+            names.append(QFileInfo(path).fileName());
+        }
+        EXPECT_EQ(names, c.written) << c.document.title.toStdString();
+        EXPECT_EQ(result.Failed.size(), c.failed) << c.document.title.toStdString();
+    }
+    EXPECT_EQ(ReadFile(out + QStringLiteral("/Letter.pdf")), QByteArray("taken"));
+    EXPECT_EQ(ReadFile(out + QStringLiteral("/Letter11.pdf")), QByteArray("%PDF scan"));
+    EXPECT_TRUE(ReadFile(out + QStringLiteral("/Letter.htm")).contains("<p>From Ann</p>"));
 }
 
 // Run by the test below in a child process: imports the folder it is told
