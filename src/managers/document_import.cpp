@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -165,12 +166,21 @@ int TImportReport::Failed() const noexcept {
     return failed;
 }
 
+// Copies are written through to the disk and their rows stored a batch at a
+// time: one sync and one transaction for many small files.
+constexpr std::size_t kBatchFiles = 64;
+constexpr qint64 kBatchBytes = qint64(64) << 20;
+constexpr qint64 kBatchMilliseconds = 1000;
+
 struct TDocumentImporter::TRun {
     const TImportTarget& target;
     IImportObserver* observer;
     QDate today;
-    TImportReport report;
-    TImportProgress progress;
+    TImportReport report{};
+    TImportProgress progress{};
+    std::vector<TStagedImport> batch{};
+    qint64 batchBytes = 0;
+    QElapsedTimer batchClock{};
 
     void Tell() const {
         if (observer != nullptr) {
@@ -207,30 +217,90 @@ void TDocumentImporter::ImportOne(TRun& run, const QString& path, TFileStoreMode
         run.progress.bytesDone = before + copied;
         run.Tell();
     };
-    const TFileImportOutcome outcome = store_.Import(request, run.today);
+    if (run.batch.empty()) {
+        run.batchClock.start();
+    }
+    TStagedImport& staged = run.batch.emplace_back();
+    try {
+        store_.Stage(request, staged, false, run.today);
+    } catch (const std::exception& e) {
+        TFileStore::Discard(staged, TFileImportFailure::StoreFailed,
+                            Text("Cannot store \"%1\": %2").arg(path, ErrorText(e)));
+    }
+    const TFileImportOutcome& outcome = staged.outcome;
     if (outcome.failure == TFileImportFailure::Cancelled) {
+        run.batch.pop_back();
         progress.bytesDone = before;
         run.report.cancelled = true;
+        Flush(run);
         return;
     }
     ++progress.filesDone;
-    if (outcome.Ok()) {
-        TImportReport& report = run.report;
-        ++report.imported;
-        ++(mode == TFileStoreMode::Link ? report.linked : report.copied);
-        report.bytes += outcome.size;
-        progress.bytesDone = before + outcome.size;
-        if (run.observer != nullptr) {
-            run.observer->Imported(outcome);
-        }
-    } else {
+    if (!outcome.Ok()) {
         run.Problem(ProblemOf(outcome.failure), path, outcome.message);
+        run.batch.pop_back();
+        return;
     }
+    progress.bytesDone = before + outcome.size;
+    if (mode == TFileStoreMode::Copy) {
+        run.batchBytes += outcome.size;
+    }
+    if (run.batch.size() >= kBatchFiles || run.batchBytes >= kBatchBytes ||
+        run.batchClock.elapsed() >= kBatchMilliseconds) {
+        Flush(run);
+    }
+}
+
+void TDocumentImporter::Flush(TRun& run) {
+    if (run.batch.empty()) {
+        return;
+    }
+    bool copies = false;
+    for (const TStagedImport& staged : run.batch) {
+        copies = copies || !staged.placed.isEmpty();
+    }
+    if (copies && !store_.SyncStaged()) {
+        for (TStagedImport& staged : run.batch) {
+            if (!staged.placed.isEmpty()) {
+                TFileStore::Discard(
+                    staged, TFileImportFailure::CopyFailed,
+                    Text("Cannot copy \"%1\": the copy could not be written to the disk.")
+                        .arg(staged.request.sourcePath));
+            }
+        }
+    }
+    try {
+        store_.Store(run.batch);
+    } catch (const std::exception& e) {
+        for (TStagedImport& staged : run.batch) {
+            if (staged.outcome.Ok()) {
+                TFileStore::Discard(
+                    staged, TFileImportFailure::StoreFailed,
+                    Text("Cannot store \"%1\": %2").arg(staged.request.sourcePath, ErrorText(e)));
+            }
+        }
+    }
+    TImportReport& report = run.report;
+    for (const TStagedImport& staged : run.batch) {
+        const TFileImportOutcome& outcome = staged.outcome;
+        if (outcome.Ok()) {
+            ++report.imported;
+            ++(staged.request.mode == TFileStoreMode::Link ? report.linked : report.copied);
+            report.bytes += outcome.size;
+            if (run.observer != nullptr) {
+                run.observer->Imported(outcome);
+            }
+        } else {
+            run.Problem(ProblemOf(outcome.failure), staged.request.sourcePath, outcome.message);
+        }
+    }
+    run.batch.clear();
+    run.batchBytes = 0;
 }
 
 TImportReport TDocumentImporter::ImportFiles(const TFilesImportCriteria& criteria,
                                              IImportObserver* observer, const QDate& today) {
-    TRun run{criteria.target, observer, today, {}, {}};
+    TRun run{criteria.target, observer, today};
     std::vector<qint64> sizes;
     sizes.reserve(criteria.files.size());
     for (const TImportFileEntry& entry : criteria.files) {
@@ -256,6 +326,7 @@ TImportReport TDocumentImporter::ImportFiles(const TFilesImportCriteria& criteri
             break;
         }
     }
+    Flush(run);
     run.progress.currentPath.clear();
     run.Tell();
     return run.report;
@@ -285,7 +356,7 @@ QString TDocumentImporter::SubCategory(const TImportTarget& target, const QStrin
 
 TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& criteria,
                                               IImportObserver* observer, const QDate& today) {
-    TRun run{criteria.target, observer, today, {}, {}};
+    TRun run{criteria.target, observer, today};
     const QString top = QDir::cleanPath(QFileInfo(criteria.folder).absoluteFilePath());
     if (criteria.folder.trimmed().isEmpty() || !QFileInfo(top).isDir()) {
         run.Problem(TImportProblemKind::Missing, criteria.folder,
@@ -309,52 +380,53 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
     TWalkEvents walk;
     walk.enter = [&](const QString& path, const QString& parentContext, QString& context) {
         const bool isTop = path == top;
-    // The context is the folder's category ECO_ID, "" for none.
-    const QString parentId = isTop ? criteria.target.categoryId : parentContext;
-    if (parentId.isEmpty()) {
-        context.clear();
+        // The context is the folder's category ECO_ID, "" for none.
+        const QString parentId = isTop ? criteria.target.categoryId : parentContext;
+        if (parentId.isEmpty()) {
+            context.clear();
+            return true;
+        }
+        const QString name = QFileInfo(path).fileName();
+        if (name.trimmed().isEmpty()) {
+            context = parentId; // the root of the file system: its files go to the target
+            return true;
+        }
+        try {
+            context =
+                SubCategory(criteria.target, parentId, name, isTop || criteria.createCategories);
+        } catch (const std::exception& e) {
+            run.Problem(TImportProblemKind::StoreFailed, path,
+                        Text("Cannot make the category \"%1\": %2").arg(name, ErrorText(e)));
+            return false;
+        }
         return true;
+    };
+    walk.file = [&](const QFileInfo& file, const QString& context) {
+        if (run.report.cancelled) {
+            return;
+        } // namespace tavlo
+        ImportOne(run, file.filePath(), criteria.rule.ModeFor(file.isFile() ? file.size() : 0),
+                  context);
+        if (run.report.cancelled) {
+            Cancel();
+        }
+    };
+    walk.problem = [&run](TImportProblemKind kind, const QString& path) {
+        run.Problem(kind, path,
+                    kind == TImportProblemKind::FolderLoop
+                        ? Text("\"%1\" leads back to a folder already imported; it was not "
+                               "entered again.")
+                              .arg(path)
+                        : Text("Cannot read the folder \"%1\".").arg(path));
+    };
+    WalkFolder(top, criteria.recursive, cancel_, walk);
+    Flush(run);
+    if (cancel_.load()) {
+        run.report.cancelled = true;
     }
-    const QString name = QFileInfo(path).fileName();
-    if (name.trimmed().isEmpty()) {
-        context = parentId; // the root of the file system: its files go to the target
-        return true;
-    }
-    try {
-        context = SubCategory(criteria.target, parentId, name, isTop || criteria.createCategories);
-    } catch (const std::exception& e) {
-        run.Problem(TImportProblemKind::StoreFailed, path,
-                    Text("Cannot make the category \"%1\": %2").arg(name, ErrorText(e)));
-        return false;
-    }
-    return true;
-};
-walk.file = [&](const QFileInfo& file, const QString& context) {
-    if (run.report.cancelled) {
-        return;
-} // namespace tavlo
-ImportOne(run, file.filePath(), criteria.rule.ModeFor(file.isFile() ? file.size() : 0), context);
-if (run.report.cancelled) {
-    Cancel();
-}
-}
-;
-walk.problem = [&run](TImportProblemKind kind, const QString& path) {
-    run.Problem(kind, path,
-                kind == TImportProblemKind::FolderLoop
-                    ? Text("\"%1\" leads back to a folder already imported; it was not "
-                           "entered again.")
-                          .arg(path)
-                    : Text("Cannot read the folder \"%1\".").arg(path));
-}
-;
-WalkFolder(top, criteria.recursive, cancel_, walk);
-if (cancel_.load()) {
-    run.report.cancelled = true;
-}
-run.progress.currentPath.clear();
-run.Tell();
-return run.report;
+    run.progress.currentPath.clear();
+    run.Tell();
+    return run.report;
 }
 
 } // namespace tavlo

@@ -122,18 +122,22 @@ public:
     virtual void Failed(const TImportProblem& problem) { (void)problem; }
 };
 
-// Imports files, or a folder, as documents and media items: each file kind
-// by its extension, copied into the files folder or linked by the rule, its
-// item, file row, tags and time codes in one transaction written only after
-// its copy is whole.
+// Imports files, or a folder, as documents and media items: each file's
+// kind by its extension, copied into the files folder or linked by the rule,
+// its item, file row, tags and time codes all or nothing, written only after
+// its copy is on the disk. Small files go in batches (up to 64 files, 64 MB
+// or a second): the copies are written through with one sync and the rows
+// stored in one transaction, each file in a savepoint of its own, so that a
+// file whose rows fail takes only itself and its copy away.
 //
 // Threads: a run may go on a worker thread (QThread, QtConcurrent); it then
 // must be the only user of this object, and the observer is called on that
-// thread (a window forwards to itself with a queued signal). The database
-// writes take the connection's lock one file at a time, so the GUI thread
-// stays free between them. Cancel() may be called from any thread: the run
-// stops before the next file, abandons the copy under way, and what is
-// stored is whole.
+// thread (a window forwards to itself with a queued signal). The rows are
+// written under the connection's lock a batch at a time, so the GUI thread
+// is kept waiting at most for one batch's statements, never for a copy.
+// Cancel() may be called from any thread: the run stops before the next
+// file, abandons the copy under way, stores the files already copied, and
+// what is stored is whole.
 class TDocumentImporter {
 public:
     TDocumentImporter(TFileStore& store, TSubjectCategoryManager& categories)
@@ -163,6 +167,8 @@ private:
     struct TRun;
 
     void ImportOne(TRun& run, const QString& path, TFileStoreMode mode, const QString& categoryId);
+    // Writes the rows of the files copied so far.
+    void Flush(TRun& run);
     QString SubCategory(const TImportTarget& target, const QString& parentId, const QString& title,
                         bool create);
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace tavlo {
 
@@ -60,6 +61,17 @@ struct TFileImportOutcome {
     bool Ok() const noexcept { return failure == TFileImportFailure::None; }
 };
 
+// A file copied (or, for a link, looked at) whose rows are not written yet.
+struct TStagedImport {
+    TFileImport request;
+    TFileImportOutcome outcome; // a failure, or what Store completes
+    QString sourcePath;         // absolute
+    QString folder;             // the stored sub-folder
+    QString storedName;
+    QString placed;    // the copy under its stored name; "" for a link
+    QString temporary; // the copy's second name until its rows are written
+};
+
 // The one way a file becomes an item. A copy is written under a temporary name
 // and moved into place under a free name; the rows follow in one transaction
 // only after that. A kill at any moment leaves a whole item or none; what a
@@ -73,6 +85,20 @@ public:
 
     TFileImportOutcome Import(const TFileImport& request,
                               const QDate& today = QDate::currentDate());
+
+    // The same in steps, for many files: Stage copies a file (written through
+    // to the disk when `sync`), Store writes the rows of a batch of staged
+    // files in one transaction, each file all or nothing; a file whose rows
+    // fail loses its copy. Copies staged without `sync` must be made durable
+    // with SyncStaged before Store. A kill before Store leaves what the next
+    // start removes.
+    void Stage(const TFileImport& request, TStagedImport& staged, bool sync,
+               const QDate& today = QDate::currentDate());
+    void Store(std::vector<TStagedImport>& batch);
+    // Writes every staged copy through to the disk; false when that failed.
+    bool SyncStaged();
+    // Takes a staged copy away again, leaving the failure in its outcome.
+    static void Discard(TStagedImport& staged, TFileImportFailure failure, const QString& message);
 
     // The item kind of a file, by its extension (".rar" a document, ".flv" flash).
     static TMicroContentType KindOf(const QString& path);
@@ -91,6 +117,9 @@ public:
     static QString IncomingFolder(const QString& filesFolder);
 
 private:
+    TFileImportOutcome StageFile(const TFileImport& request, TStagedImport& staged, bool sync,
+                                 const QDate& today);
+
     TPersistFactory& factory_;
     TFileManager& files_;
     TItemStore& items_;

@@ -446,6 +446,24 @@ TEST_F(DocumentImport, FilesThatVanishOrCannotBeReadAreReportedAndTheRestImporte
     EXPECT_EQ(files.problems[1].kind, TImportProblemKind::NotAFile);
 }
 
+TEST_F(DocumentImport, AFileWhoseRowsFailLeavesItsNeighboursInTheBatchStored) {
+    for (const char* name : {"good1.txt", "bad.txt", "good2.txt"}) {
+        WriteFile(In(QStringLiteral("batch/") + QLatin1String(name)), name);
+    }
+    Db().ExecSQL("create trigger refuse before insert on Document when new.Title = 'bad.txt' "
+                 "begin select raise(abort, 'refused'); end");
+    const TImportReport report = Folder(In(QStringLiteral("batch")));
+    EXPECT_EQ(report.imported, 2);
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].kind, TImportProblemKind::StoreFailed);
+    EXPECT_TRUE(report.problems[0].message.contains(QStringLiteral("refused")));
+    EXPECT_EQ(ExpectWholeItems(), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from TavloFile")), 2);
+    // The refused file's copy went with its rows.
+    EXPECT_EQ(StoredFiles(), QStringList({QStringLiteral("doc/7/2026/3/good1.txt"),
+                                          QStringLiteral("doc/7/2026/3/good2.txt")}));
+}
+
 TEST_F(DocumentImport, ACancelLeavesOnlyWholeItems) {
     for (int i = 0; i < 5; ++i) {
         WriteFile(In(QStringLiteral("many/f%1.txt").arg(i)), QByteArray(5000, char('a' + i)));
