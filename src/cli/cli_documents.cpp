@@ -95,10 +95,11 @@ int Summarise(Context& context, const TImportReport& report) {
     WriteRow(context.out, {QStringLiteral("linked"), QString::number(report.linked)});
     WriteRow(context.out, {QStringLiteral("failed"), QString::number(report.Failed())});
     for (const TImportProblem& problem : report.problems) {
-        WriteRow(context.err,
-                 {problem.kind == TImportProblemKind::FolderLoop ? QStringLiteral("skipped")
-                                                                 : QStringLiteral("failed"),
-                  problem.path, problem.message});
+        WriteRow(context.err, {problem.kind == TImportProblemKind::FolderLoop ||
+                                       problem.kind == TImportProblemKind::StoreFolder
+                                   ? QStringLiteral("skipped")
+                                   : QStringLiteral("failed"),
+                               problem.path, problem.message});
     }
     if (report.cancelled) {
         WriteRow(context.err, {QStringLiteral("cancelled")});

@@ -78,18 +78,25 @@ struct TWalkEvents {
     std::function<void(TImportProblemKind kind, const QString& path)> problem;
 };
 
-void WalkFolder(const QString& top, bool recursive, const std::atomic_bool& cancel,
-                const TWalkEvents& events) {
+void WalkFolder(const QString& top, bool recursive, const QString& storeFolder,
+                const std::atomic_bool& cancel, const TWalkEvents& events) {
     struct TFrame {
         std::unique_ptr<QDirIterator> entries;
         QString context;
     };
     std::set<TFolderId> seen;
     std::vector<TFrame> stack;
+    const QString store = QFileInfo(storeFolder).canonicalFilePath();
     const auto open = [&](const QString& path, const QString& parentContext) {
         TFolderId id;
         if (!FolderIdOf(path, id) || !CanList(path)) {
             events.problem(TImportProblemKind::FolderUnreadable, path);
+            return;
+        }
+        // Inside the files folder, each copy would be found and copied again.
+        const QString real = QFileInfo(path).canonicalFilePath();
+        if (!store.isEmpty() && (real == store || real.startsWith(store + QLatin1Char('/')))) {
+            events.problem(TImportProblemKind::StoreFolder, path);
             return;
         }
         // A folder met before is a link back into the tree: entering it
@@ -159,7 +166,8 @@ int LinkThresholdMB(int importLinkSize) noexcept {
 int TImportReport::Failed() const noexcept {
     int failed = 0;
     for (const TImportProblem& problem : problems) {
-        if (problem.kind != TImportProblemKind::FolderLoop) {
+        if (problem.kind != TImportProblemKind::FolderLoop &&
+            problem.kind != TImportProblemKind::StoreFolder) {
             ++failed;
         }
     }
@@ -374,7 +382,13 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
         run.progress.bytesTotal += file.isFile() ? file.size() : 0;
     };
     count.problem = [](TImportProblemKind, const QString&) {};
-    WalkFolder(top, criteria.recursive, cancel_, count);
+    QString storeFolder;
+    try {
+        storeFolder = store_.FilesFolder();
+    } catch (const std::exception&) {
+        storeFolder.clear(); // the copies will fail and say why
+    }
+    WalkFolder(top, criteria.recursive, storeFolder, cancel_, count);
     run.Tell();
 
     TWalkEvents walk;
@@ -412,14 +426,24 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
         }
     };
     walk.problem = [&run](TImportProblemKind kind, const QString& path) {
-        run.Problem(kind, path,
-                    kind == TImportProblemKind::FolderLoop
-                        ? Text("\"%1\" leads back to a folder already imported; it was not "
-                               "entered again.")
-                              .arg(path)
-                        : Text("Cannot read the folder \"%1\".").arg(path));
+        QString message;
+        switch (kind) {
+        case TImportProblemKind::FolderLoop:
+            message = Text("\"%1\" leads back to a folder already imported; it was not "
+                           "entered again.")
+                          .arg(path);
+            break;
+        case TImportProblemKind::StoreFolder:
+            message =
+                Text("\"%1\" is where the program keeps its files; it was not imported.").arg(path);
+            break;
+        default:
+            message = Text("Cannot read the folder \"%1\".").arg(path);
+            break;
+        }
+        run.Problem(kind, path, message);
     };
-    WalkFolder(top, criteria.recursive, cancel_, walk);
+    WalkFolder(top, criteria.recursive, storeFolder, cancel_, walk);
     Flush(run);
     if (cancel_.load()) {
         run.report.cancelled = true;

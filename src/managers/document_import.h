@@ -79,6 +79,7 @@ enum class TImportProblemKind {
     StoreFailed,      // the rows could not be written
     FolderUnreadable, // a folder that could not be listed: nothing in it was imported
     FolderLoop,       // a link back to a folder already imported: not followed
+    StoreFolder,      // the program's own files folder: not imported into itself
 };
 
 struct TImportProblem {
@@ -96,7 +97,8 @@ struct TImportReport {
     bool cancelled = false;
     std::vector<TImportProblem> problems; // in the order met
 
-    // Problems that left a file or a folder's files out (a loop is not one).
+    // Problems that left a file or a folder's files out (a folder passed by,
+    // a loop or the files folder, is not one).
     int Failed() const noexcept;
 };
 
@@ -153,7 +155,8 @@ public:
     // into the sub-category of its name below its parent's, made only with
     // createCategories, otherwise none. Without a target category nothing
     // is made and no file gets a category. A folder met twice (a link
-    // back up the tree) is not entered again.
+    // back up the tree) is not entered again, nor is the files folder, where
+    // each copy would be found and copied again.
     TImportReport ImportFolder(const TFolderImportCriteria& criteria,
                                IImportObserver* observer = nullptr,
                                const QDate& today = QDate::currentDate());

@@ -477,6 +477,10 @@ void TFileStore::Store(std::vector<TStagedImport>& batch) {
     }
 }
 
+QString TFileStore::FilesFolder() {
+    return files_.GetFilesFolder();
+}
+
 bool TFileStore::SyncStaged() {
     const int fd = ::open(QFile::encodeName(IncomingFolder(files_.GetFilesFolder())).constData(),
                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);

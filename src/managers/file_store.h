@@ -95,6 +95,8 @@ public:
     void Stage(const TFileImport& request, TStagedImport& staged, bool sync,
                const QDate& today = QDate::currentDate());
     void Store(std::vector<TStagedImport>& batch);
+    // Where the copies go.
+    QString FilesFolder();
     // Writes every staged copy through to the disk; false when that failed.
     bool SyncStaged();
     // Takes a staged copy away again, leaving the failure in its outcome.

@@ -527,6 +527,33 @@ TEST_F(DocumentImport, LinksBackUpTheTreeAreNotFollowed) {
     EXPECT_EQ(observer.seen.back().filesTotal, 2);
 }
 
+TEST_F(DocumentImport, TheFilesFolderIsNeverImportedIntoItself) {
+    WriteFile(In(QStringLiteral("a.txt")), "a");
+    ASSERT_TRUE(Files({In(QStringLiteral("a.txt"))}).imported == 1);
+    // The folder itself, one inside it, and a link to it from elsewhere.
+    WriteFile(In(QStringLiteral("outer/b.txt")), "b");
+    ASSERT_EQ(::symlink(QFile::encodeName(Files()).constData(),
+                        QFile::encodeName(In(QStringLiteral("outer/store"))).constData()),
+              0);
+    const struct {
+        QString folder;
+        int imported;
+    } cases[] = {
+        {Files(), 0},
+        {Files() + QStringLiteral("/doc/7/2026/3"), 0},
+        {In(QStringLiteral("outer")), 1},
+    };
+    for (const auto& c : cases) {
+        const TImportReport report = Folder(c.folder);
+        EXPECT_EQ(report.imported, c.imported) << c.folder.toStdString();
+        EXPECT_EQ(report.Failed(), 0);
+        ASSERT_EQ(report.problems.size(), 1u) << c.folder.toStdString();
+        EXPECT_EQ(report.problems[0].kind, TImportProblemKind::StoreFolder);
+    }
+    EXPECT_EQ(StoredFiles(), QStringList({QStringLiteral("doc/7/2026/3/a.txt"),
+                                          QStringLiteral("doc/7/2026/3/b.txt")}));
+}
+
 TEST_F(DocumentImport, AMissingFolderIsReportedAndImportsNothing) {
     const TImportReport report = Folder(In(QStringLiteral("nowhere")));
     EXPECT_EQ(report.imported, 0);
