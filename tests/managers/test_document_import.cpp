@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -462,6 +464,27 @@ TEST_F(DocumentImport, AFileWhoseRowsFailLeavesItsNeighboursInTheBatchStored) {
     // The refused file's copy went with its rows.
     EXPECT_EQ(StoredFiles(), QStringList({QStringLiteral("doc/7/2026/3/good1.txt"),
                                           QStringLiteral("doc/7/2026/3/good2.txt")}));
+}
+
+TEST_F(DocumentImport, ACopyThatDoesNotFitIsReportedAndLeavesNothing) {
+    WriteFile(In(QStringLiteral("full/small.txt")), QByteArray(1000, 's'));
+    WriteFile(In(QStringLiteral("full/big.pdf")), QByteArray(3 << 20, 'b'));
+    // A file size limit stands in for a full disk: writes past it fail.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 2 << 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const TImportReport report = Folder(In(QStringLiteral("full")));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(report.imported, 1);
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].kind, TImportProblemKind::DiskFull);
+    EXPECT_TRUE(report.problems[0].path.endsWith(QStringLiteral("big.pdf")));
+    EXPECT_EQ(ExpectWholeItems(), 1);
+    EXPECT_EQ(StoredFiles(), QStringList({QStringLiteral("doc/7/2026/3/small.txt")}));
 }
 
 TEST_F(DocumentImport, ACancelLeavesOnlyWholeItems) {
