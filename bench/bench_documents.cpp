@@ -264,6 +264,26 @@ void BM_DocumentList50000_PlainC(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The same SELECT read into the layer's in-memory table, without the rows
+// becoming list nodes: where the list's time goes.
+void BM_DocumentList50000_TableOnly(benchmark::State& state) {
+    DocumentList& list = Documents();
+    QByteArray sql;
+    list.connection.Database().OnQuery = [&sql](const QString& text) {
+        if (text.contains(QLatin1String("from document"))) {
+            sql = text.toUtf8();
+        }
+    };
+    LoadList(list);
+    list.connection.Database().OnQuery = nullptr;
+    int rows = 0;
+    for (auto _ : state) {
+        const auto table = list.connection.Database().GetTable(sql);
+        rows = table->RowCount();
+    }
+    state.counters["rows"] = rows;
+}
+
 BENCHMARK(BM_ImportFolder1000x100KB_CpR)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -276,6 +296,7 @@ BENCHMARK(BM_ImportFolderSmallFiles)
     ->UseRealTime()
     ->Iterations(1);
 BENCHMARK(BM_DocumentList50000_PlainC)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentList50000_TableOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentList50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
