@@ -36,6 +36,7 @@ UI_RANKS = {
     "users": 2,
     "writer": 2,
     "tasks": 2,
+    "activities": 2,
     "documents": 2,
     "contacts": 2,
     "blog": 2,

@@ -5,7 +5,11 @@
 #include "core/process_setup.h"
 #include "managers/category_manager.h"
 #include "managers/item_store.h"
+#include "managers/micro_manager.h"
 #include "services/tavlo_application.h"
+#include "ui/activities/item_editor.h"
+#include "ui/activities/todo_list.h"
+#include "ui/activities/work_item_list.h"
 #include "ui/main/desktop_main.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
@@ -37,6 +41,69 @@ bool Save(QWidget& window, const QString& file) {
     const bool saved = window.grab().save(file);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
     return saved;
+}
+
+std::unique_ptr<tavlo::TMicroContent> Find(tavlo::TavloApplication& app, const QString& owner,
+                                           const char* title) {
+    tavlo::TContentFindCriteria find;
+    find.ownerId = owner;
+    find.title = QString::fromUtf8(title);
+    return app.MicroManager()->FindContent(tavlo::nkActivity, find);
+}
+
+QString LookUp(tavlo::TavloApplication& app, const QString& owner, const char* title) {
+    const auto item = Find(app, owner, title);
+    return item ? item->UniqueID : QString();
+}
+
+QString LookUpEco(tavlo::TavloApplication& app, const QString& owner, const char* title) {
+    const auto item = Find(app, owner, title);
+    return item ? item->ECO_ID : QString();
+}
+
+// Stores a plan of work below the member's root; returns the UniqueID of
+// the activity the picture opens.
+QString SeedPlan(tavlo::TavloApplication& app, const QString& owner) {
+    tavlo::TContentFindCriteria rootOnly;
+    rootOnly.ownerId = owner;
+    rootOnly.rootOnly = true;
+    const auto root = app.MicroManager()->FindContent(tavlo::nkActivity, rootOnly);
+    const QString rootId = root ? root->ECO_ID : QString();
+    const QDate today = QDate::currentDate();
+    constexpr int kNoDate = 1000;
+    auto add = [&](const QString& parent, const char* title, const char* type, const char* priority,
+                   const char* status, int due, const char* tags, const char* description) {
+        tavlo::TPost post;
+        post.Title = QString::fromUtf8(title);
+        post.PostType = QString::fromLatin1(type);
+        post.Owner = owner;
+        post.ParentPost = parent;
+        post.Priority = QString::fromLatin1(priority);
+        post.Status = QString::fromLatin1(status);
+        post.Description = QString::fromUtf8(description);
+        if (due != kNoDate) {
+            post.StartDate = QDateTime(today.addDays(due - 2), QTime(8, 0));
+            post.EndDate = QDateTime(today.addDays(due), QTime(18, 0));
+        }
+        app.ItemStore()->StoreNewPost(post, QString::fromUtf8(tags), owner);
+        return post.ECO_ID;
+    };
+    const QString release =
+        add(rootId, "Release 2.0", "T", "H", "I", 6, "work", "<p>Ship the new version.</p>");
+    add(release, "Write the release notes", "T", "H", "I", 0, "work, writing",
+        "<h3>Release notes</h3><ul><li>New <b>Tasks</b> view</li>"
+        "<li>Faster lists</li><li>Tag box with completion</li></ul>");
+    add(release, "Fix the login bug", "T", "H", "C", -1, "work, bugs", "<p>Done.</p>");
+    add(release, "Update the website", "T", "M", "N", 4, "work, web",
+        "<p>New screenshots and the download link.</p>");
+    add(release, "Meeting notes", "P", "", "", kNoDate, "work", "<p>Agreed to ship on Friday.</p>");
+    add(release, "Announce on the blog", "T", "L", "N", 12, "web", "");
+    const QString home = add(rootId, "Home", "B", "", "", kNoDate, "", "");
+    add(home, "Renew the passport", "T", "M", "N", -3, "errands", "");
+    add(home, "Plan the holiday", "T", "L", "O", kNoDate, "travel", "");
+    add(rootId, "Learn Chinese 学习中文", "B", "", "", kNoDate, "study", "");
+    const auto release2 = Find(app, owner, "Release 2.0");
+    return release2 ? release2->UniqueID : QString();
 }
 
 } // namespace
@@ -93,11 +160,45 @@ int main(int argc, char* argv[]) {
     login.hide();
     app.UserManager()->EnsureAllActivitiesRoots();
 
+    // A small plan of work, shown first after login.
+    const QString member = app.CurrentUserId;
+    const QString planned = SeedPlan(app, member);
+    tavlo::ui::TfrmDesktopMain::RegisterModule(
+        tavlo::ui::TfrmDesktopMain::mdActivities,
+        [](tavlo::TavloApplication& services, QWidget* owner) {
+            return new tavlo::ui::TframeWorkItemList(services, owner);
+        });
+    tavlo::ui::TfrmDesktopMain::RegisterModule(
+        tavlo::ui::TfrmDesktopMain::mdTasks, [](tavlo::TavloApplication& services, QWidget* owner) {
+            return new tavlo::ui::TframeToDoListMaint(services, owner);
+        });
+
     tavlo::ui::TfrmDesktopMain window(app);
     window.setWindowState(Qt::WindowNoState);
     // Wide enough for the widest ribbon page without its scroll bar.
     window.resize(1360, 720);
     ok = Save(window, out.filePath(QStringLiteral("main-window.png"))) && ok;
+
+    // The Activities module with an activity open in the item editor.
+    if (auto* activities = qobject_cast<tavlo::ui::TframeWorkItemList*>(
+            window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities))) {
+        activities->SelectInPlan(planned);
+        activities->SelectInList(LookUp(app, member, "Write the release notes"));
+        activities->EditPIM->Editor->WaitUntilReady(20000);
+        QTest::qWait(1500);
+        ok = Save(window, out.filePath(QStringLiteral("activities.png"))) && ok;
+    } else {
+        std::fprintf(stderr, "screenshots: no Activities module\n");
+        ok = false;
+    }
+    window.SwitchModule(tavlo::ui::TfrmDesktopMain::ModuleId(tavlo::ui::TfrmDesktopMain::mdTasks));
+    if (auto* tasks = qobject_cast<tavlo::ui::TframeToDoListMaint*>(
+            window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdTasks))) {
+        tasks->SelectTask(LookUpEco(app, member, "Update the website"));
+        tasks->EditPIM->Editor->WaitUntilReady(20000);
+        QTest::qWait(1500);
+        ok = Save(window, out.filePath(QStringLiteral("tasks.png"))) && ok;
+    }
 
     // The Notes module with a few notes, one of them open in the post editor.
     const QString owner = app.CurrentUserId;

@@ -2,6 +2,8 @@
 #include "core/process_setup.h"
 #include "core/single_instance.h"
 #include "services/tavlo_application.h"
+#include "ui/activities/todo_list.h"
+#include "ui/activities/work_item_list.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/shell_windows.h"
 #include "ui/tools/error_report.h"
@@ -86,6 +88,14 @@ int main(int argc, char* argv[]) {
     // Hidden to the tray is still running: only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     using tavlo::ui::TfrmDesktopMain;
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdActivities,
+                                    [](tavlo::TavloApplication& services, QWidget* owner) {
+                                        return new tavlo::ui::TframeWorkItemList(services, owner);
+                                    });
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdTasks,
+                                    [](tavlo::TavloApplication& services, QWidget* owner) {
+                                        return new tavlo::ui::TframeToDoListMaint(services, owner);
+                                    });
     TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
                                     [](tavlo::TavloApplication& services, QWidget* owner) {
                                         return new tavlo::ui::TframeWriterMain(services, owner);
