@@ -3,6 +3,7 @@
 
 #include "managers/document_export.h"
 #include "managers/document_import.h"
+#include "managers/file_manager.h"
 #include "managers/micro_manager.h"
 #include "model/stored_files.h"
 
@@ -279,7 +280,12 @@ int DocumentExport(Context& context) {
     if (!fileId.trimmed().isEmpty()) {
         auto file = TTavloFilePersist(session.app->Factory()->Connection()).ByEcoID(fileId);
         if (file) {
-            request.filePath = DocumentFileLocation(*file);
+            // Where the list's open command finds it.
+            MicroContentNode node;
+            node.IsLink = file->IsLocalFile ? 0 : 1;
+            node.SourcePath = file->SourcePath;
+            node.FileUrl = file->FileUrl;
+            request.filePath = session.app->FileManager()->PathOfItem(node);
         }
     }
     const TExportResult result = ExportDocument(*folder, request);

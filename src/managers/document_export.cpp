@@ -2,7 +2,6 @@
 
 #include "core/files.h"
 #include "core/paths.h"
-#include "model/stored_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,10 +16,6 @@ QString Text(const char* text) {
 }
 
 } // namespace
-
-QString DocumentFileLocation(const TTavloFile& file) {
-    return file.IsLocalFile ? GetFilePath(&file) : file.SourcePath;
-}
 
 QString ExportedFileName(const QString& title, const QString& filePath) {
     const qsizetype titleDot = title.lastIndexOf(QLatin1Char('.'));

@@ -6,18 +6,12 @@
 
 namespace tavlo {
 
-class TTavloFile;
-
 // One document to export: its title, its description and its file.
 struct TDocumentExport {
     QString title;
     QString description; // HTML; blank: no page is written
     QString filePath;    // the stored copy or the linked source; "" for none
 };
-
-// Where a document's file lies: its copy in the files folder, or the linked
-// source. The one place that turns a file row into a path to open.
-QString DocumentFileLocation(const TTavloFile& file);
 
 // The name an exported file takes: the title up to its last dot, cleaned as
 // a file name, followed by the file's own extension.
