@@ -27,8 +27,10 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <thread>
 
 using namespace tavlo;
 using tavlo::test::ReadFile;
@@ -527,6 +529,35 @@ TEST_F(DocumentImport, ACancelLeavesOnlyWholeItems) {
     const TImportReport again = Folder(In(QStringLiteral("many")));
     EXPECT_FALSE(again.cancelled);
     EXPECT_EQ(again.imported, 5);
+}
+
+TEST_F(DocumentImport, AWorkerThreadRunsTheImportAndAnotherCancelsIt) {
+    for (int i = 0; i < 6; ++i) {
+        WriteFile(In(QStringLiteral("worker/f%1.txt").arg(i)), QByteArray(2000, char('a' + i)));
+    }
+    // When the third file starts, the worker waits until the main thread,
+    // which meanwhile reads the database as a window would, has cancelled.
+    std::promise<void> started;
+    std::promise<void> cancelled;
+    Observer observer;
+    observer.onProgress = [&, once = false](const TImportProgress& progress) mutable {
+        if (!once && !progress.currentPath.isEmpty() && progress.filesDone == 2) {
+            once = true;
+            started.set_value();
+            cancelled.get_future().wait();
+        }
+    };
+    TImportReport report;
+    std::thread worker([&] { report = Folder(In(QStringLiteral("worker")), false, &observer); });
+    ASSERT_EQ(started.get_future().wait_for(std::chrono::minutes(2)), std::future_status::ready);
+    EXPECT_LE(Count(QStringLiteral("select count(*) from Document")), 2);
+    importer->Cancel();
+    cancelled.set_value();
+    worker.join();
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(report.imported, 2);
+    EXPECT_EQ(ExpectWholeItems(), 2);
+    EXPECT_EQ(StoredFiles().size(), 2);
 }
 
 TEST_F(DocumentImport, LinksBackUpTheTreeAreNotFollowed) {
