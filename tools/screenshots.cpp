@@ -15,6 +15,7 @@
 #include "ui/documents/doc_list.h"
 #include "ui/documents/doc_list_main.h"
 #include "ui/documents/doc_preview.h"
+#include "ui/documents/import_windows.h"
 #include "ui/main/desktop_main.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
@@ -386,5 +387,10 @@ int main(int argc, char* argv[]) {
 
     QDir(home.path()).mkdir(QStringLiteral("to-import"));
     ok = DrawDocuments(app, window, out, QDir(home.filePath(QStringLiteral("to-import")))) && ok;
+    {
+        tavlo::ui::TfrmImportFolder folder(app, QString());
+        folder.EdtSourceFolder->setText(QStringLiteral("/home/ann/Documents/Travel"));
+        ok = Save(folder, out.filePath(QStringLiteral("import-folder.png"))) && ok;
+    }
     return ok ? 0 : 1;
 }

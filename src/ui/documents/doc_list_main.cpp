@@ -7,6 +7,7 @@
 #include "ui/documents/doc_files.h"
 #include "ui/documents/doc_list.h"
 #include "ui/documents/doc_preview.h"
+#include "ui/documents/import_windows.h"
 #include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/category_tree.h"
 #include "ui/navigation/navigator_frames.h"
@@ -19,8 +20,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QDir>
-#include <QDirIterator>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -28,10 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,8 +40,6 @@ namespace {
 // Searching waits for a pause in typing: 50,000 rows are not read a key at a time.
 constexpr int kSearchDelayMs = 300;
 constexpr int kPaneMinimumWidth = 120;
-// The import size limit counts in units of 1,024,000 bytes.
-constexpr qint64 kLinkSizeUnit = 1024000;
 
 const QString kCategories = QStringLiteral("ActSysCategories");
 const QString kTags = QStringLiteral("ActSysTags");
@@ -484,48 +479,12 @@ int TframDocListMain::ImportPaths(const QStringList& paths) {
     if (paths.isEmpty() || !app_.HasConnection()) {
         return 0;
     }
-    const qint64 limit = app_.Settings() != nullptr ? app_.Settings()->ImportLinkSize : 0;
-    const TBusyCursor busy;
-    QProgressDialog progress(tr("Importing"), tr("&Cancel"), 0, static_cast<int>(paths.size()),
-                             this);
-    progress.setWindowModality(Qt::WindowModal);
-    QStringList failed;
-    int imported = 0;
-    for (int i = 0; i < paths.size() && !progress.wasCanceled(); ++i) {
-        progress.setValue(i);
-        progress.setLabelText(QDir::toNativeSeparators(paths[i]));
-        TFileImport request;
-        request.sourcePath = paths[i];
-        // Larger than the limit: linked where it lies; no limit: every file copied.
-        request.mode = limit > 0 && QFileInfo(paths[i]).size() > limit * kLinkSizeUnit
-                           ? TFileStoreMode::Link
-                           : TFileStoreMode::Copy;
-        request.ownerId = app_.CurrentUserId;
-        request.memberNo = app_.CurrentMemberNo;
-        request.categoryId = TargetCategoryId();
-        // The copy runs beside the GUI thread, which keeps the window (and
-        // Cancel) answering; the file store's rows wait for the database's lock.
-        TFileImportOutcome outcome;
-        TFileStore* store = app_.FileStore();
-        QEventLoop waiting;
-        std::unique_ptr<QThread> worker(
-            QThread::create([store, &request, &outcome] { outcome = store->Import(request); }));
-        connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-        worker->start();
-        waiting.exec();
-        worker->wait();
-        if (outcome.Ok()) {
-            ++imported;
-        } else {
-            failed << outcome.message;
-        }
-    }
-    progress.setValue(static_cast<int>(paths.size()));
+    // Each file copied, or linked when larger than the import size limit.
+    TfrmImportDoc files(app_, TargetCategoryId(), this);
+    files.AddFiles(paths);
+    files.Import();
     docList_->Reload();
-    if (!failed.isEmpty()) {
-        ShowError(this, failed.join(QLatin1Char('\n')));
-    }
-    return imported;
+    return files.Report().imported;
 }
 
 void TframDocListMain::ImportFiles() {
@@ -533,9 +492,10 @@ void TframDocListMain::ImportFiles() {
         OnImportFiles(*this);
         return;
     }
-    const QStringList paths =
-        QFileDialog::getOpenFileNames(this, tr("Import Files"), QString(), tr("Any File(*.*)"));
-    ImportPaths(paths);
+    TfrmImportDoc window(app_, TargetCategoryId(), this);
+    if (window.exec() == QDialog::Accepted) {
+        docList_->Reload();
+    }
 }
 
 void TframDocListMain::ImportFolder() {
@@ -543,19 +503,10 @@ void TframDocListMain::ImportFolder() {
         OnImportFolder(*this);
         return;
     }
-    const QString folder = ChooseFolder(this, tr("Import Folder"));
-    if (folder.isEmpty()) {
-        return;
+    TfrmImportFolder window(app_, TargetCategoryId(), this);
+    if (window.exec() == QDialog::Accepted) {
+        docList_->Reload();
     }
-    // Links to folders are not followed: no loops.
-    QStringList paths;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        paths << files.next();
-    }
-    paths.sort();
-    ImportPaths(paths);
 }
 
 } // namespace tavlo::ui

@@ -7,6 +7,7 @@
 #include "ui/documents/doc_list.h"
 #include "ui/documents/doc_list_main.h"
 #include "ui/documents/doc_preview.h"
+#include "ui/documents/import_windows.h"
 #include "ui/main/desktop_main.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,10 +26,14 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -415,7 +421,10 @@ TEST_F(Documents, ImportedFilesShowInTheList) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     WriteFile(folder.filePath(QStringLiteral("sub/inner.txt")), "inner");
     ASSERT_TRUE(QFile::link(folder.path(), folder.filePath(QStringLiteral("sub/loop"))));
-    hooks::SetNextPath(folder.path());
+    test::WhenModal<TfrmImportFolder>([&](TfrmImportFolder& window) {
+        window.EdtSourceFolder->setText(folder.path());
+        window.BtnImport->click();
+    });
     Module().RunPageCommand(QStringLiteral("ActDocImportFolder"));
     EXPECT_GE(RowOf(QStringLiteral("top.txt")), 0);
     EXPECT_GE(RowOf(QStringLiteral("inner.txt")), 0);
@@ -474,3 +483,51 @@ TEST_F(Documents, AWebPageIsShownWithoutItsScripts) {
 }
 
 } // namespace
+
+TEST_F(Documents, ImportFilesMarksLargeFilesAsLinksAndTheUserDecides) {
+    const struct {
+        qint64 size;
+        const char* text;
+    } sizes[] = {
+        {0, "0 KB"},          {512, "0 KB"},     {1536, "2 KB"},    {2560, "2 KB"},
+        {1024000, "1000 KB"}, {1024001, "1 MB"}, {2560000, "2 MB"}, {5368709120LL, "5243 MB"}};
+    for (const auto& c : sizes) {
+        EXPECT_EQ(TfrmImportDoc::SizeText(c.size), QLatin1String(c.text)) << c.size;
+    }
+    app->Settings()->ImportLinkSize = 1;
+    QStringList paths;
+    for (const auto& [name, size] :
+         {std::pair{"at.bin", qint64(1024000)}, std::pair{"above.bin", qint64(1024001)}}) {
+        QFile file(sources.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+        paths << QFileInfo(file).absoluteFilePath();
+    }
+    TfrmImportDoc window(*app, QString());
+    window.AddFiles(paths);
+    ASSERT_EQ(window.LstvwFiles->topLevelItemCount(), 2);
+    EXPECT_EQ(window.LstvwFiles->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(window.LstvwFiles->topLevelItem(1)->checkState(0), Qt::Checked);
+    // The user keeps the large one as a copy after all.
+    window.LstvwFiles->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    ASSERT_TRUE(window.Import());
+    EXPECT_EQ(window.Report().copied, 2);
+    EXPECT_EQ(window.Report().linked, 0);
+}
+
+TEST_F(Documents, CancelInTheProgressWindowStopsTheRun) {
+    TfrmImportProgress progress(*app);
+    QTimer::singleShot(0, &progress, [&] { progress.BtnCancel->click(); });
+    // A run that goes on until it is told to stop, within a bound.
+    const TImportReport report = progress.Run([](TDocumentImporter& importer, IImportObserver*) {
+        TImportReport seen;
+        QDeadlineTimer bound(20000);
+        while (!importer.Cancelled() && !bound.hasExpired()) {
+            QThread::yieldCurrentThread();
+        }
+        seen.cancelled = importer.Cancelled();
+        return seen;
+    });
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_FALSE(progress.Running());
+}
