@@ -105,6 +105,24 @@ void BM_ImportFolder1000x100KB_CpR(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kFiles * int64_t(kFileSize));
 }
 
+// The same copy made durable, as the import makes its copies before it
+// stores their rows: cp, then sync of the copied files.
+void BM_ImportFolder1000x100KB_CpRSync(benchmark::State& state) {
+    const QString& source = SourceFolder(kFiles, kFileSize);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir target;
+        state.ResumeTiming();
+        const QString copy = target.filePath(QStringLiteral("copy"));
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), source, copy});
+        QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), copy});
+        state.PauseTiming();
+        target.remove();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * kFiles * int64_t(kFileSize));
+}
+
 // Resident memory now, in KB.
 long ResidentKB() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -285,6 +303,10 @@ void BM_DocumentList50000_TableOnly(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ImportFolder1000x100KB_CpR)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(BM_ImportFolder1000x100KB_CpRSync)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
