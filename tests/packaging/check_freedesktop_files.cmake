@@ -13,10 +13,11 @@ if(NOT result EQUAL 0)
 endif()
 set(share ${OUT}/usr/share)
 
-# The validators of the freedesktop and AppStream specifications.
+# The validators of the freedesktop and AppStream specifications; the tree
+# check also reads the metainfo together with the menu entry it launches.
 foreach(check
     "desktop-file-validate|${share}/applications/${id}.desktop"
-    "appstreamcli|validate|--no-net|${share}/metainfo/${id}.metainfo.xml")
+    "appstreamcli|validate-tree|--no-net|${OUT}")
   string(REPLACE "|" ";" command "${check}")
   list(GET command 0 tool)
   find_program(tool_path ${tool} NO_CACHE)
