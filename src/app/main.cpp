@@ -32,10 +32,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
     QApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
     QApplication::setWindowIcon(tavlo::ui::ProgramIcon());
+    // Lets the desktop match the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.tavlo.TavloDesktop"));
 
     // The program's texts, and Qt's own (dialog buttons), in the system's language.
+    // The catalogues installed under share/tavlo-desktop come first; the ones
+    // built into the program serve the build tree.
     QTranslator texts;
     if (texts.load(QLocale::system(), QStringLiteral("tavlo"), QStringLiteral("_"),
+                   tavlo::ProgramFile(QStringLiteral("translations"))) ||
+        texts.load(QLocale::system(), QStringLiteral("tavlo"), QStringLiteral("_"),
                    QStringLiteral(":/i18n"))) {
         QApplication::installTranslator(&texts);
     }
