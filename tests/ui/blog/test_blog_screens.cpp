@@ -15,6 +15,7 @@
 #include "ui/documents/doc_editor.h"
 #include "ui/main/shell_windows.h"
 #include "ui/navigation/host_category_tree.h"
+#include "ui/navigation/tag_dialogs.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/writer/post_editor.h"
@@ -369,6 +370,7 @@ TEST_F(BlogScreens, PublishFromTheEditorRunsOnePerAccountWithProgressAndTransfer
     ASSERT_TRUE(editor->Frame()->Editor->WaitUntilReady(20000));
     EXPECT_TRUE(editor->TlBtnPublish->isVisible());
     editor->Frame()->EdtTitle->setText(QStringLiteral("Hello blogs"));
+    editor->Frame()->TagSelector->EdtSelection->setText(QStringLiteral("tea, travel"));
 
     test::WhenModal<TfrmBlogAcctsSelect>([&](TfrmBlogAcctsSelect& select) {
         Tick(*select.List(), QStringLiteral("First blog"));
@@ -394,6 +396,13 @@ TEST_F(BlogScreens, PublishFromTheEditorRunsOnePerAccountWithProgressAndTransfer
         EXPECT_FALSE(window->LogText().contains(QStringLiteral("s3cret")));
     }
     EXPECT_EQ(TransferRows(note->UniqueID, "U"), 2);
+    // The blog got the post with its tags.
+    const QByteArray body = peer->Last(".body");
+    EXPECT_TRUE(body.contains("<methodName>metaWeblog.newPost</methodName>"));
+    const qsizetype tags = body.indexOf("<name>tagString</name>");
+    ASSERT_GE(tags, 0);
+    const QByteArray tagText = body.mid(tags, body.indexOf("</member>", tags) - tags);
+    EXPECT_TRUE(tagText.contains("tea") && tagText.contains("travel")) << tagText.toStdString();
     // The post keeps the host category of the run that had one.
     EXPECT_EQ(Text(QStringLiteral("select TavloCategory from Post where UniqueID = ") +
                    SqlQuote(note->UniqueID)),
