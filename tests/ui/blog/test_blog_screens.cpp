@@ -2,6 +2,7 @@
 #include "blog/blog_service_manager.h"
 #include "blog/publish_thread.h"
 #include "blog/rpc_peer.h"
+#include "core/network_proxy.h"
 #include "core/sql_text.h"
 #include "managers/item_store.h"
 #include "model/categories.h"
@@ -27,6 +28,7 @@
 #include "support/web_server.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,4 +461,36 @@ TEST_F(BlogScreens, TheDocumentEditorPublishesTheDocument) {
     EXPECT_EQ(TransferRows(editor->Document()->UniqueID, "U"), 1);
     windows.front()->close();
     editor->hide();
+}
+
+TEST_F(BlogScreens, TheDemoAccountOpensReadOnlyInTheWizard) {
+    auto accounts = app->BlogServiceManager()->GetAccounts(member->ECO_ID);
+    ASSERT_TRUE(accounts && accounts->size() == 1);
+    TBlogServiceAccount& demo = *accounts->front();
+    TfrmNewBlogAcct wizard(*app);
+    wizard.EditAccount(&demo);
+    wizard.show();
+    TframeNewBlogAcct& frame = *wizard.Frame();
+    EXPECT_EQ(frame.EdtUsername->text(), demo.UserName);
+    EXPECT_EQ(frame.CbxBlogType->currentText(), demo.ServiceType->Title);
+    for (QLineEdit* field : {frame.EdtBlogUrl, frame.EdtUsername, frame.EdtPassword,
+                             frame.EdtApiUrl, frame.EdtBlogName}) {
+        EXPECT_TRUE(field->isReadOnly()) << field->objectName().toStdString();
+    }
+    EXPECT_FALSE(frame.CbxBlogType->isEnabled());
+}
+
+TEST_F(BlogScreens, OkInTheOptionsPutsTheProxyInForce) {
+    ASSERT_EQ(ProgramProxy().type(), QNetworkProxy::NoProxy);
+    test::WhenModal<TfrmWriterOptions>([](TfrmWriterOptions& options) {
+        options.ChkUseProxy->setChecked(true);
+        options.CbxProxyType->setCurrentIndex(1); // SOCKS5
+        options.EdtProxyHost->setText(QStringLiteral("127.0.0.1"));
+        options.EdtProxyPort->setText(QStringLiteral("1080"));
+        options.accept();
+    });
+    RunOptionsWindow(*app, nullptr, TOptionsPage::First);
+    EXPECT_EQ(ProgramProxy().type(), QNetworkProxy::Socks5Proxy);
+    EXPECT_EQ(ProgramProxy().port(), 1080);
+    SetProgramProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
