@@ -33,15 +33,16 @@ UI_RANKS = {
     "widgets": 0,
     "navigation": 1,
     "tools": 1,
-    "users": 2,
-    "writer": 2,
-    "tasks": 2,
-    "activities": 2,
-    "contacts": 2,
+    # The blog screens serve the editors, which open them.
     "blog": 2,
+    "users": 3,
+    "writer": 3,
+    "tasks": 3,
+    "activities": 3,
+    "contacts": 3,
     # The document editor is the post editor applied to documents.
-    "documents": 3,
-    "main": 4,
+    "documents": 4,
+    "main": 5,
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

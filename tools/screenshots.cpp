@@ -2,6 +2,8 @@
 // drawn off screen over a throw-away data home.
 //   screenshots OUTPUT_FOLDER
 
+#include "blog/blog_service_manager.h"
+#include "blog/publish_thread.h"
 #include "core/process_setup.h"
 #include "managers/category_manager.h"
 #include "managers/file_store.h"
@@ -11,6 +13,9 @@
 #include "ui/activities/item_editor.h"
 #include "ui/activities/todo_list.h"
 #include "ui/activities/work_item_list.h"
+#include "ui/blog/blog_account_list.h"
+#include "ui/blog/new_blog_account.h"
+#include "ui/blog/publish_status.h"
 #include "ui/documents/doc_editor.h"
 #include "ui/documents/doc_list.h"
 #include "ui/documents/doc_list_main.h"
@@ -34,7 +39,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -231,6 +239,72 @@ bool DrawDocuments(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& win
 
 } // namespace
 
+// The new blog account wizard at its second page, after it read a blog's
+// home page (served here by a tiny local server).
+bool DrawBlogWizard(tavlo::TavloApplication& app, QWidget& parent, const QDir& out) {
+    QTcpServer blog;
+    if (!blog.listen(QHostAddress::LocalHost)) {
+        return false;
+    }
+    QObject::connect(&blog, &QTcpServer::newConnection, &blog, [&blog] {
+        while (QTcpSocket* socket = blog.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                const QByteArray page = "<html><head><title>Ann's Notes</title>"
+                                        "<meta name=\"generator\" content=\"WordPress 6.4\"></head>"
+                                        "<body><p>Notes from the road.</p></body></html>";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                              QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" +
+                              page);
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    tavlo::ui::TfrmNewBlogAcct wizard(app, &parent);
+    wizard.show();
+    tavlo::ui::TframeNewBlogAcct* frame = wizard.Frame();
+    frame->EdtBlogUrl->setText(QStringLiteral("http://127.0.0.1:%1/ann/").arg(blog.serverPort()));
+    frame->EdtUsername->setText(QStringLiteral("ann"));
+    frame->EdtPassword->setText(QStringLiteral("secret"));
+    frame->Next();
+    QTest::qWaitFor([frame] { return !frame->Discovering(); }, 20000);
+    return Save(wizard, out.filePath(QStringLiteral("blog-wizard.png")));
+}
+
+// A publishing run half-way: the blog (a local server that takes the call
+// and never answers) keeps it at "Starting to post...".
+bool DrawPublishStatus(tavlo::TavloApplication& app, QWidget& parent, const QDir& out) {
+    QTcpServer slow;
+    if (!slow.listen(QHostAddress::LocalHost)) {
+        return false;
+    }
+    tavlo::TBlogServiceManager::AccountInput input;
+    input.blogUrl = QStringLiteral("http://127.0.0.1:%1/ann/").arg(slow.serverPort());
+    input.userName = QStringLiteral("ann");
+    input.password = QStringLiteral("secret");
+    input.serviceTypeId = app.BlogServiceManager()->GetServiceTypes()->front()->ECO_ID;
+    input.apiUrl = QStringLiteral("/ann/xmlrpc.php");
+    input.accountName = QStringLiteral("Ann's Notes");
+    auto account = app.BlogServiceManager()->AddAccount(app.CurrentUserId, input);
+    tavlo::TPost note;
+    note.Title = QStringLiteral("Trip to Beijing");
+    note.Content = QStringLiteral("<p>Flight on Monday.</p>");
+    note.PostType = QStringLiteral("P");
+    note.Owner = app.CurrentUserId;
+    app.ItemStore()->StoreItem(note, QStringLiteral("travel"), app.CurrentUserId);
+
+    auto* status = new tavlo::ui::TfrmBlogPublishStatus(app, &parent);
+    status->setWindowTitle(status->windowTitle() + QStringLiteral(" - ") + account->AccountName);
+    status->Start(
+        tavlo::CreatePublishThread(app.PublishSource(), status->Writer(), note, *account, nullptr));
+    QTest::qWaitFor([status] { return status->Frame()->ProgressBar->value() >= 30; }, 10000);
+    const bool ok = Save(*status, out.filePath(QStringLiteral("publish-status.png")));
+    status->CancelRun();
+    QTest::qWaitFor([status] { return status->Ended(); }, 10000);
+    status->close();
+    return ok;
+}
+
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -392,5 +466,7 @@ int main(int argc, char* argv[]) {
         folder.EdtSourceFolder->setText(QStringLiteral("/home/ann/Documents/Travel"));
         ok = Save(folder, out.filePath(QStringLiteral("import-folder.png"))) && ok;
     }
+    ok = DrawBlogWizard(app, window, out) && ok;
+    ok = DrawPublishStatus(app, window, out) && ok;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "blog/blog_discovery.h"
 
+#include "blog/xmlrpc_client.h"
+#include "core/network_proxy.h"
 #include "core/urls.h"
 
 #include <QEventLoop>
@@ -143,16 +145,16 @@ QString DecodeBody(const QByteArray& body, const QByteArray& contentType) {
     return text;
 }
 
-// GET with redirects and no proxy, keeping at most kMaxFetchBytes and taking
+// GET with redirects through the program's proxy, keeping at most kMaxFetchBytes and taking
 // at most timeoutMs. A larger body is cut at the bound; a failure, an HTTP
 // error status or the deadline give "". Qt decodes gzip on the way, so the
 // bound applies to what the page really is.
-QString FetchText(const QUrl& url, int timeoutMs) {
-    if (!IsWebUrl(url)) {
+QString FetchText(const QUrl& url, int timeoutMs, TNetworkAbort* abort) {
+    if (!IsWebUrl(url) || (abort != nullptr && abort->Aborted())) {
         return {};
     }
     QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    manager.setProxy(ProgramProxy());
     QNetworkRequest request(url);
     // Qt follows http and https targets only and refuses https to http. (Its
     // user-verified policy loses the body after two hops in Qt 6.4.)
@@ -193,8 +195,14 @@ QString FetchText(const QUrl& url, int timeoutMs) {
     });
 
     deadline.start(timeoutMs > 0 ? timeoutMs : TBlogDiscovery::kDefaultTimeoutMs);
+    if (abort != nullptr) {
+        abort->Attach(reply);
+    }
     if (!reply->isFinished()) {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (abort != nullptr) {
+        abort->Detach();
     }
     deadline.stop();
     if (late) {
@@ -546,7 +554,7 @@ QString TBlogDiscovery::DecodeEntities(const QString& text) {
 // --- Discover ----------------------------------------------------------------
 
 QString TBlogDiscovery::Fetch(const QUrl& url) {
-    return FetchText(url, timeoutMs_);
+    return FetchText(url, timeoutMs_, abort_);
 }
 
 void TBlogDiscovery::Reset() {

@@ -9,6 +9,8 @@ class QUrl;
 
 namespace tavlo {
 
+class TNetworkAbort;
+
 // One <link> element of a page, attributes as found (entities decoded).
 struct TLinkTag {
     QString Type;
@@ -78,6 +80,9 @@ public:
     // Upper bound of each fetch, in milliseconds; below 1 means the default.
     void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
     int Timeout() const { return timeoutMs_; }
+    // Once abort is triggered (from any thread) the fetch in progress ends
+    // and later ones fetch nothing.
+    void SetAbort(TNetworkAbort* abort) { abort_ = abort; }
 
     // State of the last Discover.
     const QString& HomeUrl() const { return homeUrl_; }
@@ -127,6 +132,7 @@ private:
     QString PageFolderWith(const QString& path) const;
 
     int timeoutMs_ = kDefaultTimeoutMs;
+    TNetworkAbort* abort_ = nullptr;
     QString homeUrl_;
     QString pageText_;
     QString baseUrl_;

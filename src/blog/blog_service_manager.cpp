@@ -7,6 +7,7 @@
 #include "core/urls.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace tavlo {
 
@@ -149,31 +150,49 @@ QString TBlogServiceManager::HostOfLink(const QString& blogLink) {
     return host;
 }
 
+TBlogServiceManager::Problem TBlogServiceManager::CheckAccountPage(const AccountInput& input,
+                                                                   Page page) {
+    const auto problem = [](const char* text, Field field) {
+        return Problem{QCoreApplication::translate("TfrmBlogAcctWizard", text), field};
+    };
+    switch (page) {
+    case Page::Welcome:
+        if (input.blogUrl.trimmed().isEmpty()) {
+            return problem("Please input blog URL.", Field::BlogUrl);
+        }
+        if (QStringLiteral("http://").contains(input.blogUrl)) {
+            return problem("Please input correct hyperlink URL.", Field::BlogUrl);
+        }
+        if (input.userName.trimmed().isEmpty()) {
+            return problem("Please input user id for blog API.", Field::UserName);
+        }
+        if (input.password.trimmed().isEmpty()) {
+            return problem("Please input your password for blog API.", Field::Password);
+        }
+        break;
+    case Page::Type:
+        if (input.serviceTypeId.isEmpty()) {
+            return problem("Please input blog account type.", Field::ServiceType);
+        }
+        if (input.apiUrl.trimmed().isEmpty()) {
+            return problem("Please input endpoint for blog API", Field::ApiUrl);
+        }
+        break;
+    case Page::Name:
+        if (input.accountName.trimmed().isEmpty()) {
+            return problem("Please input blog title.", Field::AccountName);
+        }
+        break;
+    }
+    return {};
+}
+
 QString TBlogServiceManager::CheckAccountInput(const AccountInput& input) {
-    if (input.blogUrl.trimmed().isEmpty()) {
-        return QCoreApplication::translate("TfrmBlogAcctWizard", "Please input blog URL.");
-    }
-    if (QStringLiteral("http://").contains(input.blogUrl)) {
-        return QCoreApplication::translate("TfrmBlogAcctWizard",
-                                           "Please input correct hyperlink URL.");
-    }
-    if (input.userName.trimmed().isEmpty()) {
-        return QCoreApplication::translate("TfrmBlogAcctWizard",
-                                           "Please input user id for blog API.");
-    }
-    if (input.password.trimmed().isEmpty()) {
-        return QCoreApplication::translate("TfrmBlogAcctWizard",
-                                           "Please input your password for blog API.");
-    }
-    if (input.serviceTypeId.isEmpty()) {
-        return QCoreApplication::translate("TfrmBlogAcctWizard", "Please input blog account type.");
-    }
-    if (input.apiUrl.trimmed().isEmpty()) {
-        return QCoreApplication::translate("TfrmBlogAcctWizard",
-                                           "Please input endpoint for blog API");
-    }
-    if (input.accountName.trimmed().isEmpty()) {
-        return QCoreApplication::translate("TfrmBlogAcctWizard", "Please input blog title.");
+    for (const Page page : {Page::Welcome, Page::Type, Page::Name}) {
+        Problem problem = CheckAccountPage(input, page);
+        if (!problem.message.isEmpty()) {
+            return problem.message;
+        }
     }
     return {};
 }
@@ -203,6 +222,30 @@ std::unique_ptr<TBlogServiceAccount> TBlogServiceManager::AddAccount(const QStri
     account->Save();
     transaction.Commit();
     return account;
+}
+
+void TBlogServiceManager::UpdateAccount(TBlogServiceAccount& account, const QString& memberId,
+                                        AccountInput input) {
+    if (input.serviceTypeId.isEmpty()) {
+        input.serviceTypeId = account.BlogServiceType;
+    }
+    const QString problem = CheckAccountInput(input);
+    if (!problem.isEmpty()) {
+        throw ETavloError(problem);
+    }
+    TTransactionGuard transaction(factory_->Database());
+    account.SetFactory(factory_);
+    account.Modified = QDateTime::currentDateTime();
+    account.BlogLink = input.blogUrl.trimmed();
+    account.AccountName = input.accountName.trimmed();
+    account.ApiUrl = input.apiUrl.trimmed();
+    account.UserName = input.userName.trimmed();
+    account.UserPassword = input.password.trimmed();
+    account.BlogServiceType = input.serviceTypeId;
+    FindOrCreateHost(account);
+    account.Member = memberId;
+    account.Save();
+    transaction.Commit();
 }
 
 } // namespace tavlo

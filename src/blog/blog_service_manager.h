@@ -59,12 +59,25 @@ public:
         QString apiUrl;
         QString accountName;
     };
+    // The wizard's pages and the fields their checks look at.
+    enum class Page { Welcome, Type, Name };
+    enum class Field { None, BlogUrl, UserName, Password, ServiceType, ApiUrl, AccountName };
+    struct Problem {
+        QString message; // "" when the page passes
+        Field field = Field::None;
+    };
+    // The checks of one page, in order; the first failure.
+    static Problem CheckAccountPage(const AccountInput& input, Page page);
     // The wizard's checks in order; the first failure's message, or "".
     static QString CheckAccountInput(const AccountInput& input);
     // The wizard's Finish: a new account of the member with the trimmed
     // values, its type, its host found or made; all in one transaction.
     // Raises ETavloError with the check's message when the input fails one.
     std::unique_ptr<TBlogServiceAccount> AddAccount(const QString& memberId, AccountInput input);
+    // The wizard's Finish for an account under edit: the same checks and
+    // values, Modified now, its host found or made; one transaction. An
+    // empty service type keeps the account's type.
+    void UpdateAccount(TBlogServiceAccount& account, const QString& memberId, AccountInput input);
 
     // The template account's user name: screens refuse to delete accounts
     // with it. "" when the template is missing.

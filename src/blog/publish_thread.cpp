@@ -128,7 +128,8 @@ TBlogPublishThread::TBlogPublishThread(const TPublishSource& source, TTransferLo
     , contentId_(contentId)
     , accountId_(account.ECO_ID)
     , memberId_(source.memberId)
-    , writer_(writer) {}
+    , writer_(writer)
+    , secret_(account.UserPassword.trimmed()) {}
 
 TBlogPublishThread::~TBlogPublishThread() {
     wait();
@@ -144,17 +145,25 @@ void TBlogPublishThread::SetProgress(int percent, const QString& text) {
     Q_EMIT ProgressChanged(percent, text);
 }
 
+QString TBlogPublishThread::Masked(QString line) const {
+    if (!secret_.isEmpty()) {
+        line.replace(secret_, QStringLiteral("******"));
+    }
+    return line;
+}
+
 void TBlogPublishThread::Info(const QString& line) {
-    Q_EMIT LogLine(false, line);
+    Q_EMIT LogLine(false, Masked(line));
 }
 
 void TBlogPublishThread::Error(const QString& line) {
-    Q_EMIT LogLine(true, line);
+    Q_EMIT LogLine(true, Masked(line));
 }
 
 XmlRpcResult TBlogPublishThread::Call(const XmlRpcCall& call) {
     XmlRpcClient client(endpoint_.host, endpoint_.port, endpoint_.endpoint);
     client.SetTimeout(timeout_);
+    client.SetAbort(&abort_);
     return client.Call(call);
 }
 
@@ -168,6 +177,9 @@ void TBlogPublishThread::WriteTransferLog() {
 void TBlogPublishThread::run() {
     try {
         Publish();
+    } catch (const ECancelled&) {
+        SetProgress(progress_, QStringLiteral("Cancelled"));
+        Info(QStringLiteral("Cancelled"));
     } catch (const std::exception& e) {
         // A transport failure ends the run: reported, nothing written.
         const auto* error = dynamic_cast<const ETavloError*>(&e);
@@ -185,7 +197,7 @@ TPostPublishThread::TPostPublishThread(const TPublishSource& source, TTransferLo
     title_ = post.Title;
     post.GetTagsText();
     const XmlRpcValue postStruct = PostStruct(
-        post, post.GetCategoryTitle(), hostCategory != nullptr ? hostCategory->Title : QString(),
+        post, post.GetCategoryTitle(), hostCategory != nullptr ? hostCategory->UniqueID : QString(),
         QDateTime::currentDateTime());
     call_ = NewPostCall(post, account, postStruct);
 }
@@ -381,6 +393,8 @@ void TFlashPublishThread::Publish() {
             }
         }
         WriteTransferLog();
+    } catch (const ECancelled&) {
+        throw;
     } catch (const ETavloError& e) {
         Error(Now() + QLatin1Char(' ') + e.Message());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blog/xmlrpc.h"
+#include "blog/xmlrpc_client.h"
 #include "model/stored_files.h"
 
 #include <QObject>
@@ -89,6 +90,12 @@ public:
     const QString& LastStatus() const noexcept { return status_; }
     // Answers sooner than this many milliseconds count as a transport failure.
     void SetTimeout(int milliseconds) { timeout_ = milliseconds; }
+    // From any thread: stops the network call in progress (or the next one);
+    // the run ends with "Cancelled" in its log and writes no transfer-log row.
+    void Cancel() { abort_.Abort(); }
+    bool Cancelled() const noexcept { return abort_.Aborted(); }
+    // The blog account the run publishes to.
+    const QString& AccountId() const noexcept { return accountId_; }
 
 Q_SIGNALS:
     void ProgressChanged(int percent, const QString& text);
@@ -103,8 +110,10 @@ protected:
     virtual void Publish() = 0;
 
     void SetProgress(int percent, const QString& text);
+    // Log lines, with the account's password blanked out.
     void Info(const QString& line);
     void Error(const QString& line);
+    QString Masked(QString line) const;
     XmlRpcResult Call(const XmlRpcCall& call);
     void WriteTransferLog();
     static QString Now();
@@ -119,9 +128,12 @@ protected:
 
 private:
     TTransferLogWriter& writer_;
+    // Kept out of every log line, whatever a server echoes back.
+    QString secret_;
     int progress_ = 0;
     QString status_;
     int timeout_ = 60000;
+    TNetworkAbort abort_;
 };
 
 class TPostPublishThread : public TBlogPublishThread {

@@ -1,5 +1,7 @@
 #include "xmlrpc_client.h"
 
+#include "core/network_proxy.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -17,6 +19,27 @@ QString Tr(const char* text) {
 }
 
 } // namespace
+
+void TNetworkAbort::Abort() {
+    aborted_ = true;
+    const QMutexLocker lock(&mutex_);
+    if (reply_ != nullptr) {
+        QMetaObject::invokeMethod(reply_, &QNetworkReply::abort, Qt::QueuedConnection);
+    }
+}
+
+void TNetworkAbort::Attach(QNetworkReply* reply) {
+    const QMutexLocker lock(&mutex_);
+    reply_ = reply;
+    if (aborted_) {
+        reply->abort();
+    }
+}
+
+void TNetworkAbort::Detach() {
+    const QMutexLocker lock(&mutex_);
+    reply_ = nullptr;
+}
 
 XmlRpcClient::XmlRpcClient(const QString& host, int port, const QString& endpoint)
     : host_(host)
@@ -49,10 +72,13 @@ QByteArray XmlRpcClient::Post(const QByteArray& body) const {
         throw EXmlRpcError(Tr("The XML-RPC address %1 is not valid").arg(url.toString()));
     }
 
+    if (abort_ != nullptr && abort_->Aborted()) {
+        throw ECancelled(Tr("Cancelled"));
+    }
     // A manager of this call's own: managers belong to the thread that made
     // them, and publishing workers call from their threads.
     QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
+    manager.setProxy(ProgramProxy());
     manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 
     QNetworkRequest request(url);
@@ -84,8 +110,14 @@ QByteArray XmlRpcClient::Post(const QByteArray& body) const {
         reply->abort();
     });
     deadline.start(timeoutMs_);
+    if (abort_ != nullptr) {
+        abort_->Attach(reply);
+    }
     if (!reply->isFinished()) {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (abort_ != nullptr) {
+        abort_->Detach();
     }
     deadline.stop();
     if (!tooLarge && reply->isOpen()) {
@@ -97,6 +129,9 @@ QByteArray XmlRpcClient::Post(const QByteArray& body) const {
     const QString errorText = reply->errorString();
     delete reply;
 
+    if (abort_ != nullptr && abort_->Aborted()) {
+        throw ECancelled(Tr("Cancelled"), status);
+    }
     if (timedOut) {
         throw EXmlRpcError(Tr("The XML-RPC server %1 did not answer within %2 seconds")
                                .arg(url.toString())

@@ -2,12 +2,42 @@
 
 #include "blog/xmlrpc.h"
 
+#include <QMutex>
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
+
+class QNetworkReply;
+
 namespace tavlo {
 
-// Posts XML-RPC calls to one service over plain HTTP, without a proxy.
+// A call stopped because the user asked so, not because the network failed.
+class ECancelled : public EXmlRpcError {
+public:
+    using EXmlRpcError::EXmlRpcError;
+};
+
+// Lets the GUI thread stop the network request a worker is waiting for.
+// The worker registers the reply it waits on; Abort() reaches it through the
+// worker's own event loop, so the reply is only touched on its thread.
+class TNetworkAbort {
+public:
+    // From any thread.
+    void Abort();
+    bool Aborted() const noexcept { return aborted_.load(); }
+    // From the worker, around the wait; Detach before the reply goes.
+    void Attach(QNetworkReply* reply);
+    void Detach();
+
+private:
+    QMutex mutex_;
+    QNetworkReply* reply_ = nullptr;
+    std::atomic<bool> aborted_{false};
+};
+
+// Posts XML-RPC calls to one service over plain HTTP, through the program's
+// proxy when one is set.
 // A call blocks its thread (a private network manager and event loop serve
 // each call), so a publishing worker can call it from its own thread.
 class XmlRpcClient {
@@ -24,6 +54,8 @@ public:
     // The longest a whole call may take, redirects included.
     void SetTimeout(int milliseconds) noexcept { timeoutMs_ = milliseconds; }
     int Timeout() const noexcept { return timeoutMs_; }
+    // The call raises ECancelled once abort is triggered; none by default.
+    void SetAbort(TNetworkAbort* abort) noexcept { abort_ = abort; }
     // A longer answer is dropped and the call fails.
     void SetMaxResponseSize(qint64 bytes) noexcept { maxResponseBytes_ = bytes; }
 
@@ -43,6 +75,7 @@ private:
     QString endpoint_;
     int timeoutMs_ = kDefaultTimeoutMs;
     qint64 maxResponseBytes_ = kDefaultMaxResponseBytes;
+    TNetworkAbort* abort_ = nullptr;
 };
 
 } // namespace tavlo

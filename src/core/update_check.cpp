@@ -1,6 +1,7 @@
 #include "update_check.h"
 
 #include "core/ini_file.h"
+#include "core/network_proxy.h"
 #include "core/paths.h"
 #include "core/tavlo_error.h"
 
@@ -115,7 +116,7 @@ TProductInfo TUpdateChecker::ReadProductInfo() {
                               .arg(InfoAddress.toString()));
     }
     QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    manager.setProxy(ProgramProxy());
     std::unique_ptr<QNetworkReply> reply(manager.get(RequestFor(InfoAddress)));
 
     QByteArray body;
@@ -205,7 +206,7 @@ QString TUpdateChecker::Download(const QUrl& address, const QString& folder) {
     }
 
     QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    manager.setProxy(ProgramProxy());
     std::unique_ptr<QNetworkReply> reply(manager.get(RequestFor(address)));
 
     bool writeFailed = false;

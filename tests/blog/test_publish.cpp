@@ -4,6 +4,7 @@
 #include "blog/rpc_peer.h"
 #include "core/sql_text.h"
 #include "managers/file_manager.h"
+#include "model/categories.h"
 #include "model/content_items.h"
 #include "services/tavlo_application.h"
 #include "users/user_manager.h"
@@ -282,4 +283,59 @@ TEST_F(Publishing, EveryKindIsLoggedWithItsResourceType) {
     TContactPublishThread toBlog(app->PublishSource(), *writer, contact, *account);
     EXPECT_TRUE(Publish(toBlog).succeeded);
     EXPECT_EQ(LogKinds(), QStringLiteral("doc,photo,audio,video,clip,contact"));
+}
+
+TEST_F(Publishing, APostNamesItsHostCategoryByUniqueIdAndKeepsThePasswordOutOfTheLog) {
+    TSubjectCategory travel;
+    travel.SetFactory(app->Factory());
+    travel.Title = QStringLiteral("Travel");
+    travel.Save();
+    TPost post;
+    post.SetFactory(app->Factory());
+    post.Title = QStringLiteral("Trip");
+    post.Save();
+
+    auto account = Account(QStringLiteral("/RPC2"));
+    TPostPublishThread sent(app->PublishSource(), *writer, post, *account, &travel);
+    EXPECT_TRUE(Publish(sent).succeeded);
+    const QByteArray body = peer->Last(".body");
+    const QByteArray member = "<name>tavlocategory</name><value><string>" +
+                              travel.UniqueID.toUtf8() + "</string>";
+    EXPECT_TRUE(body.contains(member))
+        << body.toStdString();
+    EXPECT_FALSE(body.contains("<string>Travel</string>"));
+
+    // A server that repeats the request in its fault sees the password; the
+    // log lines never show it.
+    auto echoing = Account(QStringLiteral("/echofault"));
+    TPostPublishThread refused(app->PublishSource(), *writer, post, *echoing, nullptr);
+    const PublishRun run = Publish(refused);
+    ASSERT_FALSE(run.errors.isEmpty());
+    EXPECT_TRUE(run.errors.join(QLatin1Char('\n')).contains(QStringLiteral("******")));
+    for (const QString& line : run.errors + run.info) {
+        EXPECT_FALSE(line.contains(QStringLiteral("secret"))) << line.toStdString();
+    }
+}
+
+TEST_F(Publishing, CancelStopsAStalledCallWithoutATransferLogRow) {
+    TPost post;
+    post.SetFactory(app->Factory());
+    post.Title = QStringLiteral("Stalled");
+    post.Save();
+    auto account = Account(QStringLiteral("/slow"));
+    TPostPublishThread run(app->PublishSource(), *writer, post, *account, nullptr);
+    // Cancel once the call is on its way: the server never answers.
+    QObject::connect(&run, &TBlogPublishThread::ProgressChanged, &run,
+                     [&run](int percent, const QString&) {
+                         if (percent == 30) {
+                             run.Cancel();
+                         }
+                     });
+    const PublishRun result = Publish(run);
+    EXPECT_TRUE(run.Cancelled());
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_TRUE(result.info.contains(QStringLiteral("Cancelled")));
+    EXPECT_EQ(run.LastStatus(), QStringLiteral("Cancelled"));
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(LogKinds(), QString());
 }

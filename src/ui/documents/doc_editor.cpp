@@ -1,8 +1,12 @@
 #include "doc_editor.h"
 
 #include "services/tavlo_application.h"
+#include "ui/blog/blog_account_list.h"
 
+#include <QGroupBox>
+#include <QLayout>
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace tavlo::ui {
 
@@ -17,6 +21,13 @@ TfrmDocEditNew::TfrmDocEditNew(TavloApplication& app, QWidget* parent)
                           return new TframeEditDoc(owner, window);
                       }) {
     setObjectName(QStringLiteral("TfrmDocEditNew"));
+    GrpPublishAccounts = new QGroupBox(tr("Publish to Accounts"), this);
+    GrpPublishAccounts->setObjectName(QStringLiteral("GrpPublishAccounts"));
+    AcctsList = new TframeAcctsList(app, GrpPublishAccounts);
+    auto* accounts = new QVBoxLayout(GrpPublishAccounts);
+    accounts->addWidget(AcctsList);
+    GrpPublishAccounts->hide();
+    layout()->addWidget(GrpPublishAccounts);
 }
 
 TfrmDocEditNew* TfrmDocEditNew::Opener(TavloApplication& app) {

@@ -2,7 +2,11 @@
 
 #include "ui/writer/post_editor.h"
 
+class QGroupBox;
+
 namespace tavlo::ui {
+
+class TframeAcctsList;
 
 // The fields of a document: the post editor's, without the publish date.
 class TframeEditDoc : public TframeEditPost {
@@ -24,6 +28,11 @@ public:
 
     void SetDocument(std::unique_ptr<TDocument> document);
     TDocument* Document() const noexcept;
+
+    // A check-box list of the accounts, kept hidden: "Publish" asks in the
+    // publishing target window instead.
+    QGroupBox* GrpPublishAccounts = nullptr;
+    TframeAcctsList* AcctsList = nullptr;
 };
 
 } // namespace tavlo::ui

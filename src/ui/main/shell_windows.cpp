@@ -1,7 +1,11 @@
 #include "shell_windows.h"
 
+#include "core/appl_params.h"
+#include "core/network_proxy.h"
 #include "desktop_main.h"
 #include "services/tavlo_application.h"
+#include "ui/blog/blog_accounts.h"
+#include "ui/blog/new_blog_account.h"
 #include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/tag_dialogs.h"
 #include "ui/tools/about_box.h"
@@ -13,6 +17,7 @@
 #include "users/member.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 
 namespace tavlo::ui {
 
@@ -39,10 +44,35 @@ void BringForward(TfrmDesktopMain* window) {
     }
 }
 
+void RunOptionsWindow(TavloApplication& app, QWidget* opener, TOptionsPage page) {
+    TfrmWriterOptions options(app.Settings(), opener);
+    if (page == TOptionsPage::Proxy) {
+        options.JvPageListTreeView->setCurrentItem(options.JvPageListTreeView->topLevelItem(1));
+    }
+    if (options.exec() == QDialog::Accepted) {
+        ApplyProxySettings(app);
+    }
+}
+
+void ApplyProxySettings(TavloApplication& app) {
+    if (const TQelParams* params = app.Settings()) {
+        SetProgramProxy(ProxyOfParams(*params));
+    }
+}
+
 void ConnectShellWindows(TfrmDesktopMain& window, TavloApplication& app) {
-    QObject::connect(&window, &TfrmDesktopMain::OptionsRequested, &window, [&window, &app] {
-        TfrmWriterOptions options(app.Settings(), &window);
-        options.exec();
+    ApplyProxySettings(app);
+    TframeNewBlogAcct::SetProxyOpener(
+        [&app](QWidget* opener) { RunOptionsWindow(app, opener, TOptionsPage::Proxy); });
+    QObject::connect(&window, &TfrmDesktopMain::OptionsRequested, &window,
+                     [&window, &app] { RunOptionsWindow(app, &window, TOptionsPage::First); });
+    QObject::connect(&window, &TfrmDesktopMain::AddBlogAccountRequested, &window, [&window, &app] {
+        TfrmNewBlogAcct wizard(app, &window);
+        wizard.exec();
+    });
+    QObject::connect(&window, &TfrmDesktopMain::BlogAccountsRequested, &window, [&window, &app] {
+        TfrmBlogAcctsMnt accounts(app, &window);
+        accounts.exec();
     });
     QObject::connect(&window, &TfrmDesktopMain::TagsRequested, &window, [&window, &app] {
         TfrmTagMnt tags(app, &window);

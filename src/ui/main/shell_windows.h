@@ -22,9 +22,17 @@ void RunUpdateWindow(TavloApplication& app, QWidget* opener,
 // login, the windows on screen raised.
 void BringForward(TfrmDesktopMain* window);
 
+// The options window, modal over its opener, at its first page or at the
+// proxy page; OK puts the proxy settings in force.
+enum class TOptionsPage { First, Proxy };
+void RunOptionsWindow(TavloApplication& app, QWidget* opener, TOptionsPage page);
+// Puts the stored proxy settings in force for the program's network calls.
+void ApplyProxySettings(TavloApplication& app);
+
 // Answers the main window's requests with their windows: the member's
 // profile, backup, options, tags, categories, the update check, the record
-// numbering and the about box, each modal over the main window.
+// numbering, the about box and the blog accounts, each modal over the main
+// window. Puts the stored proxy settings in force.
 void ConnectShellWindows(TfrmDesktopMain& window, TavloApplication& app);
 
 } // namespace tavlo::ui

@@ -5,6 +5,7 @@
 #include "managers/item_store.h"
 #include "managers/tag_manager.h"
 #include "services/tavlo_application.h"
+#include "ui/blog/publish_target.h"
 #include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/tag_dialogs.h"
 #include "ui/widgets/html_editor_frame.h"
@@ -380,15 +381,19 @@ TfrmPostEditNew::TfrmPostEditNew(TavloApplication& app, QWidget* parent, TEdited
     connect(TlBtnSave, &QToolButton::clicked, this, &TfrmPostEditNew::SaveCommand);
     connect(TlBtnSaveClose, &QToolButton::clicked, this, &TfrmPostEditNew::SaveAndClose);
     connect(ActSaveAndNew, &QAction::triggered, this, &TfrmPostEditNew::SaveAndNew);
-    connect(TlBtnPublish, &QToolButton::clicked, this, [this] {
-        if (SaveNote() && Note() != nullptr) {
-            Q_EMIT PublishRequested(Note());
-        }
-    });
+    connect(TlBtnPublish, &QToolButton::clicked, this, &TfrmPostEditNew::PublishCommand);
     connect(TlBtnClose, &QToolButton::clicked, this, &TfrmPostEditNew::reject);
 }
 
 TfrmPostEditNew::~TfrmPostEditNew() = default;
+
+void TfrmPostEditNew::PublishCommand() {
+    if (!SaveNote() || Item() == nullptr) {
+        return;
+    }
+    Q_EMIT PublishRequested(Item());
+    PublishItem(app_, this, Item());
+}
 
 TfrmPostEditNew* TfrmPostEditNew::Opener(TavloApplication& app) {
     static QPointer<TfrmPostEditNew> editor;
@@ -420,7 +425,7 @@ void TfrmPostEditNew::SetListRow(const MicroContentNode* row) {
 void TfrmPostEditNew::ShowEditor() {
     if (QAction* publish =
             TlBarContact->findChild<QAction*>(QStringLiteral("TlBtnPublishAction"))) {
-        publish->setVisible(app_.BlogCommandsOffered() && edited_ == TEditedItem::Note);
+        publish->setVisible(app_.BlogCommandsOffered());
     }
     if (editorHeight_ > 0) {
         resize(width(), editorHeight_);

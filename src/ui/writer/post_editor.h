@@ -156,12 +156,14 @@ public Q_SLOTS:
     void SaveCommand();
     void SaveAndClose();
     void SaveAndNew();
+    // "Publish": saves, then asks where the item goes and starts the runs.
+    void PublishCommand();
     // Asks about unsaved changes and hides.
     void reject() override;
 
 Q_SIGNALS:
-    // "Publish": the saved note is to go to the blog accounts.
-    void PublishRequested(tavlo::TPost* note);
+    // "Publish": the saved item is about to go to the blog accounts.
+    void PublishRequested(tavlo::TMicroContent* item);
 
 protected:
     // The window of another kind of item, with its own frame.

@@ -4,6 +4,7 @@
 #include "managers/micro_manager.h"
 #include "managers/note_export.h"
 #include "services/tavlo_application.h"
+#include "ui/blog/publish_target.h"
 #include "ui/navigation/item_drag.h"
 #include "ui/widgets/base_form.h"
 #include "ui/widgets/message_boxes.h"
@@ -454,6 +455,26 @@ void TframeWriterPostList::NewNote() {
     editor->SetMode(TPostEditMode::New);
     editor->SetSavedCallback(savedCallback_);
     editor->ShowEditor();
+}
+
+void TframeWriterPostList::PublishCurrent() {
+    const MicroContentNode* row = tree_ != nullptr ? tree_->CurrentRow() : nullptr;
+    std::unique_ptr<TMicroContent> found;
+    if (row != nullptr && app_.HasConnection()) {
+        TContentFindCriteria criteria;
+        criteria.ownerId = app_.CurrentUserId;
+        criteria.uniqueId = row->UniqueId;
+        if (!RunCommand(this,
+                        [&] { found = app_.MicroManager()->FindContent(nkNote, criteria); })) {
+            return;
+        }
+    }
+    if (dynamic_cast<TPost*>(found.get()) == nullptr) {
+        ShowInfo(this, tr("Please select one record first."));
+        return;
+    }
+    // The runs read what they need when they start: the note may go after.
+    PublishItem(app_, this, found.get());
 }
 
 void TframeWriterPostList::EditCurrent() {

@@ -150,6 +150,8 @@ public Q_SLOTS:
     void NewNote();
     void EditCurrent();
     void DeleteSelected();
+    // Asks where the current row's note goes and starts its publishing runs.
+    void PublishCurrent();
     void Reload();
     // Asks for a folder and writes one page per selected note.
     void ExportSelected();

@@ -143,6 +143,15 @@ void TframeWriterMain::Initialise() {
     ppmVTree->addSeparator();
     ActDelete = ppmVTree->addAction(tr("&Delete"));
     ActDelete->setObjectName(QStringLiteral("ActDelete"));
+    // Publishing follows the language rule of the other blog commands.
+    SepPublish = ppmVTree->addSeparator();
+    ActPublish = ppmVTree->addAction(tr("&Publish..."));
+    ActPublish->setObjectName(QStringLiteral("ActPublish"));
+    connect(ppmVTree, &QMenu::aboutToShow, this, [this] {
+        SepPublish->setVisible(app_.BlogCommandsOffered());
+        ActPublish->setVisible(app_.BlogCommandsOffered());
+    });
+    connect(ActPublish, &QAction::triggered, postList_, &TframeWriterPostList::PublishCurrent);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tree, &QWidget::customContextMenuRequested, this,
             [this, tree](const QPoint& at) { ppmVTree->popup(tree->viewport()->mapToGlobal(at)); });

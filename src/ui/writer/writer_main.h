@@ -49,6 +49,8 @@ public:
     QAction* ActNewPost = nullptr;
     QAction* ActExport = nullptr;
     QAction* ActDelete = nullptr;
+    QAction* SepPublish = nullptr;
+    QAction* ActPublish = nullptr;
     QSplitter* Splitter = nullptr;
     QFrame* PnlLeftTimeTree = nullptr;
     QFrame* PnlPosts = nullptr;

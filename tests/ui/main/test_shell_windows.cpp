@@ -1,4 +1,6 @@
 #include "services/tavlo_application.h"
+#include "ui/blog/blog_accounts.h"
+#include "ui/blog/new_blog_account.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/shell_windows.h"
 #include "ui/navigation/category_dialogs.h"
@@ -139,6 +141,9 @@ TEST_F(Shell, EveryShownCommandOfTheMenusOpensItsWindow) {
         {"ActBackup", Closes<TDataBackup>()},
         {"MnuBackupData", Closes<TDataBackup>()},
         {"ActCheckUpdates", Closes<TfrmUpdate>()},
+        // Shown to Chinese users only, and working for them.
+        {"ActBlogAddAccount", Closes<TfrmNewBlogAcct>()},
+        {"ActBlogAccounts", Closes<TfrmBlogAcctsMnt>()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);

@@ -3,6 +3,7 @@
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
 #include "services/tavlo_application.h"
+#include "ui/blog/publish_target.h"
 #include "ui/main/desktop_main.h"
 #include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/category_events.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -571,6 +573,24 @@ TEST_F(Writer, PublishIsOfferedToChineseUsersOnly) {
         EXPECT_EQ(editor.TlBtnPublish->isVisible(), language == 4) << language;
         editor.hide();
     }
+}
+
+TEST_F(Writer, PublishInTheListsMenuAsksWhereTheClickedNoteGoes) {
+    app->SystemLanguage = 4;
+    Click(QStringLiteral("alpha note"));
+    Q_EMIT Module().ppmVTree->aboutToShow();
+    EXPECT_TRUE(Module().ActPublish->isVisible());
+    QString asked;
+    test::WhenModal<TfrmBlogAcctsSelect>([&asked](TfrmBlogAcctsSelect& select) {
+        asked = select.Item() != nullptr ? select.Item()->Title : QStringLiteral("none");
+        select.reject();
+    });
+    Module().ActPublish->trigger();
+    EXPECT_EQ(asked, QStringLiteral("alpha note"));
+
+    app->SystemLanguage = 0;
+    Q_EMIT Module().ppmVTree->aboutToShow();
+    EXPECT_FALSE(Module().ActPublish->isVisible());
 }
 
 TEST_F(Writer, AfterADropOnACategoryTheListKeepsOrLetsGoOfTheRows) {
