@@ -2,6 +2,7 @@
 
 #include "cli_text.h"
 
+#include "core/network_proxy.h"
 #include "core/paths.h"
 #include "core/stored_date_time.h"
 #include "users/user_manager.h"
@@ -35,6 +36,10 @@ std::unique_ptr<TavloApplication> OpenStorage(Context& context) {
         return nullptr;
     }
     app->RunStartupUpgrade();
+    // The proxy set under Options serves the command line's calls as well.
+    if (const TQelParams* params = app->Settings()) {
+        SetProgramProxy(ProxyOfParams(*params));
+    }
     return app;
 }
 
