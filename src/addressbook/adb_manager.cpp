@@ -194,33 +194,228 @@ TContactNodeList AdbManager::ListGroupNodes(const QString& ownerId) {
     return nodes;
 }
 
-void AdbManager::DeleteContact(const RContactNode& node) {
-    DeleteRow(QStringLiteral("contact"), node);
+QString AdbManager::RowCondition(const RContactNode& node) {
+    return TSqlCriteria()
+        .Equals(QStringLiteral("ECO_ID"), node.EcoId.trimmed())
+        .Equals(QStringLiteral("uniqueid"), node.LoadKey.trimmed())
+        .Text();
 }
 
-void AdbManager::DeleteContactGroup(const RContactNode& node) {
-    DeleteRow(QStringLiteral("contactgroup"), node);
-}
+namespace {
 
-void AdbManager::DeleteRow(const QString& table, const RContactNode& node) {
-    const QString condition = TSqlCriteria()
-                                  .Equals(QStringLiteral("ECO_ID"), node.EcoId.trimmed())
-                                  .Equals(QStringLiteral("uniqueid"), node.LoadKey.trimmed())
-                                  .Text();
-    // Without a condition the statement would empty the whole table.
-    if (condition.isEmpty()) {
+// Adds change to the stored count column of the row, never below zero.
+void ChangeCount(TSQLiteDatabase& db, const char* table, const char* column, const QString& id,
+                 qint64 change) {
+    if (id.trimmed().isEmpty() || change == 0) {
         return;
     }
+    const QString col = QLatin1String(column);
+    db.ExecSQL((QLatin1String(" update ") + QLatin1String(table) + QLatin1String(" set ") + col +
+                QLatin1String(" = max(0, coalesce(") + col + QLatin1String(", 0) + ") +
+                QString::number(change) + QLatin1String(") where ECO_ID = ") + SqlQuote(id))
+                   .toUtf8());
+}
+
+} // namespace
+
+bool AdbManager::DeleteContact(const RContactNode& node) {
+    // Without a condition the statements would empty whole tables.
+    const QString condition = RowCondition(node);
+    if (condition.isEmpty() || factory_ == nullptr || factory_->Connection() == nullptr) {
+        return false;
+    }
     try {
-        if (factory_ == nullptr || factory_->Connection() == nullptr) {
+        TSQLiteDatabase& db = factory_->Database();
+        TTransactionGuard transaction(db);
+        const auto found = db.GetTable(
+            (QLatin1String(" select eco_id, addressbook, contactgroup from contact where") +
+             condition)
+                .toUtf8());
+        if (found->RowCount() == 0) {
+            return false;
+        }
+        for (int r = 0; r < found->RowCount(); ++r) {
+            found->MoveTo(r);
+            const QString id = found->ValueAsText(0);
+            // The person's data goes with the person.
+            for (const char* table :
+                 {"ContactEmail", "ContactIM", "ContactPhone", "ContactAddress"}) {
+                db.ExecSQL((QLatin1String(" delete from ") + QLatin1String(table) +
+                            QLatin1String(" where Contact = ") + SqlQuote(id))
+                               .toUtf8());
+            }
+            db.ExecSQL(
+                (QLatin1String(" delete from contact where ECO_ID = ") + SqlQuote(id)).toUtf8());
+            ChangeCount(db, "AddressBook", "ContactCount", found->ValueAsText(1), -1);
+            ChangeCount(db, "ContactGroup", "ContactCount", found->ValueAsText(2), -1);
+        }
+        transaction.Commit();
+        return true;
+    } catch (const std::exception&) {
+        // A failed delete leaves everything; the list shows the row again on reload.
+        return false;
+    }
+}
+
+bool AdbManager::DeleteContactGroup(const RContactNode& node) {
+    const QString condition = RowCondition(node);
+    if (condition.isEmpty() || factory_ == nullptr || factory_->Connection() == nullptr) {
+        return false;
+    }
+    try {
+        TSQLiteDatabase& db = factory_->Database();
+        TTransactionGuard transaction(db);
+        const auto found = db.GetTable(
+            (QLatin1String(" select eco_id, addressbook, parentgroup from contactgroup where") +
+             condition)
+                .toUtf8());
+        if (found->RowCount() == 0) {
+            return false;
+        }
+        for (int r = 0; r < found->RowCount(); ++r) {
+            found->MoveTo(r);
+            const QString id = found->ValueAsText(0);
+            const QString book = found->ValueAsText(1);
+            const QString parent = found->ValueAsText(2);
+            const QString quotedId = SqlQuote(id);
+            // No contact vanishes: the group's contacts stay in the book, ungrouped.
+            db.ExecSQL(
+                (QLatin1String(" update contact set CONTACTGROUP = '' where CONTACTGROUP = ") +
+                 quotedId)
+                    .toUtf8());
+            // Child groups move up to the deleted group's place.
+            const auto children = db.GetTable(
+                (QLatin1String(" select count(*) from contactgroup where ParentGroup = ") +
+                 quotedId)
+                    .toUtf8());
+            const qint64 childCount = children->RowCount() > 0 ? children->ValueAsInteger(0) : 0;
+            db.ExecSQL((QLatin1String(" update contactgroup set ParentGroup = ") +
+                        SqlQuote(parent) + QLatin1String(" where ParentGroup = ") + quotedId)
+                           .toUtf8());
+            db.ExecSQL(
+                (QLatin1String(" delete from contactgroup where ECO_ID = ") + quotedId).toUtf8());
+            ChangeCount(db, "AddressBook", "GroupCount", book, -1);
+            ChangeCount(db, "ContactGroup", "GroupCount", parent, childCount - 1);
+        }
+        transaction.Commit();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int AdbManager::RefileContacts(const QString& ownerId, const QStringList& contactUniqueIds,
+                               const QString& groupId) {
+    TSQLiteDatabase& db = factory_->Database();
+    TTransactionGuard transaction(db);
+    int changed = 0;
+    for (const QString& uid : contactUniqueIds) {
+        if (ownerId.trimmed().isEmpty() || uid.trimmed().isEmpty()) {
+            continue;
+        }
+        const auto found = db.GetTable((QLatin1String(" select eco_id, contactgroup from contact"
+                                                      " where OWNER = ") +
+                                        SqlQuote(ownerId.trimmed()) +
+                                        QLatin1String(" and UNIQUEID = ") + SqlQuote(uid.trimmed()))
+                                           .toUtf8());
+        if (found->RowCount() == 0 || found->ValueAsText(1) == groupId) {
+            continue;
+        }
+        db.ExecSQL((QLatin1String(" update contact set CONTACTGROUP = ") + SqlQuote(groupId) +
+                    QLatin1String(", MODIFIED = ") +
+                    SqlQuote(FormatStoredDateTime(QDateTime::currentDateTime())) +
+                    QLatin1String(" where ECO_ID = ") + SqlQuote(found->ValueAsText(0)))
+                       .toUtf8());
+        ChangeCount(db, "ContactGroup", "ContactCount", found->ValueAsText(1), -1);
+        ChangeCount(db, "ContactGroup", "ContactCount", groupId, +1);
+        ++changed;
+    }
+    transaction.Commit();
+    return changed;
+}
+
+std::unique_ptr<TContact> AdbManager::EditContact(const QString& ownerId, const QString& uniqueId,
+                                                  const TContactChanges& changes) {
+    if (ownerId.trimmed().isEmpty() || uniqueId.trimmed().isEmpty()) {
+        return nullptr;
+    }
+    TTransactionGuard transaction(factory_->Database());
+    auto contact = FindContact({.ownerId = ownerId, .uniqueId = uniqueId});
+    if (!contact) {
+        return nullptr;
+    }
+    const auto set = [](QString& field, const std::optional<QString>& value) {
+        if (value) {
+            field = value->trimmed();
+        }
+    };
+    set(contact->FirstName, changes.firstName);
+    set(contact->LastName, changes.lastName);
+    set(contact->NickName, changes.nickName);
+    set(contact->OrgName, changes.orgName);
+    set(contact->JobTitle, changes.jobTitle);
+    set(contact->Url, changes.url);
+    if (changes.note) {
+        contact->Note = *changes.note;
+    }
+    if (contact->FirstName.isEmpty() && contact->LastName.isEmpty()) {
+        throw ETavloError(
+            QCoreApplication::translate("AdbManager", "Pleae input first name or last name."));
+    }
+    if (changes.email) {
+        TContactEmail* email = nullptr;
+        for (auto& part : contact->Emails) {
+            if (part->EmailType == QLatin1String("1")) {
+                email = part.get();
+                break;
+            }
+        }
+        if (email == nullptr) {
+            auto made = std::make_unique<TContactEmail>();
+            made->EmailType = QStringLiteral("1");
+            made->DisplayOrder = 1;
+            made->IsDisplay = true;
+            made->IsPrimary = true;
+            email = made.get();
+            contact->Emails.push_back(std::move(made));
+        }
+        email->Address = changes.email->trimmed();
+        email->Modified = QDateTime::currentDateTime();
+    }
+    const auto setPhone = [&](const std::optional<QString>& number, const char* type, int order) {
+        if (!number) {
             return;
         }
-        factory_->Database().ExecSQL(
-            (QLatin1String(" delete from ") + table + QLatin1String(" where") + condition)
-                .toUtf8());
-    } catch (const std::exception&) {
-        // A failed delete leaves the row; the list shows it again on reload.
+        TContactPhone* phone = nullptr;
+        for (auto& part : contact->Phones) {
+            if (part->PhoneType == QLatin1String(type)) {
+                phone = part.get();
+                break;
+            }
+        }
+        if (phone == nullptr) {
+            auto made = std::make_unique<TContactPhone>();
+            made->PhoneType = QLatin1String(type);
+            made->DisplayOrder = order;
+            made->IsDisplay = true;
+            phone = made.get();
+            contact->Phones.push_back(std::move(made));
+        }
+        phone->PhoneNumber = number->trimmed();
+        phone->Modified = QDateTime::currentDateTime();
+    };
+    setPhone(changes.officePhone, "W", 1);
+    setPhone(changes.mobilePhone, "M", 2);
+    if (changes.groupId && *changes.groupId != contact->ContactGroup) {
+        ChangeCount(factory_->Database(), "ContactGroup", "ContactCount", contact->ContactGroup,
+                    -1);
+        ChangeCount(factory_->Database(), "ContactGroup", "ContactCount", *changes.groupId, +1);
+        contact->ContactGroup = *changes.groupId;
     }
+    contact->Modified = QDateTime::currentDateTime();
+    contact->SaveWithParts();
+    transaction.Commit();
+    return contact;
 }
 
 std::unique_ptr<TContact> AdbManager::AddContact(const QString& ownerId,
@@ -272,10 +467,12 @@ std::unique_ptr<TContact> AdbManager::AddContact(const QString& ownerId,
 }
 
 TVCardImportReport AdbManager::ImportVCards(const QString& ownerId, const QByteArray& data,
-                                            const QString& groupId) {
+                                            const QString& groupId,
+                                            const std::function<void(int, int)>& progress) {
     TVCardImportReport report;
     TVCardReadResult read = ReadVCards(data);
     report.skipped = std::move(read.errors);
+    int done = 0;
     for (TVCard& card : read.cards) {
         try {
             TTransactionGuard transaction(factory_->Database());
@@ -284,6 +481,9 @@ TVCardImportReport AdbManager::ImportVCards(const QString& ownerId, const QByteA
             (updated ? report.updated : report.imported) += 1;
         } catch (const std::exception& error) {
             report.skipped.push_back({card.line, QString::fromUtf8(error.what())});
+        }
+        if (progress) {
+            progress(++done, static_cast<int>(read.cards.size()));
         }
     }
     std::sort(report.skipped.begin(), report.skipped.end(),
@@ -393,10 +593,20 @@ QByteArray AdbManager::ExportVCards(const TVCardExportCriteria& criteria) {
     if (criteria.ownerId.trimmed().isEmpty()) {
         return out;
     }
-    const QString condition = TSqlCriteria()
-                                  .Equals(QStringLiteral("OWNER"), criteria.ownerId.trimmed())
-                                  .Equals(QStringLiteral("CONTACTGROUP"), criteria.groupId)
-                                  .Text();
+    TSqlCriteria where;
+    where.Equals(QStringLiteral("OWNER"), criteria.ownerId.trimmed());
+    if (!criteria.contactUniqueIds.isEmpty()) {
+        QStringList quoted;
+        quoted.reserve(criteria.contactUniqueIds.size());
+        for (const QString& uid : criteria.contactUniqueIds) {
+            quoted.append(SqlQuote(uid.trimmed()));
+        }
+        where.Add(QLatin1String("UNIQUEID in (") + quoted.join(QLatin1Char(',')) +
+                  QLatin1Char(')'));
+    } else {
+        where.Equals(QStringLiteral("CONTACTGROUP"), criteria.groupId);
+    }
+    const QString condition = where.Text();
     auto contacts = TContactPersist(factory_->Connection())
                         .Select(condition, QStringLiteral("LASTNAME, FIRSTNAME, UNIQUEID"));
     if (!contacts) {
