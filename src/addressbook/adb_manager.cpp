@@ -219,89 +219,108 @@ void ChangeCount(TSQLiteDatabase& db, const char* table, const char* column, con
 } // namespace
 
 bool AdbManager::DeleteContact(const RContactNode& node) {
-    // Without a condition the statements would empty whole tables.
-    const QString condition = RowCondition(node);
-    if (condition.isEmpty() || factory_ == nullptr || factory_->Connection() == nullptr) {
-        return false;
-    }
-    try {
-        TSQLiteDatabase& db = factory_->Database();
-        TTransactionGuard transaction(db);
-        const auto found = db.GetTable(
-            (QLatin1String(" select eco_id, addressbook, contactgroup from contact where") +
-             condition)
-                .toUtf8());
-        if (found->RowCount() == 0) {
-            return false;
-        }
-        for (int r = 0; r < found->RowCount(); ++r) {
-            found->MoveTo(r);
-            const QString id = found->ValueAsText(0);
-            // The person's data goes with the person.
-            for (const char* table :
-                 {"ContactEmail", "ContactIM", "ContactPhone", "ContactAddress"}) {
-                db.ExecSQL((QLatin1String(" delete from ") + QLatin1String(table) +
-                            QLatin1String(" where Contact = ") + SqlQuote(id))
-                               .toUtf8());
-            }
-            db.ExecSQL(
-                (QLatin1String(" delete from contact where ECO_ID = ") + SqlQuote(id)).toUtf8());
-            ChangeCount(db, "AddressBook", "ContactCount", found->ValueAsText(1), -1);
-            ChangeCount(db, "ContactGroup", "ContactCount", found->ValueAsText(2), -1);
-        }
-        transaction.Commit();
-        return true;
-    } catch (const std::exception&) {
-        // A failed delete leaves everything; the list shows the row again on reload.
-        return false;
-    }
+    return DeleteContacts({node}) == 1;
 }
 
 bool AdbManager::DeleteContactGroup(const RContactNode& node) {
-    const QString condition = RowCondition(node);
-    if (condition.isEmpty() || factory_ == nullptr || factory_->Connection() == nullptr) {
-        return false;
+    return DeleteContactGroups({node}) == 1;
+}
+
+int AdbManager::DeleteContacts(const std::vector<RContactNode>& nodes) {
+    if (factory_ == nullptr || factory_->Connection() == nullptr) {
+        return 0;
     }
     try {
         TSQLiteDatabase& db = factory_->Database();
         TTransactionGuard transaction(db);
-        const auto found = db.GetTable(
-            (QLatin1String(" select eco_id, addressbook, parentgroup from contactgroup where") +
-             condition)
-                .toUtf8());
-        if (found->RowCount() == 0) {
-            return false;
-        }
-        for (int r = 0; r < found->RowCount(); ++r) {
-            found->MoveTo(r);
-            const QString id = found->ValueAsText(0);
-            const QString book = found->ValueAsText(1);
-            const QString parent = found->ValueAsText(2);
-            const QString quotedId = SqlQuote(id);
-            // No contact vanishes: the group's contacts stay in the book, ungrouped.
-            db.ExecSQL(
-                (QLatin1String(" update contact set CONTACTGROUP = '' where CONTACTGROUP = ") +
-                 quotedId)
+        int deleted = 0;
+        for (const RContactNode& node : nodes) {
+            // Without a condition the statements would empty whole tables.
+            const QString condition = RowCondition(node);
+            if (condition.isEmpty()) {
+                continue;
+            }
+            const auto found = db.GetTable(
+                (QLatin1String(" select eco_id, addressbook, contactgroup from contact where") +
+                 condition)
                     .toUtf8());
-            // Child groups move up to the deleted group's place.
-            const auto children = db.GetTable(
-                (QLatin1String(" select count(*) from contactgroup where ParentGroup = ") +
-                 quotedId)
-                    .toUtf8());
-            const qint64 childCount = children->RowCount() > 0 ? children->ValueAsInteger(0) : 0;
-            db.ExecSQL((QLatin1String(" update contactgroup set ParentGroup = ") +
-                        SqlQuote(parent) + QLatin1String(" where ParentGroup = ") + quotedId)
-                           .toUtf8());
-            db.ExecSQL(
-                (QLatin1String(" delete from contactgroup where ECO_ID = ") + quotedId).toUtf8());
-            ChangeCount(db, "AddressBook", "GroupCount", book, -1);
-            ChangeCount(db, "ContactGroup", "GroupCount", parent, childCount - 1);
+            for (int r = 0; r < found->RowCount(); ++r) {
+                found->MoveTo(r);
+                const QString id = SqlQuote(found->ValueAsText(0));
+                // The person's data goes with the person.
+                for (const char* table :
+                     {"ContactEmail", "ContactIM", "ContactPhone", "ContactAddress"}) {
+                    db.ExecSQL((QLatin1String(" delete from ") + QLatin1String(table) +
+                                QLatin1String(" where Contact = ") + id)
+                                   .toUtf8());
+                }
+                db.ExecSQL((QLatin1String(" delete from contact where ECO_ID = ") + id).toUtf8());
+                ChangeCount(db, "AddressBook", "ContactCount", found->ValueAsText(1), -1);
+                ChangeCount(db, "ContactGroup", "ContactCount", found->ValueAsText(2), -1);
+                ++deleted;
+            }
         }
         transaction.Commit();
-        return true;
+        return deleted;
     } catch (const std::exception&) {
-        return false;
+        // A failed delete leaves everything; the list shows the rows again on reload.
+        return 0;
     }
+}
+
+int AdbManager::DeleteContactGroups(const std::vector<RContactNode>& nodes) {
+    if (factory_ == nullptr || factory_->Connection() == nullptr) {
+        return 0;
+    }
+    try {
+        TSQLiteDatabase& db = factory_->Database();
+        TTransactionGuard transaction(db);
+        int deleted = 0;
+        for (const RContactNode& node : nodes) {
+            const QString condition = RowCondition(node);
+            if (condition.isEmpty()) {
+                continue;
+            }
+            const auto found = db.GetTable(
+                (QLatin1String(" select eco_id, addressbook, parentgroup from contactgroup where") +
+                 condition)
+                    .toUtf8());
+            for (int r = 0; r < found->RowCount(); ++r) {
+                found->MoveTo(r);
+                const QString book = found->ValueAsText(1);
+                const QString parent = found->ValueAsText(2);
+                const QString id = SqlQuote(found->ValueAsText(0));
+                // No contact vanishes: the group's contacts stay in the book, ungrouped.
+                db.ExecSQL(
+                    (QLatin1String(" update contact set CONTACTGROUP = '' where CONTACTGROUP = ") +
+                     id)
+                        .toUtf8());
+                // Child groups move up to the deleted group's place.
+                const auto children = db.GetTable(
+                    (QLatin1String(" select count(*) from contactgroup where ParentGroup = ") + id)
+                        .toUtf8());
+                const qint64 childCount =
+                    children->RowCount() > 0 ? children->ValueAsInteger(0) : 0;
+                db.ExecSQL((QLatin1String(" update contactgroup set ParentGroup = ") +
+                            SqlQuote(parent) + QLatin1String(" where ParentGroup = ") + id)
+                               .toUtf8());
+                db.ExecSQL(
+                    (QLatin1String(" delete from contactgroup where ECO_ID = ") + id).toUtf8());
+                ChangeCount(db, "AddressBook", "GroupCount", book, -1);
+                ChangeCount(db, "ContactGroup", "GroupCount", parent, childCount - 1);
+                ++deleted;
+            }
+        }
+        transaction.Commit();
+        return deleted;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void AdbManager::ChangeContactCounts(const QString& bookId, const QString& groupId, int change) {
+    ChangeCount(factory_->Database(), "AddressBook", "ContactCount", bookId, change);
+    ChangeCount(factory_->Database(), "ContactGroup", "ContactCount", groupId, change);
 }
 
 int AdbManager::RefileContacts(const QString& ownerId, const QStringList& contactUniqueIds,

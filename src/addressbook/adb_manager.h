@@ -163,6 +163,14 @@ public:
     // was deleted.
     bool DeleteContact(const RContactNode& node);
     bool DeleteContactGroup(const RContactNode& node);
+    // The same for many rows, all in one transaction: all or none. The
+    // number of records deleted.
+    int DeleteContacts(const std::vector<RContactNode>& nodes);
+    int DeleteContactGroups(const std::vector<RContactNode>& nodes);
+
+    // Adds change to the contact counts of the book and of the group (ECO_IDs;
+    // an empty one is left), never below zero.
+    void ChangeContactCounts(const QString& bookId, const QString& groupId, int change);
 
     // Files the member's contacts of these UniqueIDs in the group (its
     // ECO_ID; empty: no group), all in one transaction, and keeps the

@@ -2,6 +2,7 @@
 #include "core/process_setup.h"
 #include "core/single_instance.h"
 #include "services/tavlo_application.h"
+#include "ui/contacts/address_book_frame.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/shell_windows.h"
 #include "ui/tools/error_report.h"
@@ -90,6 +91,12 @@ int main(int argc, char* argv[]) {
                                     [](tavlo::TavloApplication& services, QWidget* owner) {
                                         return new tavlo::ui::TframeWriterMain(services, owner);
                                     });
+    TfrmDesktopMain::RegisterModule(
+        TfrmDesktopMain::mdContacts, [](tavlo::TavloApplication& services, QWidget* owner) {
+            auto* frame = new tavlo::ui::TframAddressBook(services, owner);
+            frame->SetMode(0);
+            return frame;
+        });
     tavlo::ui::TfrmDesktopMain window(app);
     mainWindow = &window;
     tavlo::ui::ConnectShellWindows(window, app);

@@ -413,3 +413,34 @@ TEST_F(Adb, EditingAContactChangesTheGivenFieldsAndItsFirstEmailAndPhones) {
     EXPECT_EQ(Text(QStringLiteral("select Address from ContactEmail")),
               QStringLiteral("new@x.org"));
 }
+
+TEST_F(Adb, ManyRowsAreDeletedTogetherOrNotAtAll) {
+    TContact& ann = Contact(QStringLiteral("Ann"), QStringLiteral("m1"), QStringLiteral("b1"),
+                            QStringLiteral("top"));
+    TContact& bob =
+        Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"), QString());
+    Phone(ann, "W", "1");
+    Phone(bob, "W", "2");
+    RContactNode annRow;
+    annRow.EcoId = ann.ECO_ID;
+    RContactNode bobRow;
+    bobRow.LoadKey = bob.UniqueID;
+
+    Db().ExecSQL("create trigger refuse before delete on Contact when old.FIRSTNAME = 'Bob'"
+                 " begin select raise(abort, 'refused'); end");
+    EXPECT_EQ(manager.DeleteContacts({annRow, bobRow}), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactPhone")), 2);
+    Db().ExecSQL("drop trigger refuse");
+    EXPECT_EQ(manager.DeleteContacts({annRow, RContactNode(), bobRow}), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactPhone")), 0);
+
+    RContactNode top;
+    top.EcoId = QStringLiteral("top");
+    RContactNode theirs;
+    theirs.LoadKey = QStringLiteral("ug2");
+    EXPECT_EQ(manager.DeleteContactGroups({top, theirs}), 2);
+    EXPECT_EQ(Text(QStringLiteral("select group_concat(ECO_ID) from ContactGroup")),
+              QStringLiteral("sub"));
+}
