@@ -18,7 +18,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -68,18 +71,20 @@ ContactStore& ListStore() {
     }
     store = std::make_unique<ContactStore>();
     TSQLiteDatabase& db = store->Db();
-    db.ExecSQL(("insert into AddressBook (ECO_ID, UniqueID, BookName, Owner, IsDefault) values (" +
-                SqlQuote(kBook) + ", 'ubook', 'My Address Book', " + SqlQuote(kOwner) + ", 1)")
+    db.ExecSQL(QStringLiteral("insert into AddressBook (ECO_ID, UniqueID, BookName, Owner,"
+                              " IsDefault) values (%1, 'ubook', 'My Address Book', %2, 1)")
+                   .arg(SqlQuote(kBook), SqlQuote(kOwner))
                    .toUtf8());
     TTransactionGuard transaction(db);
     for (int g = 0; g < kGroups; ++g) {
-        db.ExecSQL(("insert into ContactGroup (ECO_ID, UniqueID, Title, Owner, AddressBook,"
-                    " ParentGroup) values (" +
-                    SqlQuote(Id("gg", g)) + ", " + SqlQuote(Id("ug", g)) + ", " +
-                    SqlQuote(QStringLiteral("Group %1").arg(g)) + ", " + SqlQuote(kOwner) + ", " +
-                    SqlQuote(kBook) + ", '')")
+        db.ExecSQL(QStringLiteral("insert into ContactGroup (ECO_ID, UniqueID, Title, Owner,"
+                                  " AddressBook, ParentGroup) values (%1, %2, %3, %4, %5, '')")
+                       .arg(SqlQuote(Id("gg", g)), SqlQuote(Id("ug", g)),
+                            SqlQuote(QStringLiteral("Group %1").arg(g)), SqlQuote(kOwner),
+                            SqlQuote(kBook))
                        .toUtf8());
     }
+    transaction.Commit();
     sqlite3* handle = nullptr;
     sqlite3_open_v2(store->Path().toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(handle, 60000);
@@ -145,7 +150,6 @@ ContactStore& ListStore() {
     sqlite3_finalize(phone);
     sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(handle);
-    transaction.Commit();
     return *store;
 }
 
@@ -253,14 +257,31 @@ QByteArray ImportFile() {
     return file;
 }
 
+// Reading the file alone: what the import spends before it stores a card.
+void BM_VCardRead10kCards(benchmark::State& state) {
+    const QByteArray file = ImportFile();
+    std::size_t cards = 0;
+    for (auto _ : state) {
+        const TVCardReadResult read = ReadVCards(file);
+        cards = read.cards.size();
+    }
+    state.counters["cards"] = static_cast<double>(cards);
+    state.counters["peak_rss_MiB"] = PeakRssMiB();
+}
+
 void BM_ContactsImport10kCards(benchmark::State& state) {
     const QByteArray file = ImportFile();
     int imported = 0;
+    std::size_t heapPeak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<ContactStore>();
         state.ResumeTiming();
-        const TVCardImportReport report = AdbManager(&store->factory).ImportVCards(kOwner, file);
+        const TVCardImportReport report =
+            AdbManager(&store->factory).ImportVCards(kOwner, file, QString(), [&](int, int) {
+                const struct mallinfo2 heap = mallinfo2();
+                heapPeak = std::max(heapPeak, heap.uordblks + heap.hblkhd);
+            });
         imported = report.imported;
         state.PauseTiming();
         store.reset();
@@ -271,6 +292,7 @@ void BM_ContactsImport10kCards(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(imported) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate);
     state.counters["file_MiB"] = static_cast<double>(file.size()) / (1024.0 * 1024.0);
+    state.counters["heap_peak_MiB"] = static_cast<double>(heapPeak) / (1024.0 * 1024.0);
     state.counters["peak_rss_MiB"] = PeakRssMiB();
 }
 
@@ -279,6 +301,7 @@ BENCHMARK(BM_ContactList50k_Model)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 #ifdef TAVLO_BENCH_UI
 BENCHMARK(BM_ContactList50k_SortByLastName)->Unit(benchmark::kMillisecond);
 #endif
+BENCHMARK(BM_VCardRead10kCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContactsImport10kCards)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -488,22 +488,40 @@ std::unique_ptr<TContact> AdbManager::AddContact(const QString& ownerId,
 TVCardImportReport AdbManager::ImportVCards(const QString& ownerId, const QByteArray& data,
                                             const QString& groupId,
                                             const std::function<void(int, int)>& progress) {
+    // Cards are stored in runs of this many per transaction, each card in a
+    // savepoint of its own: a failing card leaves nothing behind, the others
+    // are kept, the disk is synchronised once a run, and the database is free
+    // for other programs between runs.
+    constexpr int kCardsPerTransaction = 250;
     TVCardImportReport report;
     TVCardReadResult read = ReadVCards(data);
     report.skipped = std::move(read.errors);
+    TSQLiteDatabase& db = factory_->Database();
+    const int total = static_cast<int>(read.cards.size());
     int done = 0;
-    for (TVCard& card : read.cards) {
-        try {
-            TTransactionGuard transaction(factory_->Database());
-            const bool updated = StoreCard(ownerId, card, groupId);
-            transaction.Commit();
-            (updated ? report.updated : report.imported) += 1;
-        } catch (const std::exception& error) {
-            report.skipped.push_back({card.line, QString::fromUtf8(error.what())});
+    while (done < total) {
+        TTransactionGuard transaction(db);
+        const int end = std::min(total, done + kCardsPerTransaction);
+        for (; done < end; ++done) {
+            TVCard& card = read.cards[static_cast<std::size_t>(done)];
+            db.ExecSQL("SAVEPOINT tavlo_vcard");
+            try {
+                const bool updated = StoreCard(ownerId, card, groupId);
+                db.ExecSQL("RELEASE tavlo_vcard");
+                (updated ? report.updated : report.imported) += 1;
+            } catch (const std::exception& error) {
+                // Back to before the card; when even that fails the import stops.
+                db.ExecSQL("ROLLBACK TO tavlo_vcard");
+                db.ExecSQL("RELEASE tavlo_vcard");
+                report.skipped.push_back({card.line, QString::fromUtf8(error.what())});
+            }
+            // Stored, the card's objects (each with its persister) are let go.
+            card.contact.reset();
+            if (progress) {
+                progress(done + 1, total);
+            }
         }
-        if (progress) {
-            progress(++done, static_cast<int>(read.cards.size()));
-        }
+        transaction.Commit();
     }
     std::sort(report.skipped.begin(), report.skipped.end(),
               [](const TVCardError& a, const TVCardError& b) { return a.line < b.line; });
