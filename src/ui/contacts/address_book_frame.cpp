@@ -127,7 +127,7 @@ void TframAddressBook::Initialise() {
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 3);
     Splitter->setStretchFactor(2, 3);
-    Splitter->setSizes({200, 560, 540});
+    Splitter->setSizes({180, 640, 520});
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
