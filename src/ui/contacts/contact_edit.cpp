@@ -513,6 +513,12 @@ bool TfrmContactEdit::Save() {
             made->AddressBook = bookId;
             made->ContactGroup = groupId;
             contact = made.get();
+        } else if (auto stored =
+                       manager.FindContact({.ownerId = owner, .uniqueId = contact->UniqueID})) {
+            // The editor does not file contacts: a drop on a group since it
+            // was shown stands.
+            contact->ContactGroup = stored->ContactGroup;
+            contact->AddressBook = stored->AddressBook;
         }
         StoreContact(*contact);
         if (made) {

@@ -52,14 +52,43 @@ int TContactListModel::RowOfKey(const QString& key) const {
 }
 
 void TContactListModel::RemoveRows(std::vector<int> positions) {
-    std::sort(positions.begin(), positions.end(), std::greater<>());
+    std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    for (int row : positions) {
-        if (row < 0 || row >= static_cast<int>(rows_.size())) {
-            continue;
+    positions.erase(std::remove_if(positions.begin(), positions.end(),
+                                   [this](int row) {
+                                       return row < 0 || row >= static_cast<int>(rows_.size());
+                                   }),
+                    positions.end());
+    // Runs of neighbouring rows, last first, so that the earlier positions hold.
+    std::vector<std::pair<int, int>> runs;
+    for (const int row : positions) {
+        if (!runs.empty() && runs.back().second + 1 == row) {
+            runs.back().second = row;
+        } else {
+            runs.emplace_back(row, row);
         }
-        beginRemoveRows({}, row, row);
-        rows_.erase(rows_.begin() + row);
+    }
+    // Many scattered rows: one pass over the list instead of one per run.
+    constexpr std::size_t kMostRuns = 32;
+    if (runs.size() > kMostRuns) {
+        beginResetModel();
+        std::vector<RContactNode> kept;
+        kept.reserve(rows_.size() - positions.size());
+        std::size_t next = 0;
+        for (std::size_t row = 0; row < rows_.size(); ++row) {
+            if (next < positions.size() && positions[next] == static_cast<int>(row)) {
+                ++next;
+                continue;
+            }
+            kept.push_back(std::move(rows_[row]));
+        }
+        rows_ = std::move(kept);
+        endResetModel();
+        return;
+    }
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        beginRemoveRows({}, run->first, run->second);
+        rows_.erase(rows_.begin() + run->first, rows_.begin() + run->second + 1);
         endRemoveRows();
     }
 }

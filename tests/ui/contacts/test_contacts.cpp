@@ -730,3 +730,40 @@ TEST_F(Contacts, ModeSixOffersNoContactDeletion) {
     Module().SetMode(0);
     EXPECT_TRUE(Module().Commands().contains(QStringLiteral("ActAdbDeleteContact")));
 }
+
+TEST_F(Contacts, ADropOnAGroupStandsWhenTheShownContactIsSavedAfterIt) {
+    ClickContact(ann);
+    ASSERT_EQ(Editor().State(), TEditorState::Showing);
+    const int target = Tree().Model()->FindByEcoId(friends);
+    ASSERT_GE(target, 0);
+    EXPECT_EQ(Tree().DropContacts({ann}, Tree().Model()->NodeAt(target).Row), 1);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(Editor().txtNickName, QStringLiteral("A"));
+    Module().SaveContact();
+    EXPECT_EQ(Stored(ann)->ContactGroup, friends);
+    EXPECT_EQ(Stored(ann)->NickName, QStringLiteral("A"));
+}
+
+TEST(ContactListModel, RemovingRowsKeepsTheOthersInOrder) {
+    for (const int step : {2, 1}) {
+        SCOPED_TRACE(step);
+        TContactListModel model;
+        std::vector<RContactNode> rows(100);
+        for (int i = 0; i < 100; ++i) {
+            rows[i].Key = QString::number(i);
+        }
+        model.SetRows(rows);
+        // Every other row (many runs) or the rows 10 to 59 (one run).
+        std::vector<int> gone;
+        for (int i = step == 2 ? 0 : 10; i < (step == 2 ? 100 : 60); i += step) {
+            gone.push_back(i);
+        }
+        gone.push_back(-1);
+        gone.push_back(500);
+        model.RemoveRows(gone);
+        ASSERT_EQ(model.rowCount(), 50);
+        EXPECT_EQ(model.Row(0)->Key, step == 2 ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(model.Row(10)->Key, step == 2 ? QStringLiteral("21") : QStringLiteral("60"));
+        EXPECT_EQ(model.Row(49)->Key, QStringLiteral("99"));
+    }
+}
