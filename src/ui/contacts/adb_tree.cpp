@@ -257,6 +257,10 @@ void TAdbVTreeView::Load() {
     try {
         if (app_.HasConnection() && !owner_.trimmed().isEmpty()) {
             auto book = app_.AdbManager()->GetDefaultAddressBook(owner_, owner_);
+            // A member without a book gets it now, so that the row is a stored one.
+            if (!app_.AdbManager()->FindAddressBook({.ecoId = book->ECO_ID})) {
+                book->Save();
+            }
             RContactNode row;
             row.NodeType = QStringLiteral("0");
             row.KindCode = 0;

@@ -767,3 +767,20 @@ TEST(ContactListModel, RemovingRowsKeepsTheOthersInOrder) {
         EXPECT_EQ(model.Row(49)->Key, QStringLiteral("99"));
     }
 }
+
+TEST_F(Contacts, AMemberWithoutABookGetsOneAndItsFirstContactGoesInIt) {
+    Db().ExecSQL("delete from AddressBook");
+    Module();
+    const RContactNode* book = Tree().FocusedRow();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->NodeType, QStringLiteral("0"));
+    const QString bookEcoId = book->EcoId;
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from AddressBook where ECO_ID = ") +
+                    SqlQuote(bookEcoId)),
+              1);
+    Module().NewContact();
+    Editor().txtFirstName->setText(QStringLiteral("First"));
+    Module().SaveContact();
+    EXPECT_EQ(Text(QStringLiteral("select ADDRESSBOOK from Contact where FIRSTNAME = 'First'")),
+              bookEcoId);
+}
