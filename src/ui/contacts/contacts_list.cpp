@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -353,9 +354,16 @@ void TContactsVTree::keyboardSearch(const QString& search) {
         if (TContactListModel::CellText(*model_->Row(row), column)
                 .startsWith(prefix, Qt::CaseInsensitive)) {
             SelectByKey(model_->Row(row)->Key);
-            Q_EMIT RowClicked();
             return;
         }
+    }
+}
+
+void TContactsVTree::keyPressEvent(QKeyEvent* event) {
+    const QPersistentModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(event);
+    if (currentIndex().isValid() && currentIndex() != before) {
+        Q_EMIT RowClicked();
     }
 }
 

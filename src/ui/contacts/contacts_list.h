@@ -98,6 +98,8 @@ Q_SIGNALS:
 
 protected:
     void keyboardSearch(const QString& search) override;
+    // A row reached by the keyboard is shown as a clicked one is.
+    void keyPressEvent(QKeyEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -784,3 +784,17 @@ TEST_F(Contacts, AMemberWithoutABookGetsOneAndItsFirstContactGoesInIt) {
     EXPECT_EQ(Text(QStringLiteral("select ADDRESSBOOK from Contact where FIRSTNAME = 'First'")),
               bookEcoId);
 }
+
+TEST_F(Contacts, TheKeyboardMovesThroughTheListAndTheEditorFollows) {
+    List().sortByColumn(TContactListModel::colFirstName, Qt::AscendingOrder);
+    ClickContact(ann);
+    ASSERT_EQ(Editor().Contact()->UniqueID, ann);
+    QTest::keyClick(List().viewport(), Qt::Key_Down);
+    QTest::keyClick(&List(), Qt::Key_Down);
+    ASSERT_NE(Editor().Contact(), nullptr);
+    EXPECT_EQ(Editor().Contact()->UniqueID, List().CurrentRow()->Key);
+    EXPECT_EQ(Editor().State(), TEditorState::Showing);
+    // Typing a name's beginning finds it, within half a second per key.
+    QTest::keyClicks(&List(), QStringLiteral("cy"));
+    EXPECT_EQ(Editor().Contact()->UniqueID, cy);
+}
