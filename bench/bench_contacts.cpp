@@ -13,6 +13,7 @@
 #include "ui/contacts/contacts_list.h"
 #endif
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -273,24 +274,35 @@ void BM_ContactsImport10kCards(benchmark::State& state) {
     const QByteArray file = ImportFile();
     int imported = 0;
     std::size_t heapPeak = 0;
+    qint64 wallMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<ContactStore>();
         state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         const TVCardImportReport report =
-            AdbManager(&store->factory).ImportVCards(kOwner, file, QString(), [&](int, int) {
-                const struct mallinfo2 heap = mallinfo2();
-                heapPeak = std::max(heapPeak, heap.uordblks + heap.hblkhd);
+            AdbManager(&store->factory).ImportVCards(kOwner, file, QString(), [&](int done, int) {
+                // The heap in use, every hundred cards (the walk is not free).
+                if (done % 100 == 1) {
+                    const struct mallinfo2 heap = mallinfo2();
+                    heapPeak = std::max(heapPeak, heap.uordblks + heap.hblkhd);
+                }
             });
+        wallMs += clock.elapsed();
         imported = report.imported;
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
     }
     state.counters["cards"] = imported;
-    state.counters["cards_per_s"] =
-        benchmark::Counter(static_cast<double>(imported) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    // Per second of processor time, and per second on the clock (which
+    // includes waiting for the disk, and other programs' turns).
+    state.counters["cards_per_cpu_s"] =
+        benchmark::Counter(imported, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["cards_per_wall_s"] = static_cast<double>(imported) *
+                                         static_cast<double>(state.iterations()) /
+                                         (static_cast<double>(wallMs) / 1000.0);
     state.counters["file_MiB"] = static_cast<double>(file.size()) / (1024.0 * 1024.0);
     state.counters["heap_peak_MiB"] = static_cast<double>(heapPeak) / (1024.0 * 1024.0);
     state.counters["peak_rss_MiB"] = PeakRssMiB();
