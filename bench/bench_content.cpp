@@ -6,6 +6,7 @@
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
 #include "managers/time_code_manager.h"
+#include "managers/work_item_set.h"
 #include "model/content_items.h"
 #include "model/time_codes.h"
 
@@ -263,6 +264,75 @@ void BM_GetDocumentNodesSubtree200_PlainC(benchmark::State& state) {
     sqlite3_close_v2(handle);
 }
 
+// A plan of 20,000 activities in five levels below 1,000 top-level ones.
+Store& PlanStore() {
+    static std::unique_ptr<Store> store;
+    if (!store) {
+        store = std::make_unique<Store>();
+        TTransactionGuard transaction(store->Db());
+        auto add = [&](const QString& parent, int seq, const QString& title) {
+            TPost post;
+            post.SetFactory(&store->factory);
+            post.Title = title;
+            post.Owner = kOwner;
+            post.PostType = QStringLiteral("T");
+            post.ParentPost = parent;
+            post.TavloSeqNo = QString::number(seq);
+            post.Priority = seq % 3 == 0 ? QStringLiteral("H") : QString();
+            post.Status = seq % 4 == 0 ? QStringLiteral("C") : QStringLiteral("N");
+            post.Save();
+            return post.ECO_ID;
+        };
+        for (int t = 0; t < 1000; ++t) {
+            const QString top = add(QString(), t + 1, QStringLiteral("Project %1").arg(t));
+            QStringList level2, level3, level4;
+            for (int j = 0; j < 4; ++j) {
+                level2 << add(top, j + 1, QStringLiteral("Phase %1.%2").arg(t).arg(j));
+            }
+            for (int j = 0; j < 5; ++j) {
+                level3 << add(level2[j % 4], j + 1, QStringLiteral("Step %1.%2").arg(t).arg(j));
+            }
+            for (int j = 0; j < 5; ++j) {
+                level4 << add(level3[j], 1, QStringLiteral("Task %1.%2").arg(t).arg(j));
+            }
+            for (int j = 0; j < 5; ++j) {
+                add(level4[j], 1, QStringLiteral("Detail %1.%2").arg(t).arg(j));
+            }
+        }
+        transaction.Commit();
+    }
+    return *store;
+}
+
+// What the Activities module reads to show its plan tree and list: the work
+// items, the address book row, the file items, and who hangs below whom.
+void BM_LoadPlan20000(benchmark::State& state) {
+    Store& store = PlanStore();
+    TMicroManager manager(&store.factory);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        TWorkItems items;
+        items.Load(manager, kOwner, kOwner, QString());
+        rows = items.Items().size();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_LoadPlan20000_PlainC(benchmark::State& state) {
+    Store& store = PlanStore();
+    TMicroManager manager(&store.factory);
+    const QByteArray sql = CapturedSql(store, [&] {
+        manager.GetPostNodes(kOwner, ptWorkItems, QStringLiteral(" (1 = 1) "), QString(), mtPost);
+    });
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(store.connection.GetConnectionString().toUtf8().constData(), &handle,
+                    SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state) {
+        PlainSelect(store.Db(), sql, handle);
+    }
+    sqlite3_close_v2(handle);
+}
+
 // One step up or down among 1,000 siblings: one transaction that reads the
 // siblings and writes the two that trade places.
 void BM_MoveAmong1000Siblings(benchmark::State& state) {
@@ -308,6 +378,8 @@ BENCHMARK(BM_GetPostNodesSearch100k_PlainC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetPostNodesSearch100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetDocumentNodesSubtree200_PlainC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetDocumentNodesSubtree200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlan20000_PlainC)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlan20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveAmong1000Siblings)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -36,10 +36,12 @@ UI_RANKS = {
     "users": 2,
     "writer": 2,
     "tasks": 2,
-    "documents": 2,
+    "activities": 2,
     "contacts": 2,
     "blog": 2,
-    "main": 3,
+    # The document editor is the post editor applied to documents.
+    "documents": 3,
+    "main": 4,
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

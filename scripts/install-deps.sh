@@ -16,6 +16,9 @@ PACKAGES=(
   fonts-noto-cjk fonts-dejavu-core
   python3
   clang libclang-rt-14-dev
+  # Packaging: manual page, checks of the menu entry and metainfo, the
+  # Debian package and its test on a bare Debian 12 root.
+  help2man desktop-file-utils appstream bash-completion dpkg-dev debootstrap
 )
 
 # Node.js and npm serve the editor page only; a machine that already has

@@ -5,12 +5,22 @@
 #include "addressbook/adb_manager.h"
 #include "core/process_setup.h"
 #include "managers/category_manager.h"
+#include "managers/file_store.h"
 #include "managers/item_store.h"
+#include "managers/micro_manager.h"
 #include "services/tavlo_application.h"
+#include "ui/activities/item_editor.h"
+#include "ui/activities/todo_list.h"
+#include "ui/activities/work_item_list.h"
 #include "ui/contacts/adb_tree.h"
 #include "ui/contacts/address_book_frame.h"
 #include "ui/contacts/contact_edit.h"
 #include "ui/contacts/contacts_list.h"
+#include "ui/documents/doc_editor.h"
+#include "ui/documents/doc_list.h"
+#include "ui/documents/doc_list_main.h"
+#include "ui/documents/doc_preview.h"
+#include "ui/documents/import_windows.h"
 #include "ui/main/desktop_main.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
@@ -23,9 +33,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -128,6 +142,182 @@ bool DrawContacts(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& wind
     return Save(window, out.filePath(QStringLiteral("contacts.png")));
 }
 
+std::unique_ptr<tavlo::TMicroContent> Find(tavlo::TavloApplication& app, const QString& owner,
+                                           const char* title) {
+    tavlo::TContentFindCriteria find;
+    find.ownerId = owner;
+    find.title = QString::fromUtf8(title);
+    return app.MicroManager()->FindContent(tavlo::nkActivity, find);
+}
+
+QString LookUp(tavlo::TavloApplication& app, const QString& owner, const char* title) {
+    const auto item = Find(app, owner, title);
+    return item ? item->UniqueID : QString();
+}
+
+QString LookUpEco(tavlo::TavloApplication& app, const QString& owner, const char* title) {
+    const auto item = Find(app, owner, title);
+    return item ? item->ECO_ID : QString();
+}
+
+// Stores a plan of work below the member's root; returns the UniqueID of
+// the activity the picture opens.
+QString SeedPlan(tavlo::TavloApplication& app, const QString& owner) {
+    tavlo::TContentFindCriteria rootOnly;
+    rootOnly.ownerId = owner;
+    rootOnly.rootOnly = true;
+    const auto root = app.MicroManager()->FindContent(tavlo::nkActivity, rootOnly);
+    const QString rootId = root ? root->ECO_ID : QString();
+    const QDate today = QDate::currentDate();
+    constexpr int kNoDate = 1000;
+    auto add = [&](const QString& parent, const char* title, const char* type, const char* priority,
+                   const char* status, int due, const char* tags, const char* description) {
+        tavlo::TPost post;
+        post.Title = QString::fromUtf8(title);
+        post.PostType = QString::fromLatin1(type);
+        post.Owner = owner;
+        post.ParentPost = parent;
+        post.Priority = QString::fromLatin1(priority);
+        post.Status = QString::fromLatin1(status);
+        post.Description = QString::fromUtf8(description);
+        if (due != kNoDate) {
+            post.StartDate = QDateTime(today.addDays(due - 2), QTime(8, 0));
+            post.EndDate = QDateTime(today.addDays(due), QTime(18, 0));
+        }
+        app.ItemStore()->StoreNewPost(post, QString::fromUtf8(tags), owner);
+        return post.ECO_ID;
+    };
+    const QString release =
+        add(rootId, "Release 2.0", "T", "H", "I", 6, "work", "<p>Ship the new version.</p>");
+    add(release, "Write the release notes", "T", "H", "I", 0, "work, writing",
+        "<h3>Release notes</h3><ul><li>New <b>Tasks</b> view</li>"
+        "<li>Faster lists</li><li>Tag box with completion</li></ul>");
+    add(release, "Fix the login bug", "T", "H", "C", -1, "work, bugs", "<p>Done.</p>");
+    add(release, "Update the website", "T", "M", "N", 4, "work, web",
+        "<p>New screenshots and the download link.</p>");
+    add(release, "Meeting notes", "P", "", "", kNoDate, "work", "<p>Agreed to ship on Friday.</p>");
+    add(release, "Announce on the blog", "T", "L", "N", 12, "web", "");
+    const QString home = add(rootId, "Home", "B", "", "", kNoDate, "", "");
+    add(home, "Renew the passport", "T", "M", "N", -3, "errands", "");
+    add(home, "Plan the holiday", "T", "L", "O", kNoDate, "travel", "");
+    add(rootId, "Learn Chinese 学习中文", "B", "", "", kNoDate, "study", "");
+    const auto release2 = Find(app, owner, "Release 2.0");
+    return release2 ? release2->UniqueID : QString();
+}
+
+void WriteText(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+    }
+}
+
+// A few files of different kinds to import: a picture, text, a page, a PDF
+// and one the preview cannot show.
+QStringList DrawDocumentFiles(const QDir& folder) {
+    // A picture kept as a document: a drawing (photos have a list of their own).
+    const QString photo = folder.filePath(QStringLiteral("Great Wall.svg"));
+    WriteText(photo,
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"420\">"
+              "<defs><linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+              "<stop offset=\"0\" stop-color=\"#4a90d9\"/>"
+              "<stop offset=\"1\" stop-color=\"#f5d79e\"/></linearGradient></defs>"
+              "<rect width=\"640\" height=\"420\" fill=\"url(#sky)\"/>"
+              "<circle cx=\"470\" cy=\"110\" r=\"50\" fill=\"#ffe066\"/>"
+              "<polygon points=\"0,420 180,190 330,420\" fill=\"#3b6e3b\"/>"
+              "<polygon points=\"200,420 420,150 640,420\" fill=\"#2d552d\"/>"
+              "<polyline points=\"0,330 90,300 170,315 260,270 350,290 430,240 520,260 640,230\" "
+              "fill=\"none\" stroke=\"#b89b72\" stroke-width=\"10\"/></svg>");
+    const QString text = folder.filePath(QStringLiteral("packing list.txt"));
+    WriteText(text, "Passport\nTickets\nCharger\nWarm jacket\n");
+    const QString page = folder.filePath(QStringLiteral("itinerary.html"));
+    WriteText(page, "<html><body><h1>Itinerary</h1><p>Day 1: Great Wall</p></body></html>");
+    const QString pdf = folder.filePath(QStringLiteral("Quarterly report.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        painter.drawText(QRect(0, 0, 4000, 400), QStringLiteral("Quarterly report"));
+    }
+    const QString sheet = folder.filePath(QStringLiteral("budget.xlsx"));
+    WriteText(sheet, QByteArray(48 * 1024, 'x'));
+    return {photo, text, page, pdf, sheet};
+}
+
+// The Docs module with documents of every kind, a picture previewed.
+bool DrawDocuments(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& window,
+                   const QDir& out, const QDir& files) {
+    const struct {
+        const char* tags;
+        const char* description;
+    } details[] = {
+        {"travel, china", "<p>The view from the <b>Mutianyu</b> section.</p>"},
+        {"travel", "<p>Do not forget the adapter.</p>"},
+        {"travel, plans", "<p>Day by day.</p>"},
+        {"work, finance", "<p>Figures for the <i>third</i> quarter.</p>"},
+        {"work", ""},
+    };
+    const QStringList paths = DrawDocumentFiles(files);
+    // Travel and work documents each in a category of their own.
+    const auto root = app.SubjectCategoryManager()->GetMemberRootCategory(app.CurrentUserId);
+    const auto travel = app.SubjectCategoryManager()->AddCategory(app.CurrentUserId, root.get(),
+                                                                  QStringLiteral("Travel"));
+    const auto work = app.SubjectCategoryManager()->AddCategory(app.CurrentUserId, root.get(),
+                                                                QStringLiteral("Work"));
+    for (int i = 0; i < paths.size(); ++i) {
+        tavlo::TFileImport request;
+        request.sourcePath = paths[i];
+        request.ownerId = app.CurrentUserId;
+        request.memberNo = app.CurrentMemberNo;
+        request.tags = QString::fromUtf8(details[i].tags);
+        request.categoryId = i < 3 ? travel->ECO_ID : work->ECO_ID;
+        const tavlo::TFileImportOutcome outcome = app.FileStore()->Import(request);
+        if (!outcome.Ok()) {
+            std::fprintf(stderr, "screenshots: %s\n", qPrintable(outcome.message));
+            return false;
+        }
+        tavlo::TContentFindCriteria criteria;
+        criteria.ownerId = app.CurrentUserId;
+        criteria.uniqueId = outcome.itemId;
+        if (auto item = app.MicroManager()->FindContent(tavlo::nkDocument, criteria)) {
+            item->Description = QString::fromUtf8(details[i].description);
+            item->Save();
+        }
+    }
+    tavlo::ui::TfrmDesktopMain::RegisterModule(
+        tavlo::ui::TfrmDesktopMain::mdDocs, [](tavlo::TavloApplication& services, QWidget* owner) {
+            return new tavlo::ui::TframDocListMain(services, owner);
+        });
+    window.SwitchModule(tavlo::ui::TfrmDesktopMain::ModuleId(tavlo::ui::TfrmDesktopMain::mdDocs));
+    auto* module = qobject_cast<tavlo::ui::TframDocListMain*>(
+        window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdDocs));
+    if (module == nullptr) {
+        std::fprintf(stderr, "screenshots: no Docs module\n");
+        return false;
+    }
+    tavlo::ui::TDocVirtualTree* list = module->DocList()->Tree();
+    list->sortByColumn(tavlo::ui::TDocListModel::colTitle, Qt::AscendingOrder);
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (index.data().toString() == QLatin1String("Great Wall.svg")) {
+            list->setCurrentIndex(index);
+        }
+    }
+    tavlo::ui::TBrowserFrame* preview = module->Preview();
+    preview->PgcBrowser->setCurrentWidget(preview->FileTab());
+    QTest::qWait(1500);
+    bool ok = Save(window, out.filePath(QStringLiteral("documents.png")));
+
+    // Its properties in the document editor.
+    module->EditCurrent();
+    tavlo::ui::TfrmDocEditNew* editor = tavlo::ui::TfrmDocEditNew::Opener(app);
+    editor->resize(1000, 640);
+    editor->Frame()->Editor->WaitUntilReady(20000);
+    QTest::qWait(1500);
+    ok = Save(*editor, out.filePath(QStringLiteral("document-editor.png"))) && ok;
+    editor->hide();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -182,11 +372,51 @@ int main(int argc, char* argv[]) {
     login.hide();
     app.UserManager()->EnsureAllActivitiesRoots();
 
+    // A small plan of work, shown first after login.
+    const QString member = app.CurrentUserId;
+    const QString planned = SeedPlan(app, member);
+    tavlo::ui::TfrmDesktopMain::RegisterModule(
+        tavlo::ui::TfrmDesktopMain::mdActivities,
+        [](tavlo::TavloApplication& services, QWidget* owner) {
+            return new tavlo::ui::TframeWorkItemList(services, owner);
+        });
+    tavlo::ui::TfrmDesktopMain::RegisterModule(
+        tavlo::ui::TfrmDesktopMain::mdTasks, [](tavlo::TavloApplication& services, QWidget* owner) {
+            return new tavlo::ui::TframeToDoListMaint(services, owner);
+        });
+
     tavlo::ui::TfrmDesktopMain window(app);
     window.setWindowState(Qt::WindowNoState);
     // Wide enough for the widest ribbon page without its scroll bar.
     window.resize(1360, 720);
+    if (auto* start = qobject_cast<tavlo::ui::TframeWorkItemList*>(
+            window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities))) {
+        window.show();
+        start->EditPIM->Editor->WaitUntilReady(20000);
+        QTest::qWait(1000);
+    }
     ok = Save(window, out.filePath(QStringLiteral("main-window.png"))) && ok;
+
+    // The Activities module with an activity open in the item editor.
+    if (auto* activities = qobject_cast<tavlo::ui::TframeWorkItemList*>(
+            window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities))) {
+        activities->SelectInPlan(planned);
+        activities->SelectInList(LookUp(app, member, "Write the release notes"));
+        activities->EditPIM->Editor->WaitUntilReady(20000);
+        QTest::qWait(1500);
+        ok = Save(window, out.filePath(QStringLiteral("activities.png"))) && ok;
+    } else {
+        std::fprintf(stderr, "screenshots: no Activities module\n");
+        ok = false;
+    }
+    window.SwitchModule(tavlo::ui::TfrmDesktopMain::ModuleId(tavlo::ui::TfrmDesktopMain::mdTasks));
+    if (auto* tasks = qobject_cast<tavlo::ui::TframeToDoListMaint*>(
+            window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdTasks))) {
+        tasks->SelectTask(LookUpEco(app, member, "Update the website"));
+        tasks->EditPIM->Editor->WaitUntilReady(20000);
+        QTest::qWait(1500);
+        ok = Save(window, out.filePath(QStringLiteral("tasks.png"))) && ok;
+    }
 
     // The Notes module with a few notes, one of them open in the post editor.
     const QString owner = app.CurrentUserId;
@@ -243,6 +473,14 @@ int main(int argc, char* argv[]) {
     QTest::qWait(1500);
     ok = Save(*editor, out.filePath(QStringLiteral("post-editor.png"))) && ok;
     editor->hide();
+
+    QDir(home.path()).mkdir(QStringLiteral("to-import"));
+    ok = DrawDocuments(app, window, out, QDir(home.filePath(QStringLiteral("to-import")))) && ok;
+    {
+        tavlo::ui::TfrmImportFolder folder(app, QString());
+        folder.EdtSourceFolder->setText(QStringLiteral("/home/ann/Documents/Travel"));
+        ok = Save(folder, out.filePath(QStringLiteral("import-folder.png"))) && ok;
+    }
     ok = DrawContacts(app, window, out) && ok;
     return ok ? 0 : 1;
 }

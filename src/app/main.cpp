@@ -2,7 +2,10 @@
 #include "core/process_setup.h"
 #include "core/single_instance.h"
 #include "services/tavlo_application.h"
+#include "ui/activities/todo_list.h"
+#include "ui/activities/work_item_list.h"
 #include "ui/contacts/address_book_frame.h"
+#include "ui/documents/doc_list_main.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/shell_windows.h"
 #include "ui/tools/error_report.h"
@@ -30,10 +33,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
     QApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
     QApplication::setWindowIcon(tavlo::ui::ProgramIcon());
+    // Lets the desktop match the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.tavlo.TavloDesktop"));
 
     // The program's texts, and Qt's own (dialog buttons), in the system's language.
+    // The catalogues installed under share/tavlo-desktop come first; the ones
+    // built into the program serve the build tree.
     QTranslator texts;
     if (texts.load(QLocale::system(), QStringLiteral("tavlo"), QStringLiteral("_"),
+                   tavlo::ProgramFile(QStringLiteral("translations"))) ||
+        texts.load(QLocale::system(), QStringLiteral("tavlo"), QStringLiteral("_"),
                    QStringLiteral(":/i18n"))) {
         QApplication::installTranslator(&texts);
     }
@@ -87,9 +96,21 @@ int main(int argc, char* argv[]) {
     // Hidden to the tray is still running: only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     using tavlo::ui::TfrmDesktopMain;
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdActivities,
+                                    [](tavlo::TavloApplication& services, QWidget* owner) {
+                                        return new tavlo::ui::TframeWorkItemList(services, owner);
+                                    });
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdTasks,
+                                    [](tavlo::TavloApplication& services, QWidget* owner) {
+                                        return new tavlo::ui::TframeToDoListMaint(services, owner);
+                                    });
     TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
                                     [](tavlo::TavloApplication& services, QWidget* owner) {
                                         return new tavlo::ui::TframeWriterMain(services, owner);
+                                    });
+    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdDocs,
+                                    [](tavlo::TavloApplication& services, QWidget* owner) {
+                                        return new tavlo::ui::TframDocListMain(services, owner);
                                     });
     TfrmDesktopMain::RegisterModule(
         TfrmDesktopMain::mdContacts, [](tavlo::TavloApplication& services, QWidget* owner) {

@@ -41,6 +41,17 @@ const std::vector<Command>& Commands() {
         {"tasks", "List the member's activities by end [--due overdue|today|week]", Tasks},
         {"document import", "Import a file as a document (--file PATH [--link] [--category TITLE])",
          DocumentImport},
+        {"import files",
+         "Import files as documents (PATH... [--copy|--link] [--category TITLE] [--tags TEXT]); "
+         "exit 1 when one failed",
+         ImportFiles},
+        {"import folder",
+         "Import a folder as documents (DIR [--create-categories] [--link-above MB | --copy] "
+         "[--no-recursive] [--category TITLE] [--tags TEXT]); exit 1 when a file failed",
+         ImportFolder},
+        {"document export",
+         "Export a document's description and file (--id UNIQUEID --to DIR); never overwrites",
+         DocumentExport},
         {"list", "List notes|activities|documents [--search S] [--category TITLE] [--tag T]", List},
         {"tags", "List the member's tags [--filter F]", Tags},
         {"categories", "Show the member's category tree", Categories},

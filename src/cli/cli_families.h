@@ -24,6 +24,11 @@ int Tags(Context& context);
 int Categories(Context& context);
 int CategoryAdd(Context& context);
 
+// cli_documents.cpp: importing files and folders as documents, exporting them
+int ImportFiles(Context& context);
+int ImportFolder(Context& context);
+int DocumentExport(Context& context);
+
 // cli_activities.cpp: a member's plan of activities and the to-do list
 int ActivityList(Context& context);
 int ActivityMove(Context& context);

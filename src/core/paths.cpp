@@ -66,4 +66,21 @@ QString JoinPath(const QString& first, const QString& second) {
     return head + QLatin1Char('/') + tail;
 }
 
+QString ProgramFile(const QString& relative, const QString& programDir) {
+    const QString besideProgram = JoinPath(programDir, relative);
+    if (QFileInfo::exists(besideProgram)) {
+        return besideProgram;
+    }
+    const QString installed = QDir::cleanPath(
+        JoinPath(programDir, JoinPath(QStringLiteral("../share/tavlo-desktop"), relative)));
+    if (QFileInfo::exists(installed)) {
+        return installed;
+    }
+    return besideProgram;
+}
+
+QString ProgramFile(const QString& relative) {
+    return ProgramFile(relative, QCoreApplication::applicationDirPath());
+}
+
 } // namespace tavlo

@@ -19,6 +19,13 @@ QString WithTrailingSlash(const QString& path);
 // turns one into a native path at the file-system boundary.
 QString StoredPathToNative(const QString& stored);
 
+// A file the program brings along (the editor page, translations), given
+// relative to its folder: beside the executable in the build tree, or under
+// ../share/tavlo-desktop/ of an installed program. The first that exists;
+// else the build-tree place, so that a missing file is reported there.
+QString ProgramFile(const QString& relative);
+QString ProgramFile(const QString& relative, const QString& programDir);
+
 // Joins two path parts with exactly one '/' between them.
 QString JoinPath(const QString& first, const QString& second);
 

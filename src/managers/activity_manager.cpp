@@ -1,5 +1,6 @@
 #include "activity_manager.h"
 
+#include "core/paths.h"
 #include "core/sql_text.h"
 #include "core/sqlite_database.h"
 #include "core/tavlo_error.h"
@@ -7,6 +8,7 @@
 #include "model/persist.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -198,6 +200,77 @@ bool TActivityManager::MoveTo(const QString& ecoId, const QString& parentId) {
     });
 }
 
+bool TActivityManager::AttachFileItem(int nodeKind, const QString& ecoId, const QString& postId) {
+    return Guarded(factory_.Database(), Tr("Moving the item"), [&] {
+        TContentFindCriteria find;
+        find.ecoId = ecoId.trimmed();
+        const auto item = find.ecoId.isEmpty() ? nullptr : content_.FindContent(nodeKind, find);
+        if (!item || item->ContentType() == mtPost) {
+            throw ETavloError(Tr("There is no file item \"%1\".").arg(ecoId));
+        }
+        const auto target = LoadPost(postId);
+        if (!target || target->Owner != item->Owner) {
+            throw ETavloError(Tr("There is no item \"%1\" of the same member.").arg(postId));
+        }
+        if (!IsPlanType(target->PostType)) {
+            throw ETavloError(
+                Tr("\"%1\" is neither an activity nor a subject.").arg(target->Title));
+        }
+        if (item->OwningPost.trimmed() == target->ECO_ID) {
+            return false;
+        }
+        item->OwningPost = target->ECO_ID;
+        item->Save();
+        return true;
+    });
+}
+
+void TActivityManager::DeleteItems(const std::vector<MicroContentNode>& nodes,
+                                   const QString& filesFolder) {
+    QStringList copies;
+    Guarded(factory_.Database(), Tr("Deleting the items"), [&] {
+        TSQLiteDatabase& db = factory_.Database();
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            if (node->Kind == nkAddressBook) {
+                continue;
+            }
+            const bool post = node->Kind == nkActivity || node->Kind == nkSubject ||
+                              node->Kind == nkNote || node->Kind == nkClip ||
+                              node->Kind == nkOtherPost;
+            if (post) {
+                const auto item = LoadPost(node->EcoId);
+                if (!item) {
+                    continue; // gone already
+                }
+                if (IsRoot(*item)) {
+                    throw ETavloError(Tr("The root \"%1\" stays.").arg(item->Title));
+                }
+                const QString up = item->ParentPost.trimmed();
+                if (auto children = content_.LoadPosts(QLatin1String(" trim(post.parentpost) = ") +
+                                                       SqlQuote(item->ECO_ID))) {
+                    for (auto& child : *children) {
+                        Reparent(*child, up);
+                    }
+                }
+                for (const char* table : {"document", "photo", "audio", "video", "flash"}) {
+                    db.ExecSQL((QLatin1String(" update ") + QLatin1String(table) +
+                                QLatin1String(" set owningpost = ") + SqlQuote(up) +
+                                QLatin1String(" where trim(owningpost) = ") +
+                                SqlQuote(item->ECO_ID))
+                                   .toUtf8());
+                }
+            } else if (node->IsLink == 0 && !node->FileUrl.trimmed().isEmpty()) {
+                copies.append(JoinPath(filesFolder, StoredPathToNative(node->FileUrl)));
+            }
+            content_.DeleteContent(node->Kind, *node);
+        }
+        return true;
+    });
+    for (const QString& copy : copies) {
+        QFile::remove(copy);
+    }
+}
+
 bool TActivityManager::Complete(const QString& ecoId) {
     return Guarded(factory_.Database(), Tr("Completing the activity"), [&] {
         const auto item = LoadPost(ecoId);
@@ -306,6 +379,12 @@ std::vector<TTaskEntry> TActivityManager::GetTasks(const TTaskCriteria& criteria
         const TDueGroup group = DueGroupOf(*post, now);
         if (!criteria.groups.empty() && std::find(criteria.groups.begin(), criteria.groups.end(),
                                                   group) == criteria.groups.end()) {
+            continue;
+        }
+        if ((!criteria.statuses.isEmpty() &&
+             !criteria.statuses.contains(post->Status.trimmed().toUpper())) ||
+            (!criteria.priorities.isEmpty() &&
+             !criteria.priorities.contains(post->Priority.trimmed().toUpper()))) {
             continue;
         }
         tasks.push_back({post->ECO_ID, post->UniqueID, post->Title, post->StartDate, post->EndDate,

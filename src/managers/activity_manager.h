@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -38,6 +39,8 @@ struct TTaskCriteria {
     QString ownerId{};
     std::vector<TDueGroup> groups{}; // none: every group
     QDateTime now{};                 // invalid: the current time
+    QStringList statuses{};          // stored codes ("" too); none: every status
+    QStringList priorities{};        // stored codes; none: every priority
 };
 
 struct TTaskEntry {
@@ -69,6 +72,16 @@ public:
     // Puts the item below another activity or subject as its last child;
     // false when it is there already. Never into the item's own sub-tree.
     bool MoveTo(const QString& ecoId, const QString& parentId);
+
+    // Puts a file item (a document, picture, sound, video or flash item, by
+    // its node kind) below an activity or subject; false when it is there already.
+    bool AttachFileItem(int nodeKind, const QString& ecoId, const QString& postId);
+
+    // Deletes the items, the last first, all or none, with their file rows;
+    // what hung below a deleted item moves up to its parent, so that nothing
+    // drops out of sight. The stored copies (never a linked file) go after
+    // the rows did. The root item stays.
+    void DeleteItems(const std::vector<MicroContentNode>& nodes, const QString& filesFolder);
 
     // Sets an activity's status to completed; false when it was already.
     bool Complete(const QString& ecoId);

@@ -1,6 +1,7 @@
 #include "file_manager.h"
 
 #include "core/paths.h"
+#include "managers/content_node.h"
 #include "managers/data_manager.h"
 #include "model/stored_files.h"
 
@@ -29,6 +30,13 @@ std::unique_ptr<TTavloServer> TFileManager::GetActiveServer() {
 
 QString TFileManager::GetFilePath(const TTavloFile* file) const {
     return tavlo::GetFilePath(file);
+}
+
+QString TFileManager::PathOfItem(const MicroContentNode& node) {
+    if (node.IsLink != 0) {
+        return node.SourcePath;
+    }
+    return JoinPath(GetFilesFolder(), StoredPathToNative(node.FileUrl));
 }
 
 } // namespace tavlo

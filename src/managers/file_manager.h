@@ -8,6 +8,7 @@
 
 namespace tavlo {
 
+struct MicroContentNode;
 class TOleDataManager;
 class TPersistFactory;
 class TTavloFile;
@@ -23,6 +24,9 @@ public:
     // The active servers, or none.
     std::optional<std::vector<std::unique_ptr<TTavloServer>>> GetActiveServers();
     QString GetFilePath(const TTavloFile* file) const;
+    // Where a file item's file lies: the source of a link, else the copy
+    // under the files folder. The open and open-location commands use it.
+    QString PathOfItem(const MicroContentNode& node);
 
 private:
     TPersistFactory* factory_;

@@ -79,15 +79,20 @@ std::unique_ptr<TMicroContent> NewItemOf(TMicroContentType kind) {
     }
 }
 
+bool IsDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 // Copies the open source into a new file; the copy is on disk when it returns.
 // On failure the partial file stays for the caller to remove, and `failure`
 // tells a source that cannot be read from a copy that cannot be written.
-bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& error,
-              TFileImportFailure& failure) {
+bool CopyInto(int source, const QString& target, const TFileImport& request, bool sync,
+              qint64& copied, QString& error, TFileImportFailure& failure) {
     failure = TFileImportFailure::CopyFailed;
     const QByteArray targetName = QFile::encodeName(target);
     const int fd = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
+        failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull : TFileImportFailure::CopyFailed;
         error = ErrnoText(errno);
         return false;
     }
@@ -95,9 +100,18 @@ bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& err
     copied = 0;
     bool ok = true;
     while (ok) {
-        const qint64 got = source.read(buffer.data(), buffer.size());
+        if (request.cancel != nullptr && request.cancel->load(std::memory_order_relaxed)) {
+            failure = TFileImportFailure::Cancelled;
+            error = Text("cancelled");
+            ok = false;
+            break;
+        }
+        const ssize_t got = ::read(source, buffer.data(), static_cast<size_t>(buffer.size()));
         if (got < 0) {
-            error = source.errorString();
+            if (errno == EINTR) {
+                continue;
+            }
+            error = ErrnoText(errno);
             failure = TFileImportFailure::Unreadable;
             ok = false;
             break;
@@ -105,7 +119,7 @@ bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& err
         if (got == 0) {
             break;
         }
-        qint64 done = 0;
+        ssize_t done = 0;
         while (done < got) {
             const ssize_t written =
                 ::write(fd, buffer.constData() + done, static_cast<size_t>(got - done));
@@ -113,6 +127,8 @@ bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& err
                 if (errno == EINTR) {
                     continue;
                 }
+                failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull
+                                            : TFileImportFailure::CopyFailed;
                 error = ErrnoText(errno);
                 ok = false;
                 break;
@@ -120,17 +136,34 @@ bool CopyInto(QFile& source, const QString& target, qint64& copied, QString& err
             done += written;
         }
         copied += done;
+        if (ok && request.onBytes) {
+            request.onBytes(copied);
+        }
     }
-    if (ok && ::fsync(fd) != 0) {
+    // Written through to the disk before any row names it; a batch syncs
+    // all its copies at once instead.
+    if (ok && sync && ::fsync(fd) != 0) {
+        failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull : TFileImportFailure::CopyFailed;
         error = ErrnoText(errno);
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
+        failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull : TFileImportFailure::CopyFailed;
         error = ErrnoText(errno);
         ok = false;
     }
     return ok;
 }
+
+// Closes a descriptor on leaving the scope.
+struct TFdCloser {
+    int fd = -1;
+    ~TFdCloser() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
 
 enum class TPlaced { Linked, Renamed, Taken, Failed };
 
@@ -206,6 +239,21 @@ QString TFileStore::IncomingFolder(const QString& filesFolder) {
 }
 
 TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& today) {
+    std::vector<TStagedImport> staged(1);
+    Stage(request, staged.front(), true, today);
+    Store(staged);
+    return staged.front().outcome;
+}
+
+void TFileStore::Stage(const TFileImport& request, TStagedImport& staged, bool sync,
+                       const QDate& today) {
+    staged = TStagedImport{};
+    staged.request = request;
+    staged.outcome = StageFile(request, staged, sync, today);
+}
+
+TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImport& staged,
+                                         bool sync, const QDate& today) {
     const QFileInfo source(request.sourcePath);
     const QString sourcePath = source.absoluteFilePath();
     if (request.sourcePath.isEmpty() || !source.exists()) {
@@ -216,27 +264,38 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
         return Failed(TFileImportFailure::NotAFile,
                       Text("\"%1\" is not a file.").arg(request.sourcePath));
     }
-    QFile input(sourcePath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        return Failed(TFileImportFailure::Unreadable,
-                      Text("Cannot read \"%1\": %2").arg(request.sourcePath, input.errorString()));
+    // The type is judged on what was opened, so that a file swapped for a
+    // pipe after the look above cannot block the import; a pipe opens at once
+    // without waiting for a writer.
+    const int input = ::open(QFile::encodeName(sourcePath).constData(),
+                             O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (input < 0) {
+        const int error = errno;
+        return Failed(
+            error == ENOENT ? TFileImportFailure::Missing : TFileImportFailure::Unreadable,
+            error == ENOENT
+                ? Text("The file \"%1\" does not exist.").arg(request.sourcePath)
+                : Text("Cannot read \"%1\": %2").arg(request.sourcePath, ErrnoText(error)));
     }
+    const TFdCloser closer{input};
+    struct stat opened {};
+    if (::fstat(input, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        return Failed(TFileImportFailure::NotAFile,
+                      Text("\"%1\" is not a file.").arg(request.sourcePath));
+    }
+    ::fcntl(input, F_SETFL, ::fcntl(input, F_GETFL) & ~O_NONBLOCK);
 
     TFileImportOutcome outcome;
     outcome.kind = KindOf(source.fileName());
     const QString folder = StorageFolderFor(source.fileName(), request.memberNo, today);
-    // The files folder first: reading it makes the server row when it is gone.
+    // Reading the files folder makes the server row when it is gone.
     const QString filesFolder = files_.GetFilesFolder();
-    std::unique_ptr<TTavloServer> server = files_.GetActiveServer();
-    if (!server) {
-        return Failed(TFileImportFailure::StoreFailed, Text("There is no active file store."));
-    }
 
     QString storedName = source.fileName();
     QString placed;    // the copy under its stored name, once there
     QString temporary; // the copy under its temporary name, while there
     if (request.mode == TFileStoreMode::Link) {
-        outcome.size = source.size();
+        outcome.size = static_cast<qint64>(opened.st_size);
         outcome.storedPath = sourcePath;
     } else {
         const QString incoming = IncomingFolder(filesFolder);
@@ -248,11 +307,13 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
         temporary = JoinPath(incoming, TemporaryName());
         QString error;
         TFileImportFailure failure = TFileImportFailure::None;
-        if (!CopyInto(input, temporary, outcome.size, error, failure)) {
+        if (!CopyInto(input, temporary, request, sync, outcome.size, error, failure)) {
             QFile::remove(temporary);
             return Failed(failure,
                           failure == TFileImportFailure::Unreadable
                               ? Text("Cannot read \"%1\": %2").arg(request.sourcePath, error)
+                          : failure == TFileImportFailure::Cancelled
+                              ? Text("The import of \"%1\" was cancelled.").arg(request.sourcePath)
                               : Text("Cannot copy \"%1\": %2").arg(request.sourcePath, error));
         }
         bool renamed = false;
@@ -272,7 +333,8 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
             case TPlaced::Failed:
                 QFile::remove(temporary);
                 return Failed(
-                    TFileImportFailure::CopyFailed,
+                    IsDiskFull(placeError) ? TFileImportFailure::DiskFull
+                                           : TFileImportFailure::CopyFailed,
                     Text("Cannot copy \"%1\": %2").arg(request.sourcePath, ErrnoText(placeError)));
             }
         }
@@ -288,63 +350,146 @@ TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& t
         outcome.storedPath = placed;
     }
 
-    TTavloFile file;
-    file.Owner = request.ownerId;
-    file.FileUrl = folder + storedName;
-    // The extension by the same rule as the numbered names: ".bashrc" has none.
-    const qsizetype dot = source.fileName().lastIndexOf(QLatin1Char('.'));
-    file.FileType = dot > 0 ? source.fileName().mid(dot) : QString();
-    file.FileSize = outcome.size;
-    file.FileServer = server->ECO_ID;
-    file.SourceName = sourcePath;
-    file.SourcePath = sourcePath;
-    file.FileName = storedName;
-    file.IsLocalFile = request.mode == TFileStoreMode::Copy;
-    file.Title = source.fileName();
+    staged.sourcePath = sourcePath;
+    staged.folder = folder;
+    staged.storedName = storedName;
+    staged.placed = placed;
+    staged.temporary = temporary;
+    return outcome;
+}
 
-    std::unique_ptr<TMicroContent> item = NewItemOf(outcome.kind);
-    item->Title = request.title.trimmed().isEmpty() ? source.fileName() : request.title;
-    item->Owner = request.ownerId;
-    item->SubjectCategory = request.categoryId;
-    item->OwningPost = request.owningPostId;
-    item->IsLink = request.mode == TFileStoreMode::Link;
-    if (auto* document = dynamic_cast<TDocument*>(item.get())) {
-        document->DiskFile = file.ECO_ID;
-        document->DocSize = outcome.size;
-    } else if (auto* media = dynamic_cast<TMediaContent*>(item.get())) {
-        media->TavloFile = file.ECO_ID;
-        media->Size = outcome.size;
+namespace {
+
+QString MessageOf(const std::exception& e) {
+    const auto* error = dynamic_cast<const ETavloError*>(&e);
+    return error != nullptr ? error->Message() : QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+void TFileStore::Discard(TStagedImport& staged, TFileImportFailure failure,
+                         const QString& message) {
+    // Nothing refers to the copy.
+    if (!staged.placed.isEmpty()) {
+        QFile::remove(staged.placed);
     }
+    if (!staged.temporary.isEmpty()) {
+        QFile::remove(staged.temporary);
+    }
+    staged.placed.clear();
+    staged.temporary.clear();
+    staged.outcome = Failed(failure, message);
+}
 
+void TFileStore::Store(std::vector<TStagedImport>& batch) {
+    std::vector<TStagedImport*> pending;
+    for (TStagedImport& staged : batch) {
+        if (staged.outcome.Ok()) {
+            pending.push_back(&staged);
+        }
+    }
+    if (pending.empty()) {
+        return;
+    }
+    std::unique_ptr<TTavloServer> server;
     try {
-        TTransactionGuard transaction(factory_.Database());
-        file.SetFactory(&factory_);
-        file.Save();
-        items_.StoreItem(*item, request.tags, request.ownerId);
+        server = files_.GetActiveServer();
+    } catch (const std::exception&) {
+        server.reset();
+    }
+    if (!server) {
+        for (TStagedImport* staged : pending) {
+            Discard(*staged, TFileImportFailure::StoreFailed,
+                    Text("There is no active file store."));
+        }
+        return;
+    }
+    TSQLiteDatabase& db = factory_.Database();
+    try {
+        TTransactionGuard transaction(db);
+        for (TStagedImport* staged : pending) {
+            const TFileImport& request = staged->request;
+            TFileImportOutcome& outcome = staged->outcome;
+            const QString sourceName = QFileInfo(staged->sourcePath).fileName();
+            TTavloFile file;
+            file.Owner = request.ownerId;
+            file.FileUrl = staged->folder + staged->storedName;
+            // The extension by the same rule as the numbered names: ".bashrc" has none.
+            const qsizetype dot = sourceName.lastIndexOf(QLatin1Char('.'));
+            file.FileType = dot > 0 ? sourceName.mid(dot) : QString();
+            file.FileSize = outcome.size;
+            file.FileServer = server->ECO_ID;
+            file.SourceName = staged->sourcePath;
+            file.SourcePath = staged->sourcePath;
+            file.FileName = staged->storedName;
+            file.IsLocalFile = request.mode == TFileStoreMode::Copy;
+            file.Title = sourceName;
+
+            std::unique_ptr<TMicroContent> item = NewItemOf(outcome.kind);
+            item->Title = request.title.trimmed().isEmpty() ? sourceName : request.title;
+            item->Owner = request.ownerId;
+            item->SubjectCategory = request.categoryId;
+            item->OwningPost = request.owningPostId;
+            item->IsLink = request.mode == TFileStoreMode::Link;
+            if (auto* document = dynamic_cast<TDocument*>(item.get())) {
+                document->DiskFile = file.ECO_ID;
+                document->DocSize = outcome.size;
+            } else if (auto* media = dynamic_cast<TMediaContent*>(item.get())) {
+                media->TavloFile = file.ECO_ID;
+                media->Size = outcome.size;
+            }
+            // Each file's rows are all there or none, whatever its neighbours do.
+            db.ExecSQL("SAVEPOINT tavlo_file");
+            try {
+                file.SetFactory(&factory_);
+                file.Save();
+                items_.StoreItem(*item, request.tags, request.ownerId);
+                db.ExecSQL("RELEASE tavlo_file");
+            } catch (const std::exception& e) {
+                db.ExecSQL("ROLLBACK TO tavlo_file");
+                db.ExecSQL("RELEASE tavlo_file");
+                Discard(*staged, TFileImportFailure::StoreFailed,
+                        Text("Cannot store \"%1\": %2").arg(request.sourcePath, MessageOf(e)));
+                continue;
+            }
+            outcome.fileUrl = file.FileUrl;
+            outcome.fileEcoId = file.ECO_ID;
+            outcome.itemEcoId = item->ECO_ID;
+            outcome.itemId = item->UniqueID;
+        }
         transaction.Commit();
     } catch (const std::exception& e) {
-        // The copy is ours and nothing refers to it: it goes with the rows.
-        if (!placed.isEmpty()) {
-            QFile::remove(placed);
+        // The transaction is gone, and the rows of every file in it.
+        for (TStagedImport* staged : pending) {
+            if (staged->outcome.Ok()) {
+                Discard(
+                    *staged, TFileImportFailure::StoreFailed,
+                    Text("Cannot store \"%1\": %2").arg(staged->request.sourcePath, MessageOf(e)));
+            }
         }
-        if (!temporary.isEmpty()) {
-            QFile::remove(temporary);
+        return;
+    }
+    for (TStagedImport* staged : pending) {
+        if (staged->outcome.Ok() && !staged->temporary.isEmpty()) {
+            QFile::remove(staged->temporary);
+            staged->temporary.clear();
         }
-        const auto* error = dynamic_cast<const ETavloError*>(&e);
-        return Failed(TFileImportFailure::StoreFailed,
-                      Text("Cannot store \"%1\": %2")
-                          .arg(request.sourcePath, error != nullptr
-                                                       ? error->Message()
-                                                       : QString::fromLocal8Bit(e.what())));
     }
-    if (!temporary.isEmpty()) {
-        QFile::remove(temporary);
+}
+
+QString TFileStore::FilesFolder() {
+    return files_.GetFilesFolder();
+}
+
+bool TFileStore::SyncStaged() {
+    const int fd = ::open(QFile::encodeName(IncomingFolder(files_.GetFilesFolder())).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
     }
-    outcome.fileUrl = file.FileUrl;
-    outcome.fileEcoId = file.ECO_ID;
-    outcome.itemEcoId = item->ECO_ID;
-    outcome.itemId = item->UniqueID;
-    return outcome;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 int TFileStore::RemoveStrayTemporaries(TPersistFactory& factory, const QString& filesFolder) {

@@ -5,6 +5,10 @@
 #include <QDate>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+#include <vector>
+
 namespace tavlo {
 
 class TFileManager;
@@ -25,6 +29,11 @@ struct TFileImport {
     QString owningPostId; // the post the item belongs to; "" for none
     QString title;        // "" gives the file's name
     QString tags;         // tag text as the editors take it
+    // Checked between blocks of a copy: once set, the copy is abandoned and
+    // nothing of the file stays. May be set from another thread.
+    const std::atomic_bool* cancel = nullptr;
+    // Told the bytes copied so far, after each block of a copy.
+    std::function<void(qint64 copied)> onBytes = {};
 };
 
 enum class TFileImportFailure {
@@ -32,8 +41,10 @@ enum class TFileImportFailure {
     Missing,     // no such file
     NotAFile,    // a folder or a device
     Unreadable,  // cannot be opened or read
-    CopyFailed,  // the copy could not be written (a full disk, a folder we may not write)
+    CopyFailed,  // the copy could not be written (a folder we may not write)
+    DiskFull,    // the copy did not fit on the disk
     StoreFailed, // the rows could not be written
+    Cancelled,   // the copy was abandoned on request
 };
 
 struct TFileImportOutcome {
@@ -50,6 +61,17 @@ struct TFileImportOutcome {
     bool Ok() const noexcept { return failure == TFileImportFailure::None; }
 };
 
+// A file copied (or, for a link, looked at) whose rows are not written yet.
+struct TStagedImport {
+    TFileImport request;
+    TFileImportOutcome outcome; // a failure, or what Store completes
+    QString sourcePath;         // absolute
+    QString folder;             // the stored sub-folder
+    QString storedName;
+    QString placed;    // the copy under its stored name; "" for a link
+    QString temporary; // the copy's second name until its rows are written
+};
+
 // The one way a file becomes an item. A copy is written under a temporary name
 // and moved into place under a free name; the rows follow in one transaction
 // only after that. A kill at any moment leaves a whole item or none; what a
@@ -63,6 +85,22 @@ public:
 
     TFileImportOutcome Import(const TFileImport& request,
                               const QDate& today = QDate::currentDate());
+
+    // The same in steps, for many files: Stage copies a file (written through
+    // to the disk when `sync`), Store writes the rows of a batch of staged
+    // files in one transaction, each file all or nothing; a file whose rows
+    // fail loses its copy. Copies staged without `sync` must be made durable
+    // with SyncStaged before Store. A kill before Store leaves what the next
+    // start removes.
+    void Stage(const TFileImport& request, TStagedImport& staged, bool sync,
+               const QDate& today = QDate::currentDate());
+    void Store(std::vector<TStagedImport>& batch);
+    // Where the copies go.
+    QString FilesFolder();
+    // Writes every staged copy through to the disk; false when that failed.
+    bool SyncStaged();
+    // Takes a staged copy away again, leaving the failure in its outcome.
+    static void Discard(TStagedImport& staged, TFileImportFailure failure, const QString& message);
 
     // The item kind of a file, by its extension (".rar" a document, ".flv" flash).
     static TMicroContentType KindOf(const QString& path);
@@ -81,6 +119,9 @@ public:
     static QString IncomingFolder(const QString& filesFolder);
 
 private:
+    TFileImportOutcome StageFile(const TFileImport& request, TStagedImport& staged, bool sync,
+                                 const QDate& today);
+
     TPersistFactory& factory_;
     TFileManager& files_;
     TItemStore& items_;

@@ -125,11 +125,14 @@ TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char post
     for (int r = 0; r < rows->RowCount(); ++r) {
         rows->MoveTo(r);
         MicroContentNode& node = nodes.emplace_back();
-        const QString postType = c.Text(type).trimmed().toUpper();
-        node.Kind = postType == QLatin1String("P")   ? nkNote
-                    : postType == QLatin1String("T") ? nkActivity
-                    : postType == QLatin1String("B") ? nkSubject
-                                                     : nkOtherPost;
+        // One letter, any case, maybe padded: read without copying.
+        const QString postType = c.Text(type);
+        const QStringView letter = QStringView(postType).trimmed();
+        const QChar code = letter.size() == 1 ? letter.front().toUpper() : QChar();
+        node.Kind = code == u'P'   ? nkNote
+                    : code == u'T' ? nkActivity
+                    : code == u'B' ? nkSubject
+                                   : nkOtherPost;
         node.NodeFlag = QStringLiteral("1");
         node.ItemFlag = 1;
         node.UniqueId = c.Text(uid);

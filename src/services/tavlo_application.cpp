@@ -6,6 +6,7 @@
 #include "core/data_upgrader.h"
 #include "core/language.h"
 #include "core/tavlo_error.h"
+#include "managers/activity_manager.h"
 #include "managers/category_manager.h"
 #include "managers/data_manager.h"
 #include "managers/file_manager.h"
@@ -164,6 +165,13 @@ TFileStore* TavloApplication::FileStore() {
         fileStore_ = std::make_unique<TFileStore>(*Factory(), *FileManager(), *ItemStore());
     }
     return fileStore_.get();
+}
+
+TActivityManager* TavloApplication::ActivityManager() {
+    if (!activityManager_) {
+        activityManager_ = std::make_unique<TActivityManager>(*Factory());
+    }
+    return activityManager_.get();
 }
 
 TPublishSource TavloApplication::PublishSource() {

@@ -25,6 +25,7 @@ class AdbManager;
 class TBlogServiceManager;
 class TItemStore;
 class TFileStore;
+class TActivityManager;
 struct TPublishSource;
 
 // The one application object: the state of the run and the owner of every
@@ -67,6 +68,8 @@ public:
     TItemStore* ItemStore();
     // How a file becomes an item, by the screens and the command line alike.
     TFileStore* FileStore();
+    // Moves within the plan, and the to-do list.
+    TActivityManager* ActivityManager();
     // What a publishing run of the current user reads.
     TPublishSource PublishSource();
     TApplParams* SettingsStore() noexcept { return settingsStore_.get(); }
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<TBlogServiceManager> blogServiceManager_;
     std::unique_ptr<TItemStore> itemStore_;
     std::unique_ptr<TFileStore> fileStore_;
+    std::unique_ptr<TActivityManager> activityManager_;
     std::unique_ptr<TTavloObject> currentUser_;
     QString initialiseError_;
 };

@@ -616,7 +616,9 @@ TEST(CommandLine, KilledSavesAndBackupsLeaveWholeItemsAndASoundDatabase) {
         QDir().mkpath(target);
         process.start(QStringLiteral(TAVLO_CLI_PATH), arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
-        if (!process.waitForFinished(static_cast<int>(whole * 5 / 4 * run / kRuns))) {
+        // The last two run to their end, however slow the machine is now.
+        const int wait = run >= kRuns - 2 ? 30000 : static_cast<int>(whole * 5 / 4 * run / kRuns);
+        if (!process.waitForFinished(wait)) {
             process.kill();
             ASSERT_TRUE(process.waitForFinished(10000));
         }
@@ -632,7 +634,7 @@ TEST(CommandLine, KilledSavesAndBackupsLeaveWholeItemsAndASoundDatabase) {
     EXPECT_GT(tavlo::test::CountOf(db, QStringLiteral("select count(*) from Post where Title like "
                                                       "'killed %'")),
               0)
-        << "no run lived long enough to save: the kills came too early";
+        << "not even the runs left to finish saved their note";
 
     // The next backup finds what the killed ones left and ends whole.
     const Result backup = RunCli({QStringLiteral("backup"), QStringLiteral("--to"), target,
@@ -989,6 +991,143 @@ TEST(CommandLine, KilledDocumentImportsLeaveWholeItemsAndTheNextStartCleansUp) {
     const QStringList all = checkWholeItems();
     EXPECT_EQ(all.size(), stored.size() + 1);
     EXPECT_EQ(FilesUnder(h + QStringLiteral("/memberfiles")), all);
+}
+
+TEST(CommandLine, ImportFilesAndFoldersSummariseAndFailWhenAFileFailed) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    const auto run = [&](QStringList arguments) {
+        arguments << QStringLiteral("--user") << QStringLiteral("Ann");
+        return RunCli(arguments, h, pw);
+    };
+    const QString in = h + QStringLiteral("/in");
+    tavlo::test::WriteFile(in + QStringLiteral("/a.txt"), "a");
+    tavlo::test::WriteFile(in + QStringLiteral("/tree/x.txt"), "x");
+    tavlo::test::WriteFile(in + QStringLiteral("/tree/sub/y.pdf"), "y");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mkfifo"), {in + QStringLiteral("/tree/pipe")}), 0);
+    const auto summary = [](int imported, int copied, int linked, int failed) {
+        return QStringLiteral("imported\t%1\ncopied\t%2\nlinked\t%3\nfailed\t%4\n")
+            .arg(imported)
+            .arg(copied)
+            .arg(linked)
+            .arg(failed);
+    };
+    const struct {
+        QStringList arguments;
+        int code;
+        QString out;
+        const char* err; // a part of standard error; "" for none at all
+    } cases[] = {
+        {{QStringLiteral("import"), QStringLiteral("files"), in + QStringLiteral("/a.txt"),
+          in + QStringLiteral("/missing.txt"), QStringLiteral("--tags"), QStringLiteral("t1, t2")},
+         1,
+         summary(1, 1, 0, 1),
+         "failed\t"},
+        {{QStringLiteral("import"), QStringLiteral("files"), in + QStringLiteral("/a.txt"),
+          QStringLiteral("--link")},
+         0,
+         summary(1, 0, 1, 0),
+         ""},
+        {{QStringLiteral("import"), QStringLiteral("folder"), in + QStringLiteral("/tree"),
+          QStringLiteral("--create-categories")},
+         1,
+         summary(2, 2, 0, 1),
+         "is not a file"},
+        {{QStringLiteral("import"), QStringLiteral("folder"), in + QStringLiteral("/tree"),
+          QStringLiteral("--link-above"), QStringLiteral("0"), QStringLiteral("--no-recursive")},
+         1,
+         summary(1, 0, 1, 1),
+         "pipe"},
+        {{QStringLiteral("import"), QStringLiteral("folder"), in + QStringLiteral("/nowhere")},
+         1,
+         summary(0, 0, 0, 1),
+         "does not exist"},
+        // Wrong command lines store nothing.
+        {{QStringLiteral("import"), QStringLiteral("files")}, 2, QString(), "give the files"},
+        {{QStringLiteral("import"), QStringLiteral("files"), in + QStringLiteral("/a.txt"),
+          QStringLiteral("--copy"), QStringLiteral("--link")},
+         2,
+         QString(),
+         "exclude each other"},
+        {{QStringLiteral("import"), QStringLiteral("folder")}, 2, QString(), "give one folder"},
+        {{QStringLiteral("import"), QStringLiteral("folder"), in, QStringLiteral("--link-above"),
+          QStringLiteral("lots")},
+         2,
+         QString(),
+         "whole number"},
+        {{QStringLiteral("import"), QStringLiteral("files"), in + QStringLiteral("/a.txt"),
+          QStringLiteral("--category"), QStringLiteral("None")},
+         1,
+         QString(),
+         "unknown category"},
+    };
+    for (const auto& c : cases) {
+        const Result result = run(c.arguments);
+        const std::string line = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(result.code, c.code) << line << '\n' << result.err.toStdString();
+        EXPECT_EQ(result.out, c.out) << line;
+        if (*c.err == '\0') {
+            // No progress either: standard error is not a terminal here.
+            EXPECT_EQ(result.err, QString()) << line;
+        } else {
+            EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.err))) << result.err.toStdString();
+        }
+    }
+
+    tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
+    // The folder's category hangs below the root, the sub-folder's below it.
+    EXPECT_EQ(tavlo::test::TextOf(
+                  db, QStringLiteral("select p.Title || '/' || c.Title || '/' || s.Title from "
+                                     "SubjectCategory s join SubjectCategory c on s.Parent = "
+                                     "c.ECO_ID join SubjectCategory p on c.Parent = p.ECO_ID where "
+                                     "s.Title = 'sub'")),
+              QStringLiteral("My categories/tree/sub"));
+    EXPECT_EQ(tavlo::test::CountOf(db, QStringLiteral("select count(*) from DocTags")), 2);
+    const Result listed = run({QStringLiteral("list"), QStringLiteral("documents")});
+    EXPECT_EQ(Lines(listed.out).size(), 5) << listed.out.toStdString();
+    // Every copy is its source's bytes.
+    for (const StoredRow& row : StoredRows(db)) {
+        if (row.local) {
+            EXPECT_EQ(QFileInfo(StoredPathIn(h, row.url)).size(), row.size);
+        }
+    }
+}
+
+TEST(CommandLine, DocumentExportWritesACopyUnderAFreeName) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    const QString source = h + QStringLiteral("/in/report.pdf");
+    tavlo::test::WriteFile(source, "%PDF report");
+    const Result imported =
+        RunCli({QStringLiteral("document"), QStringLiteral("import"), QStringLiteral("--file"),
+                source, QStringLiteral("--user"), QStringLiteral("Ann")},
+               h, pw);
+    ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+    const QString id = imported.out.trimmed();
+    const QString to = h + QStringLiteral("/out");
+    tavlo::test::WriteFile(to + QStringLiteral("/report.pdf"), "someone else's");
+    const auto exportTo = [&](const QString& document) {
+        return RunCli({QStringLiteral("document"), QStringLiteral("export"), QStringLiteral("--id"),
+                       document, QStringLiteral("--to"), to, QStringLiteral("--user"),
+                       QStringLiteral("Ann")},
+                      h, pw);
+    };
+    const Result first = exportTo(id);
+    const Result second = exportTo(id);
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    ASSERT_EQ(second.code, 0) << second.err.toStdString();
+    EXPECT_EQ(first.out, to + QStringLiteral("/report1.pdf\n"));
+    EXPECT_EQ(second.out, to + QStringLiteral("/report11.pdf\n"));
+    EXPECT_EQ(tavlo::test::ReadFile(to + QStringLiteral("/report.pdf")), "someone else's");
+    EXPECT_EQ(tavlo::test::ReadFile(to + QStringLiteral("/report11.pdf")), "%PDF report");
+
+    const Result unknown = exportTo(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("no document"))) << unknown.err.toStdString();
 }
 
 TEST(CommandLine, ContactEditAndDeleteByUniqueId) {

@@ -292,3 +292,66 @@ TEST_F(Activities, ThePlanListsActivitiesAndSubjectsDepthFirst) {
     }
     EXPECT_EQ(lines, test::Strings({"Activities", ".A", "..A1", "..A2", ".B", ".C", "S"}));
 }
+
+TEST_F(Activities, DeletingLiftsWhatHungBelowAndKeepsTheRoot) {
+    BuildPlan();
+    const auto node = [this](const char* title, TNodeKind kind) {
+        MicroContentNode row;
+        row.Kind = kind;
+        row.EcoId = ids[title];
+        row.UniqueId2 = Text(QStringLiteral("select uniqueid from post where eco_id = ") +
+                             SqlQuote(ids[title]));
+        return row;
+    };
+    // A's children move up below the root, after its last child.
+    manager.DeleteItems({node("A", nkActivity), node("N", nkNote)}, dir.path());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from post where title in ('A', 'N')")), 0);
+    QStringList lines;
+    for (const TPlanEntry& entry : manager.GetPlan(QStringLiteral("u1"))) {
+        lines.append(QString(entry.depth, QLatin1Char('.')) + entry.title);
+    }
+    EXPECT_EQ(lines, test::Strings({"Activities", ".B", ".C", ".A1", ".A2", "S"}));
+
+    // The root refuses, and so nothing of the batch goes.
+    const qint64 before = Count(QStringLiteral("select count(*) from post"));
+    EXPECT_THROW(
+        manager.DeleteItems({node("Activities", nkActivity), node("B", nkActivity)}, dir.path()),
+        ETavloError);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from post")), before);
+}
+
+TEST_F(Activities, TheToDoListFiltersByStatusAndPriority) {
+    BuildPlan();
+    const struct {
+        const char* title;
+        const char* status;
+        const char* priority;
+    } tasks[] = {{"open high", "N", "H"}, {"done high", "C", "H"}, {"open low", "", "L"}};
+    for (const auto& t : tasks) {
+        TPost& task = AddPost(QString::fromUtf8(t.title), QStringLiteral("T"), ids["B"], QString());
+        task.Status = QString::fromUtf8(t.status);
+        task.Priority = QString::fromUtf8(t.priority);
+        task.Save();
+    }
+    const struct {
+        QStringList statuses;
+        QStringList priorities;
+        QStringList expected;
+    } cases[] = {
+        {{QStringLiteral("C")}, {}, test::Strings({"done high"})},
+        {{}, {QStringLiteral("H")}, test::Strings({"done high", "open high"})},
+        {{QString(), QStringLiteral("N")},
+         {QStringLiteral("H"), QStringLiteral("L")},
+         test::Strings({"open high", "open low"})},
+    };
+    for (const auto& c : cases) {
+        QStringList titles;
+        for (const TTaskEntry& task : manager.GetTasks({.ownerId = QStringLiteral("u1"),
+                                      .statuses = c.statuses,
+                                      .priorities = c.priorities})) {
+            titles.append(task.title);
+        }
+        titles.sort();
+        EXPECT_EQ(titles, c.expected) << c.statuses.join(u'|').toStdString();
+    }
+}

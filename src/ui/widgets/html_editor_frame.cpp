@@ -1,5 +1,6 @@
 #include "html_editor_frame.h"
 
+#include "core/paths.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QChildEvent>
@@ -229,7 +230,7 @@ QString TframFckEditor::EditorPagePath() {
     if (!other.isEmpty()) {
         return other;
     }
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/editor/fckeditor_basic.htm");
+    return ProgramFile(QStringLiteral("editor/fckeditor_basic.htm"));
 }
 
 void TframFckEditor::LoadEditorPage() {

@@ -94,6 +94,14 @@ QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& f
     return Pick([&] { return QFileDialog::getOpenFileName(parent, caption, folder, filter); });
 }
 
+QStringList ChooseOpenFiles(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) {
+    // The hooks answer with the paths on lines of one answer.
+    const QString chosen = Pick(
+        [&] { return QFileDialog::getOpenFileNames(parent, caption, folder, filter).join(u'\n'); });
+    return chosen.split(u'\n', Qt::SkipEmptyParts);
+}
+
 QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& path,
                        const QString& filter) {
     return Pick([&] { return QFileDialog::getSaveFileName(parent, caption, path, filter); });

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace tavlo::ui {
@@ -18,6 +19,9 @@ QMessageBox::StandardButton AskYesNoCancel(const QString& text);
 QString ChooseFolder(QWidget* parent, const QString& caption, const QString& folder = QString());
 QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder = QString(),
                        const QString& filter = QString());
+// Several files; none when the user cancels.
+QStringList ChooseOpenFiles(QWidget* parent, const QString& caption,
+                            const QString& folder = QString(), const QString& filter = QString());
 QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& path = QString(),
                        const QString& filter = QString());
 

@@ -30,10 +30,28 @@ namespace tavlo::ui {
 
 // ---------------------------------------------------------------- frame
 
-TframeEditPost::TframeEditPost(TavloApplication& app, QWidget* parent)
+namespace {
+
+// The HTML the editor shows: a note's content, another item's description.
+QString HtmlOf(const TMicroContent& item) {
+    if (const auto* note = dynamic_cast<const TPost*>(&item)) {
+        return note->Content;
+    }
+    return item.Description;
+}
+
+} // namespace
+
+TframeEditPost::TframeEditPost(TavloApplication& app, QWidget* parent, TEditedItem edited)
     : QFrame(parent)
-    , app_(app) {
+    , app_(app)
+    , edited_(edited) {
     setObjectName(QStringLiteral("TframeEditPost"));
+}
+
+void TframeEditPost::SetItem(TMicroContent* item) {
+    item_ = item;
+    note_ = dynamic_cast<TPost*>(item);
 }
 
 bool TframeEditPost::IsChanged() const {
@@ -57,7 +75,7 @@ void TframeEditPost::Prepare() {
     PnlContent = NewPanel(this, "PnlContent");
     Editor = new TframFckEditor(PnlContent);
     Editor->setObjectName(QStringLiteral("framFckEditorPnlContent"));
-    Editor->SetItem(note_);
+    Editor->SetItem(item_);
     Editor->SetLoaded(true);
     PnlContent->layout()->addWidget(Editor);
 
@@ -102,15 +120,27 @@ void TframeEditPost::Prepare() {
     auto* side = new QWidget(this);
     auto* fields = new QFormLayout(side);
     fields->setContentsMargins(4, 0, 0, 0);
-    fields->addRow(tr("Category:"), PnlSubject);
-    fields->addRow(PnlCat);
-    auto* publish = new QHBoxLayout;
-    publish->addWidget(DtpPubDate);
-    publish->addWidget(DtpPubTime);
-    fields->addRow(tr("Publish date:"), publish);
-    fields->addRow(tr("Date created:"), EdtCreated);
-    fields->addRow(tr("Date modified:"), EdtModified);
-    fields->addRow(ChkPublished);
+    if (edited_ == TEditedItem::Document) {
+        // A document has no publish date.
+        fields->addRow(tr("My category:"), PnlSubject);
+        fields->addRow(PnlCat);
+        fields->addRow(tr("Created:"), EdtCreated);
+        fields->addRow(tr("Modified:"), EdtModified);
+        BtnManageCategories->setText(tr("Manage categories"));
+        DtpPubDate->hide();
+        DtpPubTime->hide();
+        ChkPublished->hide();
+    } else {
+        fields->addRow(tr("Category:"), PnlSubject);
+        fields->addRow(PnlCat);
+        auto* publish = new QHBoxLayout;
+        publish->addWidget(DtpPubDate);
+        publish->addWidget(DtpPubTime);
+        fields->addRow(tr("Publish date:"), publish);
+        fields->addRow(tr("Date created:"), EdtCreated);
+        fields->addRow(tr("Date modified:"), EdtModified);
+        fields->addRow(ChkPublished);
+    }
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(PnlContent);
@@ -195,7 +225,7 @@ void TframeEditPost::NewNote() {
     DtpPubDate->setDate(now.date());
     DtpPubTime->setTime(now.time());
     ChkPublished->setChecked(false);
-    Editor->SetItem(note_);
+    Editor->SetItem(item_);
     Editor->SetContent(QString());
     ReloadCategories(nullptr);
     TagSelector->EdtSelection->clear();
@@ -208,31 +238,31 @@ void TframeEditPost::NewNote() {
 }
 
 void TframeEditPost::LoadNote() {
-    if (note_ == nullptr) {
+    if (item_ == nullptr) {
         NewNote();
         return;
     }
     ConnectFields(false);
-    EdtTitle->setText(note_->Title);
-    const QDateTime published = note_->PublishDate.isValid() ? note_->PublishDate : note_->Created;
+    EdtTitle->setText(item_->Title);
+    const QDateTime published = item_->PublishDate.isValid() ? item_->PublishDate : item_->Created;
     DtpPubDate->setDate(published.date());
     DtpPubTime->setTime(published.time());
-    ChkPublished->setChecked(note_->IsPublished);
-    const QString tags = note_->GetTagsText();
+    ChkPublished->setChecked(item_->IsPublished);
+    const QString tags = item_->GetTagsText();
     TagSelector->EdtSelection->setText(tags);
     TagSelector->SetCheckedTagsText(tags);
-    Editor->SetItem(note_);
-    Editor->SetContent(note_->Content);
-    EdtCreated->setText(FormatStoredDateTime(note_->Created));
-    EdtModified->setText(FormatStoredDateTime(note_->Modified));
+    Editor->SetItem(item_);
+    Editor->SetContent(HtmlOf(*item_));
+    EdtCreated->setText(FormatStoredDateTime(item_->Created));
+    EdtModified->setText(FormatStoredDateTime(item_->Modified));
     // The note's own category first, the list row's when the note has none.
     MicroContentNode row;
     if (listRow_) {
         row = *listRow_;
     }
-    if (!note_->SubjectCategory.isEmpty()) {
+    if (!item_->SubjectCategory.isEmpty()) {
         TCategoryFindCriteria criteria;
-        criteria.ecoId = note_->SubjectCategory;
+        criteria.ecoId = item_->SubjectCategory;
         RunCommand(window(), [&] {
             if (auto category = app_.SubjectCategoryManager()->FindCategory(criteria)) {
                 row.CategoryUid = category->UniqueID;
@@ -248,6 +278,10 @@ void TframeEditPost::LoadNote() {
 }
 
 bool TframeEditPost::Validate() {
+    // A document's fields are all optional.
+    if (edited_ == TEditedItem::Document) {
+        return true;
+    }
     const TQelParams* params = app_.Settings();
     if (EdtTitle->text().trimmed().isEmpty()) {
         ShowInfo(window(), tr("Title required."));
@@ -269,23 +303,37 @@ bool TframeEditPost::Validate() {
 }
 
 QString TframeEditPost::SaveIntoNote() {
-    note_->Content = Editor->GetContent();
-    note_->PostType = QStringLiteral("P");
-    note_->Title = EdtTitle->text();
-    note_->Modified = QDateTime::currentDateTime();
-    note_->PublishDate = QDateTime(DtpPubDate->date(), DtpPubTime->time());
+    const QString html = Editor->GetContent();
+    if (note_ != nullptr) {
+        note_->Content = html;
+        note_->PostType = QStringLiteral("P");
+    } else {
+        item_->Description = html;
+    }
+    item_->Title = EdtTitle->text();
+    item_->Modified = QDateTime::currentDateTime();
+    if (edited_ == TEditedItem::Note) {
+        item_->PublishDate = QDateTime(DtpPubDate->date(), DtpPubTime->time());
+        item_->IsPublished = ChkPublished->isChecked();
+    }
     const MicroContentNode* category = CbxCategory->SelectedEntry();
-    note_->SubjectCategory = category != nullptr ? category->EcoId : QString();
-    note_->IsPublished = ChkPublished->isChecked();
-    note_->Owner = app_.CurrentUserId;
+    item_->SubjectCategory = category != nullptr ? category->EcoId : QString();
+    item_->Owner = app_.CurrentUserId;
     return TagSelector->EdtSelection->text();
 }
 
 // ---------------------------------------------------------------- window
 
 TfrmPostEditNew::TfrmPostEditNew(TavloApplication& app, QWidget* parent)
+    : TfrmPostEditNew(app, parent, TEditedItem::Note, [](TavloApplication& owner, QWidget* window) {
+        return new TframeEditPost(owner, window);
+    }) {}
+
+TfrmPostEditNew::TfrmPostEditNew(TavloApplication& app, QWidget* parent, TEditedItem edited,
+                                 TFrameMaker makeFrame)
     : TfrmBaseForm(parent)
-    , app_(app) {
+    , app_(app)
+    , edited_(edited) {
     setObjectName(QStringLiteral("TfrmPostEditNew"));
     setWindowTitle(tr("Post"));
     // A window of its own, with its own task bar button.
@@ -318,7 +366,7 @@ TfrmPostEditNew::TfrmPostEditNew(TavloApplication& app, QWidget* parent)
     TlBtnPublish = addButton("TlBtnPublish", tr("Publish"), tr("Publish post to blog accounts"));
     TlBtnClose = addButton("TlBtnClose", tr("Close"), tr("Close"));
 
-    frame_ = new TframeEditPost(app_, this);
+    frame_ = makeFrame(app_, this);
     frame_->SetChangeCallback([this] { NoteChanged(); });
     auto* PnlEditor = new QVBoxLayout;
     PnlEditor->setContentsMargins(0, 0, 0, 0);
@@ -333,8 +381,8 @@ TfrmPostEditNew::TfrmPostEditNew(TavloApplication& app, QWidget* parent)
     connect(TlBtnSaveClose, &QToolButton::clicked, this, &TfrmPostEditNew::SaveAndClose);
     connect(ActSaveAndNew, &QAction::triggered, this, &TfrmPostEditNew::SaveAndNew);
     connect(TlBtnPublish, &QToolButton::clicked, this, [this] {
-        if (SaveNote()) {
-            Q_EMIT PublishRequested(note_.get());
+        if (SaveNote() && Note() != nullptr) {
+            Q_EMIT PublishRequested(Note());
         }
     });
     connect(TlBtnClose, &QToolButton::clicked, this, &TfrmPostEditNew::reject);
@@ -354,7 +402,15 @@ TfrmPostEditNew* TfrmPostEditNew::Opener(TavloApplication& app) {
 }
 
 void TfrmPostEditNew::SetNote(std::unique_ptr<TPost> note) {
-    note_ = std::move(note);
+    item_ = std::move(note);
+}
+
+void TfrmPostEditNew::SetItem(std::unique_ptr<TMicroContent> item) {
+    item_ = std::move(item);
+}
+
+TPost* TfrmPostEditNew::Note() const noexcept {
+    return dynamic_cast<TPost*>(item_.get());
 }
 
 void TfrmPostEditNew::SetListRow(const MicroContentNode* row) {
@@ -364,21 +420,21 @@ void TfrmPostEditNew::SetListRow(const MicroContentNode* row) {
 void TfrmPostEditNew::ShowEditor() {
     if (QAction* publish =
             TlBarContact->findChild<QAction*>(QStringLiteral("TlBtnPublishAction"))) {
-        publish->setVisible(app_.BlogCommandsOffered());
+        publish->setVisible(app_.BlogCommandsOffered() && edited_ == TEditedItem::Note);
     }
     if (editorHeight_ > 0) {
         resize(width(), editorHeight_);
     }
     frame_->Prepare();
-    if (Mode == TPostEditMode::New || note_ == nullptr) {
+    if (Mode == TPostEditMode::New || item_ == nullptr) {
         Mode = TPostEditMode::New;
         StartNewNote();
     } else {
-        frame_->SetNote(note_.get());
+        frame_->SetItem(item_.get());
         frame_->SetListRow(listRow_);
         frame_->SetMode(TPostEditMode::Edit);
         frame_->LoadNote();
-        setWindowTitle(note_->Title.trimmed().isEmpty() ? tr("Post") : note_->Title);
+        setWindowTitle(item_->Title.trimmed().isEmpty() ? tr("Post") : item_->Title);
     }
     State = TEditorState::Editing;
     frame_->SetChanged(false);
@@ -416,9 +472,14 @@ bool TfrmPostEditNew::CloseEditor() {
 }
 
 void TfrmPostEditNew::StartNewNote() {
-    note_ = std::make_unique<TPost>();
-    note_->PostType = QStringLiteral("P");
-    frame_->SetNote(note_.get());
+    if (edited_ == TEditedItem::Document) {
+        item_ = std::make_unique<TDocument>();
+    } else {
+        auto note = std::make_unique<TPost>();
+        note->PostType = QStringLiteral("P");
+        item_ = std::move(note);
+    }
+    frame_->SetItem(item_.get());
     frame_->SetListRow(std::nullopt);
     frame_->SetMode(TPostEditMode::New);
     frame_->NewNote();
@@ -432,21 +493,21 @@ void TfrmPostEditNew::NoteChanged() {
 }
 
 bool TfrmPostEditNew::SaveNote() {
-    if (note_ == nullptr || !app_.HasConnection() || !frame_->Validate()) {
+    if (item_ == nullptr || !app_.HasConnection() || !frame_->Validate()) {
         return false;
     }
     const TBusyCursor busy;
     const bool stored = RunCommand(this, [this] {
         const QString tags = frame_->SaveIntoNote();
         // Tags, time codes, the row and the latest items: all or nothing.
-        app_.ItemStore()->StoreItem(*note_, tags, app_.CurrentUserId);
+        app_.ItemStore()->StoreItem(*item_, tags, app_.CurrentUserId);
     });
     if (!stored) {
         return false;
     }
     // The tag text may have made new tags.
     app_.NotifyTagsChanged();
-    frame_->EdtModified->setText(FormatStoredDateTime(note_->Modified));
+    frame_->EdtModified->setText(FormatStoredDateTime(item_->Modified));
     frame_->SetChanged(false);
     frame_->Editor->ResetDirty();
     frame_->SetMode(TPostEditMode::Edit);

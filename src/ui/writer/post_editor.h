@@ -38,14 +38,24 @@ enum TItemNotification {
 // Whether the post editor writes a new note or edits a stored one.
 enum class TPostEditMode { New = 1, Edit = 2 };
 
-// The fields of a note: title, category, tags, publish date and its HTML.
+// What the post editor edits: a note, or a document (its title, category,
+// tags and description; no publish date).
+enum class TEditedItem { Note, Document };
+
+// The fields of a note: title, category, tags, publish date and its HTML; of
+// a document the same without the publish date, its HTML the description.
 class TframeEditPost : public QFrame {
     Q_OBJECT
 public:
-    explicit TframeEditPost(TavloApplication& app, QWidget* parent = nullptr);
+    explicit TframeEditPost(TavloApplication& app, QWidget* parent = nullptr,
+                            TEditedItem edited = TEditedItem::Note);
 
-    void SetNote(TPost* note) { note_ = note; }
+    void SetNote(TPost* note) { SetItem(note); }
+    // The note, or none when the item is not one.
     TPost* Note() const noexcept { return note_; }
+    void SetItem(TMicroContent* item);
+    TMicroContent* Item() const noexcept { return item_; }
+    TEditedItem Edited() const noexcept { return edited_; }
     void SetMode(TPostEditMode mode) { mode_ = mode; }
     TPostEditMode Mode() const noexcept { return mode_; }
     // The list row the note was opened from: its category is preselected.
@@ -87,6 +97,8 @@ private:
     void ManageCategories();
 
     TavloApplication& app_;
+    TEditedItem edited_;
+    TMicroContent* item_ = nullptr;
     TPost* note_ = nullptr;
     TPostEditMode mode_ = TPostEditMode::New;
     bool changed_ = false;
@@ -112,7 +124,9 @@ public:
     TPostEditMode Mode = TPostEditMode::New;
 
     void SetNote(std::unique_ptr<TPost> note);
-    TPost* Note() const noexcept { return note_.get(); }
+    // The note, or none when the item is not one.
+    TPost* Note() const noexcept;
+    TMicroContent* Item() const noexcept { return item_.get(); }
     void SetListRow(const MicroContentNode* row);
     void SetEditorHeight(int height) { editorHeight_ = height; }
     void SetNotificationTarget(QObject* target) { target_ = target; }
@@ -150,6 +164,11 @@ Q_SIGNALS:
     void PublishRequested(tavlo::TPost* note);
 
 protected:
+    // The window of another kind of item, with its own frame.
+    using TFrameMaker = TframeEditPost* (*)(TavloApplication& app, QWidget* parent);
+    TfrmPostEditNew(TavloApplication& app, QWidget* parent, TEditedItem edited,
+                    TFrameMaker makeFrame);
+    void SetItem(std::unique_ptr<TMicroContent> item);
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -158,8 +177,9 @@ private:
     void StartNewNote();
 
     TavloApplication& app_;
+    TEditedItem edited_ = TEditedItem::Note;
     TframeEditPost* frame_ = nullptr;
-    std::unique_ptr<TPost> note_;
+    std::unique_ptr<TMicroContent> item_;
     std::optional<MicroContentNode> listRow_;
     QPointer<QObject> target_;
     std::function<void()> savedCallback_;

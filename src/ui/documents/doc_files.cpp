@@ -1,0 +1,181 @@
+#include "doc_files.h"
+
+#include "core/files.h"
+#include "core/paths.h"
+#include "managers/note_export.h"
+#include "model/stored_files.h"
+#include "ui/widgets/message_boxes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QUrl>
+
+namespace tavlo::ui {
+
+namespace {
+
+TRevealHandler& RevealHandler() {
+    static TRevealHandler handler;
+    return handler;
+}
+
+bool Inside(const QString& path, const QString& folder) {
+    if (folder.isEmpty()) {
+        return false;
+    }
+    const QString root = QDir::cleanPath(folder) + QLatin1Char('/');
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(root);
+}
+
+QString FilesFolderOf(const QString& root) {
+    return root.trimmed().isEmpty()
+               ? QString()
+               : JoinPath(StoredPathToNative(root), QStringLiteral("memberfiles"));
+}
+
+} // namespace
+
+QString DocumentFilePath(const MicroContentNode& row, const QString& programFolder) {
+    if (row.IsLink != 0) {
+        return row.SourcePath;
+    }
+    if (row.FileUrl.trimmed().isEmpty()) {
+        return {};
+    }
+    // The data folder first; a copy left below the program folder is still found.
+    const QString inData = StoredFilePath(row.WebRootPath, row.FileUrl);
+    if (!inData.isEmpty() && QFileInfo(inData).isFile()) {
+        return inData;
+    }
+    const QString inProgram = StoredFilePath(programFolder, row.FileUrl);
+    if (!inProgram.isEmpty() && QFileInfo(inProgram).isFile()) {
+        return inProgram;
+    }
+    return inData.isEmpty() ? inProgram : inData;
+}
+
+bool IsOwnStoredCopy(const MicroContentNode& row, const QString& path,
+                     const QString& programFolder) {
+    if (row.IsLink != 0 || path.isEmpty()) {
+        return false;
+    }
+    // A stored path that climbs out of the files folder is not ours.
+    return Inside(path, FilesFolderOf(row.WebRootPath)) ||
+           Inside(path, FilesFolderOf(programFolder));
+}
+
+TPreviewKind PreviewKindOf(const QString& path) {
+    static const QMimeDatabase mimes;
+    const QMimeType type = mimes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault()) {
+        return TPreviewKind::Other;
+    }
+    if (type.inherits(QStringLiteral("application/pdf"))) {
+        return TPreviewKind::Pdf;
+    }
+    if (type.inherits(QStringLiteral("text/html")) ||
+        type.inherits(QStringLiteral("application/xhtml+xml"))) {
+        return TPreviewKind::Html;
+    }
+    static const QList<QByteArray> pictures = QImageReader::supportedMimeTypes();
+    if (pictures.contains(type.name().toLatin1())) {
+        return TPreviewKind::Picture;
+    }
+    for (const QString& alias : type.aliases()) {
+        if (pictures.contains(alias.toLatin1())) {
+            return TPreviewKind::Picture;
+        }
+    }
+    if (type.inherits(QStringLiteral("text/plain"))) {
+        return TPreviewKind::Text;
+    }
+    return TPreviewKind::Other;
+}
+
+QString ExportedFileName(const QString& title, const QString& storedPath) {
+    const qsizetype dot = title.lastIndexOf(QLatin1Char('.'));
+    const QString stem = ExportFileName(dot > 0 ? title.left(dot) : title);
+    const QString name = QFileInfo(storedPath).fileName();
+    const qsizetype extension = name.lastIndexOf(QLatin1Char('.'));
+    return extension > 0 ? stem + name.mid(extension) : stem;
+}
+
+TDocumentExportResult ExportDocument(const TDocumentExport& document, const QString& folder,
+                                     const QString& fileName) {
+    TDocumentExportResult result;
+    const auto failed = [&](const QString& path, const QString& reason) {
+        result.Failed << QCoreApplication::translate("DocumentExport", "%1: %2")
+                             .arg(QDir::toNativeSeparators(path), reason);
+    };
+    if (!EnsureFolder(folder)) {
+        failed(folder, QCoreApplication::translate("DocumentExport", "cannot make the folder"));
+        return result;
+    }
+    if (!document.Description.trimmed().isEmpty()) {
+        // The page is written as the notes are, never over a file.
+        const TExportResult page =
+            ExportNotes(folder, {TNoteExport{document.Title, document.Description}});
+        result.Written << page.Written;
+        result.Failed << page.Failed;
+    }
+    if (document.FilePath.isEmpty() || !QFileInfo(document.FilePath).isFile()) {
+        return result;
+    }
+    const QString name =
+        fileName.isEmpty() ? ExportedFileName(document.Title, document.FilePath) : fileName;
+    const QString target = UniqueFileName(JoinPath(folder, name));
+    QString error;
+    if (CopyFileSilently(document.FilePath, target, &error)) {
+        result.Written << target;
+    } else {
+        failed(target, error);
+    }
+    return result;
+}
+
+void SetRevealHandler(TRevealHandler handler) {
+    RevealHandler() = std::move(handler);
+}
+
+bool RevealFile(const QString& path) {
+    if (RevealHandler()) {
+        return RevealHandler()(path);
+    }
+    // The freedesktop file-manager call selects the file; where no file
+    // manager answers it, the folder is opened instead.
+    const QString folder = QFileInfo(path).absolutePath();
+    auto* call = new QProcess(QCoreApplication::instance());
+    const auto fallBack = [call, folder](bool failed) {
+        if (failed) {
+            OpenExternal(QUrl::fromLocalFile(folder));
+        }
+        call->deleteLater();
+    };
+    QObject::connect(call, &QProcess::finished, call,
+                     [fallBack](int code, QProcess::ExitStatus status) {
+                         fallBack(code != 0 || status != QProcess::NormalExit);
+                     });
+    QObject::connect(call, &QProcess::errorOccurred, call,
+                     [fallBack](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             fallBack(true);
+                         }
+                     });
+    call->start(
+        QStringLiteral("dbus-send"),
+        {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+         QStringLiteral("--reply-timeout=3000"),
+         QStringLiteral("--dest=org.freedesktop.FileManager1"),
+         QStringLiteral("/org/freedesktop/FileManager1"),
+         QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+         QStringLiteral("array:string:") + QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
+         QStringLiteral("string:")});
+    return true;
+}
+
+} // namespace tavlo::ui
