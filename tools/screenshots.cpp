@@ -2,6 +2,7 @@
 // drawn off screen over a throw-away data home.
 //   screenshots OUTPUT_FOLDER
 
+#include "addressbook/adb_manager.h"
 #include "blog/blog_service_manager.h"
 #include "blog/publish_thread.h"
 #include "core/process_setup.h"
@@ -16,6 +17,10 @@
 #include "ui/blog/blog_account_list.h"
 #include "ui/blog/new_blog_account.h"
 #include "ui/blog/publish_status.h"
+#include "ui/contacts/adb_tree.h"
+#include "ui/contacts/address_book_frame.h"
+#include "ui/contacts/contact_edit.h"
+#include "ui/contacts/contacts_list.h"
 #include "ui/documents/doc_editor.h"
 #include "ui/documents/doc_list.h"
 #include "ui/documents/doc_list_main.h"
@@ -47,6 +52,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -59,6 +65,89 @@ bool Save(QWidget& window, const QString& file) {
     const bool saved = window.grab().save(file);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
     return saved;
+}
+
+// The Contacts module with a small address book, a group chosen and one of
+// its contacts shown in the editor.
+bool DrawContacts(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& window,
+                  const QDir& out) {
+    using tavlo::ui::TfrmDesktopMain;
+    tavlo::AdbManager& book = *app.AdbManager();
+    const QString owner = app.CurrentUserId;
+    const auto group = [&](const char* title) {
+        auto found = book.FindContactGroup({.ownerId = owner, .title = QString::fromUtf8(title)});
+        return found ? found->ECO_ID : QString();
+    };
+    const struct {
+        const char* first;
+        const char* last;
+        const char* email;
+        const char* mobile;
+        const char* office;
+        const char* org;
+        const char* title;
+        const char* group;
+    } people[] = {
+        {"\xE5\xB0\x8F\xE6\x98\x8E", "\xE7\x8E\x8B", "ming.wang@example.cn", "139 1000 2000",
+         "010 6500 1234", "Great Wall Trading", "Buyer", "Friends"},
+        {"Maria", "Rossi", "maria@example.it", "+39 333 123 4567", "+39 06 123 456",
+         "Rossi & Figli", "Architect", "Friends"},
+        {"John", "Appleseed", "john@example.com", "+1 555 010 9999", "+1 555 010 1000",
+         "Orchard Inc.", "Gardener", "Friends"},
+        {"Lea", "M\xC3\xBCller", "lea.mueller@example.de", "+49 151 2345 678", "", "Stadtwerke",
+         "Engineer", "Classmates"},
+        {"Tom", "Baker", "tom@example.org", "+44 7700 900123", "", "", "", "Classmates"},
+        {"Grandma", "Rose", "", "+1 555 010 4242", "", "", "", "Family"},
+        {"\xE4\xB8\xBD", "\xE6\x9D\x8E", "li.li@example.cn", "138 0013 8000", "021 5888 0000",
+         "Pudong Clinic", "Doctor", "Friends"},
+    };
+    for (const auto& p : people) {
+        tavlo::TNewContactInput input;
+        input.firstName = QString::fromUtf8(p.first);
+        input.lastName = QString::fromUtf8(p.last);
+        input.email = QString::fromUtf8(p.email);
+        input.mobilePhone = QString::fromUtf8(p.mobile);
+        input.officePhone = QString::fromUtf8(p.office);
+        input.groupId = group(p.group);
+        auto contact = book.AddContact(owner, input);
+        tavlo::TContactChanges more;
+        more.orgName = QString::fromUtf8(p.org);
+        more.jobTitle = QString::fromUtf8(p.title);
+        book.EditContact(owner, contact->UniqueID, more);
+        if (qstrcmp(p.last, "Appleseed") != 0) {
+            continue;
+        }
+        // The contact shown in the picture has a postal address too.
+        auto stored = book.FindContact({.ownerId = owner, .uniqueId = contact->UniqueID});
+        auto address = std::make_unique<tavlo::TContactAddress>();
+        address->AddressType = QStringLiteral("W");
+        address->City = QStringLiteral("Springfield");
+        address->Country = QStringLiteral("USA");
+        address->StreetAddress = QStringLiteral("12 Orchard Lane");
+        address->PostalCode = QStringLiteral("01101");
+        stored->Addresses.push_back(std::move(address));
+        stored->SaveWithParts();
+    }
+    TfrmDesktopMain::RegisterModule(
+        TfrmDesktopMain::mdContacts, [](tavlo::TavloApplication& services, QWidget* owner) {
+            auto* frame = new tavlo::ui::TframAddressBook(services, owner);
+            frame->SetMode(0);
+            return frame;
+        });
+    window.SwitchModule(TfrmDesktopMain::ModuleId(TfrmDesktopMain::mdContacts));
+    auto* module =
+        qobject_cast<tavlo::ui::TframAddressBook*>(window.ModuleFrame(TfrmDesktopMain::mdContacts));
+    if (module == nullptr) {
+        std::fprintf(stderr, "screenshots: no Contacts module\n");
+        return false;
+    }
+    module->GroupTree()->SelectByEcoId(group("Friends"));
+    tavlo::ui::TContactsVTree* list = module->ContactList();
+    list->sortByColumn(tavlo::ui::TContactListModel::colLastName, Qt::AscendingOrder);
+    const QModelIndex first = list->model()->index(0, 0);
+    list->setCurrentIndex(first);
+    Q_EMIT list->clicked(first);
+    return Save(window, out.filePath(QStringLiteral("contacts.png")));
 }
 
 std::unique_ptr<tavlo::TMicroContent> Find(tavlo::TavloApplication& app, const QString& owner,
@@ -468,5 +557,6 @@ int main(int argc, char* argv[]) {
     }
     ok = DrawBlogWizard(app, window, out) && ok;
     ok = DrawPublishStatus(app, window, out) && ok;
+    ok = DrawContacts(app, window, out) && ok;
     return ok ? 0 : 1;
 }

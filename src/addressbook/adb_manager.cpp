@@ -194,33 +194,247 @@ TContactNodeList AdbManager::ListGroupNodes(const QString& ownerId) {
     return nodes;
 }
 
-void AdbManager::DeleteContact(const RContactNode& node) {
-    DeleteRow(QStringLiteral("contact"), node);
+QString AdbManager::RowCondition(const RContactNode& node) {
+    return TSqlCriteria()
+        .Equals(QStringLiteral("ECO_ID"), node.EcoId.trimmed())
+        .Equals(QStringLiteral("uniqueid"), node.LoadKey.trimmed())
+        .Text();
 }
 
-void AdbManager::DeleteContactGroup(const RContactNode& node) {
-    DeleteRow(QStringLiteral("contactgroup"), node);
-}
+namespace {
 
-void AdbManager::DeleteRow(const QString& table, const RContactNode& node) {
-    const QString condition = TSqlCriteria()
-                                  .Equals(QStringLiteral("ECO_ID"), node.EcoId.trimmed())
-                                  .Equals(QStringLiteral("uniqueid"), node.LoadKey.trimmed())
-                                  .Text();
-    // Without a condition the statement would empty the whole table.
-    if (condition.isEmpty()) {
+// Adds change to the stored count column of the row, never below zero.
+void ChangeCount(TSQLiteDatabase& db, const char* table, const char* column, const QString& id,
+                 qint64 change) {
+    if (id.trimmed().isEmpty() || change == 0) {
         return;
     }
+    const QString col = QLatin1String(column);
+    db.ExecSQL((QLatin1String(" update ") + QLatin1String(table) + QLatin1String(" set ") + col +
+                QLatin1String(" = max(0, coalesce(") + col + QLatin1String(", 0) + ") +
+                QString::number(change) + QLatin1String(") where ECO_ID = ") + SqlQuote(id))
+                   .toUtf8());
+}
+
+} // namespace
+
+bool AdbManager::DeleteContact(const RContactNode& node) {
+    return DeleteContacts({node}) == 1;
+}
+
+bool AdbManager::DeleteContactGroup(const RContactNode& node) {
+    return DeleteContactGroups({node}) == 1;
+}
+
+int AdbManager::DeleteContacts(const std::vector<RContactNode>& nodes) {
+    if (factory_ == nullptr || factory_->Connection() == nullptr) {
+        return 0;
+    }
     try {
-        if (factory_ == nullptr || factory_->Connection() == nullptr) {
+        TSQLiteDatabase& db = factory_->Database();
+        TTransactionGuard transaction(db);
+        int deleted = 0;
+        for (const RContactNode& node : nodes) {
+            // Without a condition the statements would empty whole tables.
+            const QString condition = RowCondition(node);
+            if (condition.isEmpty()) {
+                continue;
+            }
+            const auto found = db.GetTable(
+                (QLatin1String(" select eco_id, addressbook, contactgroup from contact where") +
+                 condition)
+                    .toUtf8());
+            for (int r = 0; r < found->RowCount(); ++r) {
+                found->MoveTo(r);
+                const QString id = SqlQuote(found->ValueAsText(0));
+                // The person's data goes with the person.
+                for (const char* table :
+                     {"ContactEmail", "ContactIM", "ContactPhone", "ContactAddress"}) {
+                    db.ExecSQL((QLatin1String(" delete from ") + QLatin1String(table) +
+                                QLatin1String(" where Contact = ") + id)
+                                   .toUtf8());
+                }
+                db.ExecSQL((QLatin1String(" delete from contact where ECO_ID = ") + id).toUtf8());
+                ChangeCount(db, "AddressBook", "ContactCount", found->ValueAsText(1), -1);
+                ChangeCount(db, "ContactGroup", "ContactCount", found->ValueAsText(2), -1);
+                ++deleted;
+            }
+        }
+        transaction.Commit();
+        return deleted;
+    } catch (const std::exception&) {
+        // A failed delete leaves everything; the list shows the rows again on reload.
+        return 0;
+    }
+}
+
+int AdbManager::DeleteContactGroups(const std::vector<RContactNode>& nodes) {
+    if (factory_ == nullptr || factory_->Connection() == nullptr) {
+        return 0;
+    }
+    try {
+        TSQLiteDatabase& db = factory_->Database();
+        TTransactionGuard transaction(db);
+        int deleted = 0;
+        for (const RContactNode& node : nodes) {
+            const QString condition = RowCondition(node);
+            if (condition.isEmpty()) {
+                continue;
+            }
+            const auto found = db.GetTable(
+                (QLatin1String(" select eco_id, addressbook, parentgroup from contactgroup where") +
+                 condition)
+                    .toUtf8());
+            for (int r = 0; r < found->RowCount(); ++r) {
+                found->MoveTo(r);
+                const QString book = found->ValueAsText(1);
+                const QString parent = found->ValueAsText(2);
+                const QString id = SqlQuote(found->ValueAsText(0));
+                // No contact vanishes: the group's contacts stay in the book, ungrouped.
+                db.ExecSQL(
+                    (QLatin1String(" update contact set CONTACTGROUP = '' where CONTACTGROUP = ") +
+                     id)
+                        .toUtf8());
+                // Child groups move up to the deleted group's place.
+                const auto children = db.GetTable(
+                    (QLatin1String(" select count(*) from contactgroup where ParentGroup = ") + id)
+                        .toUtf8());
+                const qint64 childCount =
+                    children->RowCount() > 0 ? children->ValueAsInteger(0) : 0;
+                db.ExecSQL((QLatin1String(" update contactgroup set ParentGroup = ") +
+                            SqlQuote(parent) + QLatin1String(" where ParentGroup = ") + id)
+                               .toUtf8());
+                db.ExecSQL(
+                    (QLatin1String(" delete from contactgroup where ECO_ID = ") + id).toUtf8());
+                ChangeCount(db, "AddressBook", "GroupCount", book, -1);
+                ChangeCount(db, "ContactGroup", "GroupCount", parent, childCount - 1);
+                ++deleted;
+            }
+        }
+        transaction.Commit();
+        return deleted;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void AdbManager::ChangeContactCounts(const QString& bookId, const QString& groupId, int change) {
+    ChangeCount(factory_->Database(), "AddressBook", "ContactCount", bookId, change);
+    ChangeCount(factory_->Database(), "ContactGroup", "ContactCount", groupId, change);
+}
+
+int AdbManager::RefileContacts(const QString& ownerId, const QStringList& contactUniqueIds,
+                               const QString& groupId) {
+    TSQLiteDatabase& db = factory_->Database();
+    TTransactionGuard transaction(db);
+    int changed = 0;
+    for (const QString& uid : contactUniqueIds) {
+        if (ownerId.trimmed().isEmpty() || uid.trimmed().isEmpty()) {
+            continue;
+        }
+        const auto found = db.GetTable((QLatin1String(" select eco_id, contactgroup from contact"
+                                                      " where OWNER = ") +
+                                        SqlQuote(ownerId.trimmed()) +
+                                        QLatin1String(" and UNIQUEID = ") + SqlQuote(uid.trimmed()))
+                                           .toUtf8());
+        if (found->RowCount() == 0 || found->ValueAsText(1) == groupId) {
+            continue;
+        }
+        db.ExecSQL((QLatin1String(" update contact set CONTACTGROUP = ") + SqlQuote(groupId) +
+                    QLatin1String(", MODIFIED = ") +
+                    SqlQuote(FormatStoredDateTime(QDateTime::currentDateTime())) +
+                    QLatin1String(" where ECO_ID = ") + SqlQuote(found->ValueAsText(0)))
+                       .toUtf8());
+        ChangeCount(db, "ContactGroup", "ContactCount", found->ValueAsText(1), -1);
+        ChangeCount(db, "ContactGroup", "ContactCount", groupId, +1);
+        ++changed;
+    }
+    transaction.Commit();
+    return changed;
+}
+
+std::unique_ptr<TContact> AdbManager::EditContact(const QString& ownerId, const QString& uniqueId,
+                                                  const TContactChanges& changes) {
+    if (ownerId.trimmed().isEmpty() || uniqueId.trimmed().isEmpty()) {
+        return nullptr;
+    }
+    TTransactionGuard transaction(factory_->Database());
+    auto contact = FindContact({.ownerId = ownerId, .uniqueId = uniqueId});
+    if (!contact) {
+        return nullptr;
+    }
+    const auto set = [](QString& field, const std::optional<QString>& value) {
+        if (value) {
+            field = value->trimmed();
+        }
+    };
+    set(contact->FirstName, changes.firstName);
+    set(contact->LastName, changes.lastName);
+    set(contact->NickName, changes.nickName);
+    set(contact->OrgName, changes.orgName);
+    set(contact->JobTitle, changes.jobTitle);
+    set(contact->Url, changes.url);
+    if (changes.note) {
+        contact->Note = *changes.note;
+    }
+    if (contact->FirstName.isEmpty() && contact->LastName.isEmpty()) {
+        throw ETavloError(
+            QCoreApplication::translate("AdbManager", "Pleae input first name or last name."));
+    }
+    if (changes.email) {
+        TContactEmail* email = nullptr;
+        for (auto& part : contact->Emails) {
+            if (part->EmailType == QLatin1String("1")) {
+                email = part.get();
+                break;
+            }
+        }
+        if (email == nullptr) {
+            auto made = std::make_unique<TContactEmail>();
+            made->EmailType = QStringLiteral("1");
+            made->DisplayOrder = 1;
+            made->IsDisplay = true;
+            made->IsPrimary = true;
+            email = made.get();
+            contact->Emails.push_back(std::move(made));
+        }
+        email->Address = changes.email->trimmed();
+        email->Modified = QDateTime::currentDateTime();
+    }
+    const auto setPhone = [&](const std::optional<QString>& number, const char* type, int order) {
+        if (!number) {
             return;
         }
-        factory_->Database().ExecSQL(
-            (QLatin1String(" delete from ") + table + QLatin1String(" where") + condition)
-                .toUtf8());
-    } catch (const std::exception&) {
-        // A failed delete leaves the row; the list shows it again on reload.
+        TContactPhone* phone = nullptr;
+        for (auto& part : contact->Phones) {
+            if (part->PhoneType == QLatin1String(type)) {
+                phone = part.get();
+                break;
+            }
+        }
+        if (phone == nullptr) {
+            auto made = std::make_unique<TContactPhone>();
+            made->PhoneType = QLatin1String(type);
+            made->DisplayOrder = order;
+            made->IsDisplay = true;
+            phone = made.get();
+            contact->Phones.push_back(std::move(made));
+        }
+        phone->PhoneNumber = number->trimmed();
+        phone->Modified = QDateTime::currentDateTime();
+    };
+    setPhone(changes.officePhone, "W", 1);
+    setPhone(changes.mobilePhone, "M", 2);
+    if (changes.groupId && *changes.groupId != contact->ContactGroup) {
+        ChangeCount(factory_->Database(), "ContactGroup", "ContactCount", contact->ContactGroup,
+                    -1);
+        ChangeCount(factory_->Database(), "ContactGroup", "ContactCount", *changes.groupId, +1);
+        contact->ContactGroup = *changes.groupId;
     }
+    contact->Modified = QDateTime::currentDateTime();
+    contact->SaveWithParts();
+    transaction.Commit();
+    return contact;
 }
 
 std::unique_ptr<TContact> AdbManager::AddContact(const QString& ownerId,
@@ -272,19 +486,42 @@ std::unique_ptr<TContact> AdbManager::AddContact(const QString& ownerId,
 }
 
 TVCardImportReport AdbManager::ImportVCards(const QString& ownerId, const QByteArray& data,
-                                            const QString& groupId) {
+                                            const QString& groupId,
+                                            const std::function<void(int, int)>& progress) {
+    // Cards are stored in runs of this many per transaction, each card in a
+    // savepoint of its own: a failing card leaves nothing behind, the others
+    // are kept, the disk is synchronised once a run, and the database is free
+    // for other programs between runs.
+    constexpr int kCardsPerTransaction = 250;
     TVCardImportReport report;
     TVCardReadResult read = ReadVCards(data);
     report.skipped = std::move(read.errors);
-    for (TVCard& card : read.cards) {
-        try {
-            TTransactionGuard transaction(factory_->Database());
-            const bool updated = StoreCard(ownerId, card, groupId);
-            transaction.Commit();
-            (updated ? report.updated : report.imported) += 1;
-        } catch (const std::exception& error) {
-            report.skipped.push_back({card.line, QString::fromUtf8(error.what())});
+    TSQLiteDatabase& db = factory_->Database();
+    const int total = static_cast<int>(read.cards.size());
+    int done = 0;
+    while (done < total) {
+        TTransactionGuard transaction(db);
+        const int end = std::min(total, done + kCardsPerTransaction);
+        for (; done < end; ++done) {
+            TVCard& card = read.cards[static_cast<std::size_t>(done)];
+            db.ExecSQL("SAVEPOINT tavlo_vcard");
+            try {
+                const bool updated = StoreCard(ownerId, card, groupId);
+                db.ExecSQL("RELEASE tavlo_vcard");
+                (updated ? report.updated : report.imported) += 1;
+            } catch (const std::exception& error) {
+                // Back to before the card; when even that fails the import stops.
+                db.ExecSQL("ROLLBACK TO tavlo_vcard");
+                db.ExecSQL("RELEASE tavlo_vcard");
+                report.skipped.push_back({card.line, QString::fromUtf8(error.what())});
+            }
+            // Stored, the card's objects (each with its persister) are let go.
+            card.contact.reset();
+            if (progress) {
+                progress(done + 1, total);
+            }
         }
+        transaction.Commit();
     }
     std::sort(report.skipped.begin(), report.skipped.end(),
               [](const TVCardError& a, const TVCardError& b) { return a.line < b.line; });
@@ -393,10 +630,20 @@ QByteArray AdbManager::ExportVCards(const TVCardExportCriteria& criteria) {
     if (criteria.ownerId.trimmed().isEmpty()) {
         return out;
     }
-    const QString condition = TSqlCriteria()
-                                  .Equals(QStringLiteral("OWNER"), criteria.ownerId.trimmed())
-                                  .Equals(QStringLiteral("CONTACTGROUP"), criteria.groupId)
-                                  .Text();
+    TSqlCriteria where;
+    where.Equals(QStringLiteral("OWNER"), criteria.ownerId.trimmed());
+    if (!criteria.contactUniqueIds.isEmpty()) {
+        QStringList quoted;
+        quoted.reserve(criteria.contactUniqueIds.size());
+        for (const QString& uid : criteria.contactUniqueIds) {
+            quoted.append(SqlQuote(uid.trimmed()));
+        }
+        where.Add(QLatin1String("UNIQUEID in (") + quoted.join(QLatin1Char(',')) +
+                  QLatin1Char(')'));
+    } else {
+        where.Equals(QStringLiteral("CONTACTGROUP"), criteria.groupId);
+    }
+    const QString condition = where.Text();
     auto contacts = TContactPersist(factory_->Connection())
                         .Select(condition, QStringLiteral("LASTNAME, FIRSTNAME, UNIQUEID"));
     if (!contacts) {

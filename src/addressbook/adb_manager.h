@@ -5,7 +5,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +52,21 @@ struct TNewContactInput {
     QString groupId; // ECO_ID of the group; empty for none
 };
 
+// The fields EditContact changes; an unset one stays as stored.
+struct TContactChanges {
+    std::optional<QString> firstName;
+    std::optional<QString> lastName;
+    std::optional<QString> nickName;
+    std::optional<QString> orgName;
+    std::optional<QString> jobTitle;
+    std::optional<QString> url;
+    std::optional<QString> note;
+    std::optional<QString> email; // the first e-mail slot
+    std::optional<QString> mobilePhone;
+    std::optional<QString> officePhone;
+    std::optional<QString> groupId; // ECO_ID of the group; empty for none
+};
+
 // The criteria of the book and group finders; a blank text takes no part.
 struct TAdbFindCriteria {
     QString ownerId{};
@@ -80,10 +97,12 @@ struct TVCardImportReport {
     std::vector<TVCardError> skipped;
 };
 
-// Which contacts ExportVCards writes; an empty group is the whole book.
+// Which contacts ExportVCards writes: the member's contacts of these
+// UniqueIDs when any are given, else the group's, else the whole book.
 struct TVCardExportCriteria {
     QString ownerId{};
     QString groupId{};
+    QStringList contactUniqueIds{};
     TVCardVersion version = TVCardVersion::V30;
 };
 
@@ -128,19 +147,47 @@ public:
     // replaces its fields and parts, any other makes a contact in the
     // default book. The contact is filed in groupId when given, else in the
     // group titled by its first category (made when missing).
+    // progress, when given, is told after each card how many of all were done.
     TVCardImportReport ImportVCards(const QString& ownerId, const QByteArray& data,
-                                    const QString& groupId = {});
+                                    const QString& groupId = {},
+                                    const std::function<void(int done, int total)>& progress = {});
     // The member's contacts, or one group's, as one vCard file.
     QByteArray ExportVCards(const TVCardExportCriteria& criteria);
 
-    // Delete the one row named by the row's EcoId and LoadKey; its parts,
-    // or a group's contacts, stay. Failures are ignored; a row without id
-    // and key deletes nothing.
-    void DeleteContact(const RContactNode& node);
-    void DeleteContactGroup(const RContactNode& node);
+    // Delete the contact (or group) named by the row's EcoId and LoadKey,
+    // both when given, in one transaction. A contact goes with its e-mail,
+    // phone, IM and address rows; a group's contacts stay in the book,
+    // ungrouped, and its child groups move up to its parent. The counts of
+    // the book and groups follow. Failures are ignored (the database is left
+    // as it was); a row without id and key deletes nothing. True when a row
+    // was deleted.
+    bool DeleteContact(const RContactNode& node);
+    bool DeleteContactGroup(const RContactNode& node);
+    // The same for many rows, all in one transaction: all or none. The
+    // number of records deleted.
+    int DeleteContacts(const std::vector<RContactNode>& nodes);
+    int DeleteContactGroups(const std::vector<RContactNode>& nodes);
+
+    // Adds change to the contact counts of the book and of the group (ECO_IDs;
+    // an empty one is left), never below zero.
+    void ChangeContactCounts(const QString& bookId, const QString& groupId, int change);
+
+    // Files the member's contacts of these UniqueIDs in the group (its
+    // ECO_ID; empty: no group), all in one transaction, and keeps the
+    // groups' counts. Returns how many contacts changed group.
+    int RefileContacts(const QString& ownerId, const QStringList& contactUniqueIds,
+                       const QString& groupId);
+
+    // Changes the given fields of the member's contact of that UniqueID, its
+    // first e-mail and its office and mobile phones included, in one
+    // transaction. None when there is no such contact; ETavloError when the
+    // change would leave the contact without first and last name.
+    std::unique_ptr<TContact> EditContact(const QString& ownerId, const QString& uniqueId,
+                                          const TContactChanges& changes);
 
 private:
-    void DeleteRow(const QString& table, const RContactNode& node);
+    // The condition naming the row's record; "" when it names none.
+    static QString RowCondition(const RContactNode& node);
     // One card in the open transaction; true when it updated a contact.
     bool StoreCard(const QString& ownerId, TVCard& card, const QString& groupId);
     QString GroupForCard(const QString& ownerId, const QString& title);

@@ -4,6 +4,7 @@
 #include "services/tavlo_application.h"
 #include "ui/activities/todo_list.h"
 #include "ui/activities/work_item_list.h"
+#include "ui/contacts/address_book_frame.h"
 #include "ui/documents/doc_list_main.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/shell_windows.h"
@@ -111,6 +112,12 @@ int main(int argc, char* argv[]) {
                                     [](tavlo::TavloApplication& services, QWidget* owner) {
                                         return new tavlo::ui::TframDocListMain(services, owner);
                                     });
+    TfrmDesktopMain::RegisterModule(
+        TfrmDesktopMain::mdContacts, [](tavlo::TavloApplication& services, QWidget* owner) {
+            auto* frame = new tavlo::ui::TframAddressBook(services, owner);
+            frame->SetMode(0);
+            return frame;
+        });
     tavlo::ui::TfrmDesktopMain window(app);
     mainWindow = &window;
     tavlo::ui::ConnectShellWindows(window, app);

@@ -58,6 +58,13 @@ const std::vector<Command>& Commands() {
         {"category add", "Add a category (--title [--parent TITLE])", CategoryAdd},
         {"contact add",
          "Add a contact (--first [--last] [--email] [--mobile] [--office] [--group])", ContactAdd},
+        {"contact delete",
+         "Delete a contact with its e-mails, phones, IMs, addresses (--id UNIQUEID)",
+         ContactDelete},
+        {"contact edit",
+         "Change a contact (--id UNIQUEID [--first] [--last] [--nick] [--org] [--title] [--url] "
+         "[--note] [--email] [--mobile] [--office] [--group G]; empty clears)",
+         ContactEdit},
         {"contacts", "List the member's contacts [--group G]", Contacts},
         {"contacts import",
          "Import a vCard file (FILE.vcf [--group G]); skipped cards go to standard error",

@@ -188,4 +188,118 @@ int ContactsExport(Context& context) {
     return kDone;
 }
 
+namespace {
+
+// The member's contact of that UniqueID; none (message written) otherwise.
+std::unique_ptr<TContact> ContactOf(Context& context, tavlo::AdbManager& book,
+                                    const QString& ownerId, const QString& uniqueId) {
+    auto contact = book.FindContact({.ownerId = ownerId, .uniqueId = uniqueId});
+    if (!contact) {
+        context.err << "tavlo-cli " << context.args.value(0) << ": no contact '" << uniqueId << "'"
+                    << Qt::endl;
+    }
+    return contact;
+}
+
+} // namespace
+
+int ContactDelete(Context& context) {
+    QCommandLineParser parser;
+    const Session session = OpenSession(context, parser, [](QCommandLineParser& options) {
+        AddOption(options, "id", "The contact's UniqueID.", "ID");
+    });
+    if (!session) {
+        return session.failure;
+    }
+    const auto id = Required(context, parser, QStringLiteral("id"));
+    if (!id) {
+        return kUsage;
+    }
+    tavlo::AdbManager* book = session.app->AdbManager();
+    const auto contact = ContactOf(context, *book, session.member->ECO_ID, *id);
+    if (!contact) {
+        return kFailed;
+    }
+    RContactNode row;
+    row.EcoId = contact->ECO_ID;
+    row.LoadKey = contact->UniqueID;
+    if (!book->DeleteContact(row)) {
+        context.err << "tavlo-cli contact delete: the contact could not be deleted" << Qt::endl;
+        return kFailed;
+    }
+    context.out << "deleted\n";
+    return kDone;
+}
+
+int ContactEdit(Context& context) {
+    // Each option sets one field; an option given empty clears its field.
+    static const struct {
+        const char* name;
+        const char* description;
+        std::optional<QString> TContactChanges::*field;
+    } kFields[] = {
+        {"first", "First name.", &TContactChanges::firstName},
+        {"last", "Last name.", &TContactChanges::lastName},
+        {"nick", "Nick name.", &TContactChanges::nickName},
+        {"org", "Organization.", &TContactChanges::orgName},
+        {"title", "Job title.", &TContactChanges::jobTitle},
+        {"url", "Homepage.", &TContactChanges::url},
+        {"note", "Notes.", &TContactChanges::note},
+        {"email", "E-mail (the first).", &TContactChanges::email},
+        {"mobile", "Mobile phone.", &TContactChanges::mobilePhone},
+        {"office", "Office phone.", &TContactChanges::officePhone},
+    };
+    QCommandLineParser parser;
+    const Session session = OpenSession(context, parser, [](QCommandLineParser& options) {
+        AddOption(options, "id", "The contact's UniqueID.", "ID");
+        for (const auto& field : kFields) {
+            AddOption(options, field.name, field.description, "TEXT");
+        }
+        AddOption(options, "group", "Group title (empty: no group).", "G");
+    });
+    if (!session) {
+        return session.failure;
+    }
+    const auto id = Required(context, parser, QStringLiteral("id"));
+    if (!id) {
+        return kUsage;
+    }
+    TContactChanges changes;
+    bool any = false;
+    for (const auto& field : kFields) {
+        const QString name = QLatin1String(field.name);
+        if (parser.isSet(name)) {
+            changes.*field.field = parser.value(name);
+            any = true;
+        }
+    }
+    tavlo::AdbManager* book = session.app->AdbManager();
+    const QString owner = session.member->ECO_ID;
+    if (parser.isSet(QStringLiteral("group"))) {
+        any = true;
+        if (parser.value(QStringLiteral("group")).isEmpty()) {
+            changes.groupId = QString();
+        } else {
+            const std::optional<QString> groupId = GroupOption(context, parser, *book, owner);
+            if (!groupId) {
+                return kFailed;
+            }
+            changes.groupId = *groupId;
+        }
+    }
+    if (!any) {
+        context.err << "tavlo-cli contact edit: give at least one field to change" << Qt::endl;
+        return kUsage;
+    }
+    if (!ContactOf(context, *book, owner, *id)) {
+        return kFailed;
+    }
+    const auto contact = book->EditContact(owner, *id, changes);
+    if (!contact) {
+        return kFailed;
+    }
+    context.out << contact->UniqueID << '\n';
+    return kDone;
+}
+
 } // namespace tavlo::cli

@@ -37,6 +37,8 @@ int Tasks(Context& context);
 
 // cli_contacts.cpp: a member's address book
 int ContactAdd(Context& context);
+int ContactDelete(Context& context);
+int ContactEdit(Context& context);
 int Contacts(Context& context);
 int ContactsImport(Context& context);
 int ContactsExport(Context& context);

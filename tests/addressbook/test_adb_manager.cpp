@@ -234,12 +234,23 @@ TEST_F(Adb, GroupRowsHangBelowTheirParentGroupOrTheirBook) {
     EXPECT_FALSE(manager.ListGroupNodes(QStringLiteral("m9")));
 }
 
-TEST_F(Adb, DeletesRemoveTheOneRowOnly) {
+TEST_F(Adb, DeletingAContactTakesItsPartsAlongInOneStep) {
     TContact& ann = Contact(QStringLiteral("Ann"), QStringLiteral("m1"), QStringLiteral("b1"),
                             QStringLiteral("sub"));
     Phone(ann, "W", "111");
-    Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"),
-            QStringLiteral("sub"));
+    Phone(ann, "M", "222");
+    Email(ann, "1", "ann@x.org");
+    for (const char* sql :
+         {"insert into ContactIM (ECO_ID, UniqueID, Contact, IMNo) values ('i1', 'ui1', '%1', '9')",
+          "insert into ContactAddress (ECO_ID, UniqueID, Contact, City) values ('a1', 'ua1', '%1',"
+          " 'Rome')"}) {
+        Db().ExecSQL(QString::fromLatin1(sql).arg(ann.ECO_ID).toUtf8());
+    }
+    TContact& bob = Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"),
+                            QStringLiteral("sub"));
+    Phone(bob, "W", "333");
+    Db().ExecSQL("update AddressBook set ContactCount = 2 where ECO_ID = 'b1'");
+    Db().ExecSQL("update ContactGroup set ContactCount = 2 where ECO_ID = 'sub'");
     const auto rows = manager.ListContactNodes({});
     ASSERT_TRUE(rows);
     const RContactNode annRow =
@@ -251,26 +262,185 @@ TEST_F(Adb, DeletesRemoveTheOneRowOnly) {
     blank.EcoId = QStringLiteral(" ");
     blank.LoadKey.clear();
     RContactNode mixed = annRow;
-    mixed.LoadKey = contacts[1]->UniqueID;
+    mixed.LoadKey = bob.UniqueID;
     for (const RContactNode* node : {&blank, &mixed}) {
-        manager.DeleteContact(*node);
+        EXPECT_FALSE(manager.DeleteContact(*node));
         EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 2);
     }
 
-    manager.DeleteContact(annRow);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 1);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactPhone")), 1);
+    // A failing step leaves the contact whole.
+    Db().ExecSQL("create trigger no_address before delete on ContactAddress"
+                 " begin select raise(abort, 'refused'); end");
+    EXPECT_FALSE(manager.DeleteContact(annRow));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactPhone")), 3);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactEmail")), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactIM")), 1);
+    Db().ExecSQL("drop trigger no_address");
 
+    EXPECT_TRUE(manager.DeleteContact(annRow));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 1);
+    const QString annParts = QStringLiteral(" where Contact = ") + SqlQuote(ann.ECO_ID);
+    for (const char* table : {"ContactEmail", "ContactIM", "ContactPhone", "ContactAddress"}) {
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from ") + QLatin1String(table) + annParts),
+                  0)
+            << table;
+    }
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactPhone")), 1) << "Bob's stays";
+    EXPECT_EQ(Count(QStringLiteral("select ContactCount from AddressBook where ECO_ID = 'b1'")), 1);
+    EXPECT_EQ(Count(QStringLiteral("select ContactCount from ContactGroup where ECO_ID = 'sub'")),
+              1);
+    EXPECT_FALSE(manager.DeleteContact(annRow)) << "gone already";
+}
+
+TEST_F(Adb, DeletingAGroupKeepsItsContactsUngroupedAndLiftsItsChildGroups) {
+    Contact(QStringLiteral("Ann"), QStringLiteral("m1"), QStringLiteral("b1"),
+            QStringLiteral("top"));
+    Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"),
+            QStringLiteral("sub"));
+    Db().ExecSQL("update AddressBook set GroupCount = 1 where ECO_ID = 'b1'");
+    Db().ExecSQL("update ContactGroup set GroupCount = 1 where ECO_ID = 'top'");
+
+    // By key alone: "top" goes, Ann stays ungrouped, "sub" comes to the top.
     RContactNode keyOnly;
-    keyOnly.LoadKey = QStringLiteral("usub");
-    manager.DeleteContactGroup(keyOnly);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactGroup where ECO_ID = 'sub'")), 0);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactGroup")), 2);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact where CONTACTGROUP = 'sub'")), 1);
+    keyOnly.LoadKey = QStringLiteral("utop");
+    EXPECT_TRUE(manager.DeleteContactGroup(keyOnly));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactGroup where ECO_ID = 'top'")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 2);
+    EXPECT_EQ(Text(QStringLiteral("select CONTACTGROUP from Contact where FIRSTNAME = 'Ann'")),
+              QString());
+    EXPECT_EQ(Text(QStringLiteral("select ParentGroup from ContactGroup where ECO_ID = 'sub'")),
+              QString());
+    const auto groups = manager.ListGroupNodes(QStringLiteral("m1"));
+    ASSERT_TRUE(groups);
+    ASSERT_EQ(groups->size(), 1u);
+    EXPECT_EQ(groups->front().ParentKey, QStringLiteral("b1"));
+    EXPECT_EQ(Count(QStringLiteral("select GroupCount from AddressBook where ECO_ID = 'b1'")), 0);
+    // Every contact is still listed.
+    EXPECT_EQ(Names(manager.ListContactNodes({.ownerId = QStringLiteral("m1")})),
+              test::Strings({"Ann", "Bob"}));
+
+    // By id alone.
+    RContactNode idOnly;
+    idOnly.EcoId = QStringLiteral("sub");
+    EXPECT_TRUE(manager.DeleteContactGroup(idOnly));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact where CONTACTGROUP = ''")), 2);
 
     // A failing delete is ignored.
     Db().ExecSQL("drop table ContactGroup");
-    RContactNode idOnly;
-    idOnly.EcoId = QStringLiteral("top");
-    manager.DeleteContactGroup(idOnly);
+    RContactNode other;
+    other.EcoId = QStringLiteral("g2");
+    EXPECT_FALSE(manager.DeleteContactGroup(other));
+}
+
+TEST_F(Adb, RefilingMovesTheMembersContactsAndKeepsTheGroupCounts) {
+    TContact& ann = Contact(QStringLiteral("Ann"), QStringLiteral("m1"), QStringLiteral("b1"),
+                            QStringLiteral("top"));
+    TContact& bob =
+        Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"), QString());
+    TContact& theirs = Contact(QStringLiteral("Eve"), QStringLiteral("m2"), QStringLiteral("b2"),
+                               QStringLiteral("g2"));
+    Db().ExecSQL("update ContactGroup set ContactCount = 1 where ECO_ID in ('top', 'g2')");
+
+    EXPECT_EQ(manager.RefileContacts(QStringLiteral("m1"),
+                                     {ann.UniqueID, bob.UniqueID, theirs.UniqueID, QString()},
+                                     QStringLiteral("sub")),
+              2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact where CONTACTGROUP = 'sub'")), 2);
+    EXPECT_EQ(Text(QStringLiteral("select CONTACTGROUP from Contact where FIRSTNAME = 'Eve'")),
+              QStringLiteral("g2"));
+    EXPECT_EQ(Count(QStringLiteral("select ContactCount from ContactGroup where ECO_ID = 'sub'")),
+              2);
+    EXPECT_EQ(Count(QStringLiteral("select ContactCount from ContactGroup where ECO_ID = 'top'")),
+              0);
+    // Already there: nothing changes.
+    EXPECT_EQ(manager.RefileContacts(QStringLiteral("m1"), {ann.UniqueID}, QStringLiteral("sub")),
+              0);
+
+    // All or nothing: a failing update leaves every contact where it was.
+    Db().ExecSQL("create trigger no_bob before update on Contact when old.FIRSTNAME = 'Bob'"
+                 " begin select raise(abort, 'refused'); end");
+    EXPECT_THROW(manager.RefileContacts(QStringLiteral("m1"), {ann.UniqueID, bob.UniqueID},
+                                        QStringLiteral("top")),
+                 ESQLiteException);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact where CONTACTGROUP = 'sub'")), 2);
+    EXPECT_FALSE(Db().IsTransactionOpen());
+}
+
+TEST_F(Adb, EditingAContactChangesTheGivenFieldsAndItsFirstEmailAndPhones) {
+    TNewContactInput input;
+    input.firstName = QStringLiteral("Ann");
+    input.lastName = QStringLiteral("Lee");
+    input.email = QStringLiteral("old@x.org");
+    input.officePhone = QStringLiteral("111");
+    auto ann = manager.AddContact(QStringLiteral("m1"), input);
+    ASSERT_TRUE(ann);
+
+    TContactChanges changes;
+    changes.lastName = kQuotedChinese;
+    changes.email = QStringLiteral("new@x.org");
+    changes.mobilePhone = QStringLiteral("222");
+    changes.orgName = QStringLiteral("ACME");
+    changes.groupId = QStringLiteral("top");
+    auto edited = manager.EditContact(QStringLiteral("m1"), ann->UniqueID, changes);
+    ASSERT_TRUE(edited);
+    auto stored = manager.FindContact({.uniqueId = ann->UniqueID});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->FirstName, QStringLiteral("Ann"));
+    EXPECT_EQ(stored->LastName, kQuotedChinese);
+    EXPECT_EQ(stored->OrgName, QStringLiteral("ACME"));
+    EXPECT_EQ(stored->ContactGroup, QStringLiteral("top"));
+    ASSERT_EQ(stored->Emails.size(), 1u);
+    EXPECT_EQ(stored->Emails[0]->Address, QStringLiteral("new@x.org"));
+    ASSERT_EQ(stored->Phones.size(), 2u);
+    EXPECT_EQ(Text(QStringLiteral("select PhoneNumber from ContactPhone where PhoneType = 'W'")),
+              QStringLiteral("111"));
+    EXPECT_EQ(Text(QStringLiteral("select PhoneNumber from ContactPhone where PhoneType = 'M'")),
+              QStringLiteral("222"));
+    EXPECT_EQ(Count(QStringLiteral("select ContactCount from ContactGroup where ECO_ID = 'top'")),
+              1);
+
+    // Another member's id, an unknown id: nothing found.
+    EXPECT_FALSE(manager.EditContact(QStringLiteral("m2"), ann->UniqueID, changes));
+    EXPECT_FALSE(manager.EditContact(QStringLiteral("m1"), QStringLiteral("nope"), changes));
+    // No name left: refused, nothing stored.
+    TContactChanges nameless;
+    nameless.firstName = QString();
+    nameless.lastName = QStringLiteral("  ");
+    nameless.email = QStringLiteral("x@x.org");
+    EXPECT_THROW(manager.EditContact(QStringLiteral("m1"), ann->UniqueID, nameless), ETavloError);
+    EXPECT_EQ(Text(QStringLiteral("select FIRSTNAME from Contact")), QStringLiteral("Ann"));
+    EXPECT_EQ(Text(QStringLiteral("select Address from ContactEmail")),
+              QStringLiteral("new@x.org"));
+}
+
+TEST_F(Adb, ManyRowsAreDeletedTogetherOrNotAtAll) {
+    TContact& ann = Contact(QStringLiteral("Ann"), QStringLiteral("m1"), QStringLiteral("b1"),
+                            QStringLiteral("top"));
+    TContact& bob =
+        Contact(QStringLiteral("Bob"), QStringLiteral("m1"), QStringLiteral("b1"), QString());
+    Phone(ann, "W", "1");
+    Phone(bob, "W", "2");
+    RContactNode annRow;
+    annRow.EcoId = ann.ECO_ID;
+    RContactNode bobRow;
+    bobRow.LoadKey = bob.UniqueID;
+
+    Db().ExecSQL("create trigger refuse before delete on Contact when old.FIRSTNAME = 'Bob'"
+                 " begin select raise(abort, 'refused'); end");
+    EXPECT_EQ(manager.DeleteContacts({annRow, bobRow}), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactPhone")), 2);
+    Db().ExecSQL("drop trigger refuse");
+    EXPECT_EQ(manager.DeleteContacts({annRow, RContactNode(), bobRow}), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactPhone")), 0);
+
+    RContactNode top;
+    top.EcoId = QStringLiteral("top");
+    RContactNode theirs;
+    theirs.LoadKey = QStringLiteral("ug2");
+    EXPECT_EQ(manager.DeleteContactGroups({top, theirs}), 2);
+    EXPECT_EQ(Text(QStringLiteral("select group_concat(ECO_ID) from ContactGroup")),
+              QStringLiteral("sub"));
 }

@@ -347,3 +347,25 @@ TEST_F(VCardBook, AFailingCardLeavesNothingAndAnotherMembersContactIsNotTouched)
 }
 
 } // namespace
+
+TEST_F(VCardBook, ImportTellsItsProgressAndExportTakesTheChosenContacts) {
+    std::vector<std::pair<int, int>> steps;
+    const TVCardImportReport report = book.ImportVCards(
+        QStringLiteral("m1"), Card("One", "A") + Card("Two", "B") + Card("Three", "C"), QString(),
+        [&](int done, int total) { steps.emplace_back(done, total); });
+    EXPECT_EQ(report.imported, 3);
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+
+    const QStringList chosen = {QStringLiteral("uid-One"), QStringLiteral("uid-Three"),
+                                QStringLiteral("someone-else's")};
+    const TVCardReadResult two = ReadVCards(
+        book.ExportVCards({.ownerId = QStringLiteral("m1"), .contactUniqueIds = chosen}));
+    QStringList names;
+    for (const TVCard& card : two.cards) {
+        names << card.contact->LastName;
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("One"), QStringLiteral("Three")}));
+    EXPECT_TRUE(
+        book.ExportVCards({.ownerId = QStringLiteral("m2"), .contactUniqueIds = chosen}).isEmpty());
+}

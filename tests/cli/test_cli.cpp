@@ -1129,3 +1129,94 @@ TEST(CommandLine, DocumentExportWritesACopyUnderAFreeName) {
     EXPECT_EQ(unknown.code, 1);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("no document"))) << unknown.err.toStdString();
 }
+
+TEST(CommandLine, ContactEditAndDeleteByUniqueId) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    const auto run = [&](QStringList arguments) {
+        arguments << QStringLiteral("--user") << QStringLiteral("Ann");
+        return RunCli(arguments, h, pw);
+    };
+    const Result added =
+        run({QStringLiteral("contact"), QStringLiteral("add"), QStringLiteral("--first"),
+             QStringLiteral("Bob"), QStringLiteral("--email"), QStringLiteral("bob@x.org"),
+             QStringLiteral("--office"), QStringLiteral("111")});
+    ASSERT_EQ(added.code, 0) << added.err.toStdString();
+    const QString id = added.out.trimmed();
+    ASSERT_EQ(id.size(), 32);
+
+    const Result edited =
+        run({QStringLiteral("contact"), QStringLiteral("edit"), QStringLiteral("--id"), id,
+             QStringLiteral("--last"), QString::fromUtf8("\xE7\x8E\x8B"), QStringLiteral("--email"),
+             QStringLiteral("new@x.org"), QStringLiteral("--mobile"), QStringLiteral("139"),
+             QStringLiteral("--group"), QStringLiteral("Friends")});
+    ASSERT_EQ(edited.code, 0) << edited.err.toStdString();
+    EXPECT_EQ(edited.out.trimmed(), id);
+    const QStringList friends = Lines(
+        run({QStringLiteral("contacts"), QStringLiteral("--group"), QStringLiteral("Friends")})
+            .out);
+    ASSERT_EQ(friends.size(), 1);
+    EXPECT_EQ(friends[0],
+              id + QString::fromUtf8("\tBob\t\xE7\x8E\x8B\tFriends\tnew@x.org\t139\t111"));
+
+    // Wrong lines: no field, no id, an unknown id or group, no name left.
+    EXPECT_EQ(
+        run({QStringLiteral("contact"), QStringLiteral("edit"), QStringLiteral("--id"), id}).code,
+        2);
+    EXPECT_EQ(run({QStringLiteral("contact"), QStringLiteral("edit"), QStringLiteral("--first"),
+                   QStringLiteral("X")})
+                  .code,
+              2);
+    const Result unknown =
+        run({QStringLiteral("contact"), QStringLiteral("edit"), QStringLiteral("--id"),
+             QStringLiteral("nope"), QStringLiteral("--first"), QStringLiteral("X")});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("no contact 'nope'")))
+        << unknown.err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("contact"), QStringLiteral("edit"), QStringLiteral("--id"), id,
+                   QStringLiteral("--group"), QStringLiteral("Nobody")})
+                  .code,
+              1);
+    const Result nameless =
+        run({QStringLiteral("contact"), QStringLiteral("edit"), QStringLiteral("--id"), id,
+             QStringLiteral("--first"), QString(), QStringLiteral("--last"), QString()});
+    EXPECT_EQ(nameless.code, 1);
+    EXPECT_TRUE(nameless.err.contains(QStringLiteral("Pleae input first name or last name.")))
+        << nameless.err.toStdString();
+    // Out of its group again with an empty title.
+    ASSERT_EQ(run({QStringLiteral("contact"), QStringLiteral("edit"), QStringLiteral("--id"), id,
+                   QStringLiteral("--group"), QString()})
+                  .code,
+              0);
+    EXPECT_TRUE(Lines(run({QStringLiteral("contacts"), QStringLiteral("--group"),
+                           QStringLiteral("Friends")})
+                          .out)
+                    .isEmpty());
+
+    // Deleted with its parts; a second delete finds nothing.
+    const Result deleted =
+        run({QStringLiteral("contact"), QStringLiteral("delete"), QStringLiteral("--id"), id});
+    ASSERT_EQ(deleted.code, 0) << deleted.err.toStdString();
+    EXPECT_EQ(deleted.out, QStringLiteral("deleted\n"));
+    // The member's own contact is left.
+    EXPECT_FALSE(run({QStringLiteral("contacts")}).out.contains(id));
+    {
+        tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
+        for (const char* table : {"ContactEmail", "ContactPhone", "ContactIM", "ContactAddress"}) {
+            // The member's own contact keeps its e-mail row; Bob's are gone.
+            EXPECT_EQ(tavlo::test::CountOf(db, QStringLiteral("select count(*) from ") +
+                                                   QLatin1String(table) +
+                                                   QStringLiteral(" where Contact not in"
+                                                                  " (select ECO_ID from Contact)")),
+                      0)
+                << table;
+        }
+    }
+    const Result again =
+        run({QStringLiteral("contact"), QStringLiteral("delete"), QStringLiteral("--id"), id});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("no contact"))) << again.err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("contact"), QStringLiteral("delete")}).code, 2);
+}

@@ -238,6 +238,8 @@ void TfrmDesktopMain::BuildRibbon() {
     group = ribbon->AddGroup(contacts, tr("Contact"));
     group->AddAction(contact("ActAdbNewContact", tr("&New Contact")));
     group->AddAction(contact("ActAdbDeleteContact", tr("&Delete Contact")));
+    group->AddAction(contact("ActAdbImportVCard", tr("&Import vCard...")));
+    group->AddAction(contact("ActAdbExportVCard", tr("E&xport vCard...")));
     group = ribbon->AddGroup(contacts, tr("Save"));
     group->AddAction(contact("ActAdbSave", tr("&Save")));
     group->AddAction(contact("ActAdbCancel", tr("&Cancel")));
