@@ -306,6 +306,28 @@ QString TWorkItemListModel::TagsOf(int position) const {
     return node.TagsText;
 }
 
+QString TWorkItemListModel::TextOf(int position, int column) const {
+    const MicroContentNode& node = items_->Items()[static_cast<std::size_t>(position)];
+    switch (column) {
+    case colTitle:
+        return node.Title;
+    case colType:
+        return NodeKindText(node.Kind);
+    case colModified:
+        return LocaleDateTime(node.Modified);
+    case colTags:
+        return TagsOf(position);
+    case colPriority:
+        return PriorityText(node.Priority);
+    case colStatus:
+        return TaskStatusText(node.Status);
+    case colCreated:
+        return LocaleDateTime(node.Created);
+    default:
+        return {};
+    }
+}
+
 QVariant TWorkItemListModel::data(const QModelIndex& index, int role) const {
     const int position = index.isValid() ? PositionAt(index.row()) : -1;
     if (position < 0) {
@@ -315,24 +337,7 @@ QVariant TWorkItemListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        switch (index.column()) {
-        case colTitle:
-            return node.Title;
-        case colType:
-            return NodeKindText(node.Kind);
-        case colModified:
-            return LocaleDateTime(node.Modified);
-        case colTags:
-            return TagsOf(position);
-        case colPriority:
-            return PriorityText(node.Priority);
-        case colStatus:
-            return TaskStatusText(node.Status);
-        case colCreated:
-            return LocaleDateTime(node.Created);
-        default:
-            return {};
-        }
+        return TextOf(position, index.column());
     case Qt::DecorationRole:
         return index.column() == colTitle ? QVariant(work_item_look::KindIcon(node.Kind))
                                           : QVariant();
@@ -394,10 +399,8 @@ void TWorkItemListModel::sort(int column, Qt::SortOrder order) {
             return node.Modified;
         case colCreated:
             return node.Created;
-        case colTags:
-            return TagsOf(position);
         default:
-            return data(this->index(RowOf(position), column), Qt::DisplayRole);
+            return TextOf(position, column);
         }
     };
     std::vector<std::pair<QVariant, int>> keyed;
@@ -417,9 +420,15 @@ void TWorkItemListModel::sort(int column, Qt::SortOrder order) {
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         rows_[i] = keyed[i].second;
     }
+    QHash<int, int> rowOf;
+    rowOf.reserve(static_cast<qsizetype>(rows_.size()));
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        rowOf.insert(rows_[row], static_cast<int>(row));
+    }
     QModelIndexList after;
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        after.append(index(RowOf(positions[i]), before[static_cast<qsizetype>(i)].column()));
+        after.append(
+            index(rowOf.value(positions[i], -1), before[static_cast<qsizetype>(i)].column()));
     }
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged();

@@ -87,6 +87,7 @@ public:
 
 private:
     QString TagsOf(int position) const;
+    QString TextOf(int position, int column) const;
 
     TavloApplication& app_;
     std::shared_ptr<TWorkItems> items_;

@@ -166,6 +166,14 @@ TEST_F(ActivitiesModule, ShowsThePlanAndWhatLiesBelowTheChosenItem) {
     EXPECT_EQ(Module().SubPlanTree->model()->headerData(0, Qt::Horizontal).toString(),
               QStringLiteral("Title"));
     EXPECT_EQ(Module().SubPlanTree->columnWidth(0), 350);
+
+    // Sorted by a column, and still so after the items are read again.
+    Module().SubPlanTree->sortByColumn(TWorkItemListModel::colTitle, Qt::AscendingOrder);
+    EXPECT_EQ(ListTitles(), test::Strings({"Blog", "Notes", "Website"}));
+    Module().SubPlanTree->sortByColumn(TWorkItemListModel::colPriority, Qt::AscendingOrder);
+    EXPECT_EQ(ListTitles().first(), QStringLiteral("Notes")); // "High" before "Low"
+    Module().Reload();
+    EXPECT_EQ(ListTitles().first(), QStringLiteral("Notes"));
 }
 
 TEST_F(ActivitiesModule, NewItemsGoWhereTheyWereMadeAndKeepTheirDefaults) {
