@@ -1148,6 +1148,11 @@ TEST(CommandLine, SearchFindsNotesAndTheTextInsideADocumentsFile) {
         run({QStringLiteral("document"), QStringLiteral("import"), QStringLiteral("--file"), pdf});
     ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
     const QString documentId = imported.out.trimmed();
+    ASSERT_EQ(run({QStringLiteral("contact"), QStringLiteral("add"), QStringLiteral("--first"),
+                   QStringLiteral("Zelda"), QStringLiteral("--email"),
+                   QStringLiteral("zelda@example.org")})
+                  .code,
+              0);
 
     struct Case {
         QStringList arguments;
@@ -1167,6 +1172,10 @@ TEST(CommandLine, SearchFindsNotesAndTheTextInsideADocumentsFile) {
          {},
          QStringLiteral("no match")},
         {{QStringLiteral("\"(zebra"), QStringLiteral("--limit"), QStringLiteral("1")}, 0, {}, {}},
+        {{QStringLiteral("example.org"), QStringLiteral("--kind"), QStringLiteral("contact")},
+         0,
+         {},
+         {}},
         {{QStringLiteral("x"), QStringLiteral("--kind"), QStringLiteral("photo")},
          2,
          {},
@@ -1190,6 +1199,9 @@ TEST(CommandLine, SearchFindsNotesAndTheTextInsideADocumentsFile) {
     const Result chinese = run({QStringLiteral("search"), QString::fromUtf8("北京")});
     EXPECT_TRUE(chinese.out.startsWith(QStringLiteral("note\t"))) << chinese.out.toStdString();
     EXPECT_TRUE(chinese.out.contains(QString::fromUtf8("[北京]"))) << chinese.out.toStdString();
+    const Result contact = run({QStringLiteral("search"), QStringLiteral("example.org")});
+    EXPECT_TRUE(contact.out.startsWith(QStringLiteral("contact\t"))) << contact.out.toStdString();
+    EXPECT_TRUE(contact.out.contains(QStringLiteral("\tZelda\t"))) << contact.out.toStdString();
     const Result limited = run({QStringLiteral("search"), QStringLiteral("\"(zebra")});
     EXPECT_TRUE(limited.out.startsWith(QStringLiteral("document\t"))) << limited.out.toStdString();
 }

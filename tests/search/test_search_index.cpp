@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace tavlo;
 
@@ -269,6 +270,25 @@ TEST_F(SearchIndex, FindsDocumentsByTheTextInsideTheirFiles) {
     Db().ExecSQL("UPDATE Document SET Title = 'Renamed scan' WHERE Title = 'scan.pdf'");
     EXPECT_EQ(Find(QStringLiteral("zebracorn")),
               QStringList{QStringLiteral("document:Renamed scan")});
+}
+
+TEST_F(SearchIndex, ABuildOnAWorkerThreadAndSavesMeanwhileMeetInStep) {
+    for (int i = 0; i < 300; ++i) {
+        AddPost(QStringLiteral("Old %1").arg(i), QStringLiteral("stored before the build"));
+    }
+    std::atomic_bool built = false;
+    std::thread worker([this, &built] { built = Index().Rebuild(); });
+    for (int i = 0; i < 30; ++i) {
+        AddPost(QStringLiteral("New %1").arg(i), QStringLiteral("saved during the build"));
+    }
+    posts.front()->Content = QStringLiteral("edited during the build");
+    app->ItemStore()->StoreItem(*posts.front(), QString(), kMember);
+    worker.join();
+    EXPECT_TRUE(built);
+    EXPECT_TRUE(Index().IsComplete());
+    EXPECT_EQ(Index().Search({QStringLiteral("before"), {}, kMember, 1000}).size(), 299u);
+    EXPECT_EQ(Index().Search({QStringLiteral("during"), {}, kMember, 1000}).size(), 31u);
+    EXPECT_EQ(test::CountOf(Db(), QStringLiteral("select count(*) from SearchItem")), 330);
 }
 
 TEST_F(SearchIndex, AnOlderDatabaseIsIndexedByABuildThatCanBeCancelled) {
