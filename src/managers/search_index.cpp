@@ -223,7 +223,7 @@ bool TSearchIndex::Attach() {
         transaction.Commit();
     }
     attached_ = true;
-    db_.BeforeCommit = [this]() { Flush(); };
+    db_.BeforeCommit = [this]() { FlushBeforeCommit(); };
     return true;
 }
 
@@ -236,6 +236,14 @@ bool TSearchIndex::IsComplete() {
 }
 
 void TSearchIndex::Flush() {
+    FlushQueue(false);
+}
+
+void TSearchIndex::FlushBeforeCommit() {
+    FlushQueue(true);
+}
+
+void TSearchIndex::FlushQueue(bool beforeCommit) {
     if (!attached_) {
         return;
     }
@@ -251,12 +259,26 @@ void TSearchIndex::Flush() {
         queued->MoveTo(r);
         items.emplace_back(queued->ValueAsText(0), queued->ValueAsText(1));
     }
-    // Inside the caller's transaction when there is one (the commit hook).
+    if (beforeCommit) {
+        // An index that cannot be written never costs the save: its rows are
+        // taken back, the queue keeps the items, and the next search or
+        // rebuild meets the error and reports it.
+        db_.ExecSQL("SAVEPOINT search_flush");
+        try {
+            IndexQueued(items);
+            db_.ExecSQL("DELETE FROM SearchQueue WHERE Source <> 'File'");
+        } catch (const ESQLiteException&) {
+            db_.ExecSQL("ROLLBACK TO search_flush");
+        }
+        db_.ExecSQL("RELEASE search_flush");
+        return;
+    }
+    // Inside the caller's transaction when there is one.
     TTransactionGuard transaction(db_);
     IndexQueued(items);
     db_.ExecSQL("DELETE FROM SearchQueue WHERE Source <> 'File'");
     if (transaction.OwnsTransaction()) {
-        // Our own commit would call us again: the queue is empty by now.
+        // Our own commit calls the hook again: the queue is empty by now.
         transaction.Commit();
     }
 }

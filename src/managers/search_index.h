@@ -96,6 +96,8 @@ public:
     static QString MatchExpression(const QString& text);
 
 private:
+    void FlushBeforeCommit();
+    void FlushQueue(bool beforeCommit);
     void IndexQueued(const std::vector<QPair<QString, QString>>& items);
     void WriteRow(const QString& key, const QString& uniqueId, TSearchKind kind,
                   const QString& owner, const QString& title, const QString& body,

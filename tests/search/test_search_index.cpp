@@ -1,3 +1,4 @@
+#include "core/sql_text.h"
 #include "managers/content_node.h"
 #include "managers/document_text.h"
 #include "managers/file_store.h"
@@ -186,6 +187,18 @@ TEST_F(SearchIndex, EditsAndDeletesAreInStepWithTheirTransaction) {
     app->MicroManager()->DeleteContent(nkNote, node);
     EXPECT_TRUE(Find(QStringLiteral("hazelnuts")).isEmpty());
     EXPECT_EQ(test::CountOf(Db(), QStringLiteral("select count(*) from SearchItem")), 0);
+}
+
+TEST_F(SearchIndex, ABrokenIndexNeverCostsASaveAndARebuildMendsIt) {
+    Db().ExecSQL("DROP TABLE SearchText");
+    TPost& note = AddPost(QStringLiteral("Kept"), QStringLiteral("saved while the index was gone"));
+    EXPECT_EQ(test::CountOf(Db(), QStringLiteral("select count(*) from Post where ECO_ID = ") +
+                                      SqlQuote(note.ECO_ID)),
+              1);
+    EXPECT_EQ(test::CountOf(Db(), QStringLiteral("select count(*) from SearchQueue")), 1);
+    EXPECT_THROW(Index().Search({QStringLiteral("gone"), {}, kMember, 10}), ESQLiteException);
+    ASSERT_TRUE(Index().Rebuild());
+    EXPECT_EQ(Find(QStringLiteral("gone")), QStringList{QStringLiteral("note:Kept")});
 }
 
 TEST_F(SearchIndex, HostileTextIsTakenAsPlainWords) {
