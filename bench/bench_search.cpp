@@ -141,6 +141,18 @@ void BM_SearchOneWordIndex100k(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The same without snippets: the items only, as the LIKE query gives them.
+void BM_SearchOneWordIndexNoSnippets100k(benchmark::State& state) {
+    Store& store = Indexed();
+    std::size_t rows = 0;
+    TSearchCriteria criteria{kRareWord, {}, kOwner, 1000};
+    criteria.snippets = false;
+    for (auto _ : state) {
+        rows = store.index->Search(criteria).size();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
 void BM_SearchOneWordLike100k_PlainC(benchmark::State& state) {
     Store& store = Plain();
     const QByteArray sql = QStringLiteral("SELECT ECO_ID, Title FROM Post WHERE Owner = '%1' AND "
@@ -210,6 +222,7 @@ void BM_SaveNoteWithIndex100k(benchmark::State& state) {
 
 BENCHMARK(BM_SearchRebuild100k)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_SearchOneWordIndex100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchOneWordIndexNoSnippets100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchOneWordLike100k_PlainC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchChineseIndex100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveNoteWithoutIndex100k)->Unit(benchmark::kMillisecond);

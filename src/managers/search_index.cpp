@@ -501,12 +501,14 @@ std::vector<TSearchHit> TSearchIndex::Search(const TSearchCriteria& criteria) {
     // Titles weigh most, then tags, the category, the text and the file's text.
     const QString sql =
         QStringLiteral(
-            "SELECT i.Kind, i.ItemKey, i.UniqueId, s.Title, snippet(SearchText, -1, char(2), "
-            "char(3), '…', 16), -bm25(SearchText, 10.0, 1.0, 4.0, 2.0, 1.0) AS Rank "
-            "FROM SearchText s CROSS JOIN SearchItem i ON i.RowId = s.rowid WHERE%1 "
-            "ORDER BY bm25(SearchText, 10.0, 1.0, 4.0, 2.0, 1.0) LIMIT %2")
-            .arg(where.Text())
-            .arg(criteria.limit);
+            "SELECT i.Kind, i.ItemKey, i.UniqueId, s.Title, %3, -bm25(SearchText, 10.0, 1.0, "
+            "4.0, 2.0, 1.0) AS Rank FROM SearchText s CROSS JOIN SearchItem i ON i.RowId = "
+            "s.rowid WHERE%1 ORDER BY bm25(SearchText, 10.0, 1.0, 4.0, 2.0, 1.0) LIMIT %2")
+            // All at once: a "%2" in the typed text stays as typed.
+            .arg(where.Text(), QString::number(criteria.limit),
+                 criteria.snippets
+                     ? QStringLiteral("snippet(SearchText, -1, char(2), char(3), '…', 16)")
+                     : QStringLiteral("''"));
     const auto rows = db_.GetTable(sql.toUtf8());
     for (int r = 0; r < rows->RowCount(); ++r) {
         rows->MoveTo(r);

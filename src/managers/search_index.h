@@ -26,6 +26,9 @@ struct TSearchCriteria {
     std::vector<TSearchKind> kinds; // none: every kind
     QString ownerId;                // a member's ECO_ID; "" for every member's items
     int limit = 50;
+    // Snippets cost most of a search (each hit's text is read and split
+    // again): a caller that only needs the items leaves them out.
+    bool snippets = true;
 };
 
 struct TSearchHit {

@@ -152,6 +152,12 @@ TEST_F(SearchIndex, TitlesRankAboveTextAndTheSnippetMarksTheMatch) {
     EXPECT_EQ(hits[1].MarkedSnippet(QStringLiteral("["), QStringLiteral("]")),
               QStringLiteral("Long text that mentions [otters] once."));
     EXPECT_EQ(hits[1].uniqueId, posts[1]->UniqueID);
+    TSearchCriteria bare{QStringLiteral("otters"), {}, kMember, 10};
+    bare.snippets = false;
+    const auto items = Index().Search(bare);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].key, hits[1].key);
+    EXPECT_TRUE(items[1].snippet.isEmpty());
     EXPECT_EQ(hits[1].key, posts[1]->ECO_ID);
 }
 
