@@ -53,6 +53,10 @@ const std::vector<Command>& Commands() {
          "Export a document's description and file (--id UNIQUEID --to DIR); never overwrites",
          DocumentExport},
         {"list", "List notes|activities|documents [--search S] [--category TITLE] [--tag T]", List},
+        {"search",
+         "Find words in notes, activities, documents and contacts (QUERY... [--kind "
+         "note|activity|document|clip|contact] [--limit N]; --reindex builds the index again)",
+         Search},
         {"tags", "List the member's tags [--filter F]", Tags},
         {"categories", "Show the member's category tree", Categories},
         {"category add", "Add a category (--title [--parent TITLE])", CategoryAdd},

@@ -35,6 +35,9 @@ int ActivityMove(Context& context);
 int ActivityDone(Context& context);
 int Tasks(Context& context);
 
+// cli_search.cpp: the full-text index
+int Search(Context& context);
+
 // cli_contacts.cpp: a member's address book
 int ContactAdd(Context& context);
 int ContactDelete(Context& context);

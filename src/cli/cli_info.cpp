@@ -16,9 +16,10 @@ int Info(Context& context) {
     }
     const auto& app = session.app;
     DbConnectionManager* db = app->ConnectionManager();
+    // The data's own tables: the search index's (Search...) can always be made again.
     const auto tables =
         db->OpenQuery(QStringLiteral("select count(*) as n from sqlite_master where type = 'table' "
-                                     "and name not like 'sqlite_%'"));
+                                     "and name not like 'sqlite_%' and name not like 'Search%'"));
     WriteRow(context.out, {QStringLiteral("DataHome"), QDir::toNativeSeparators(app->AppDir)});
     WriteRow(context.out, {QStringLiteral("ConfigFile"), db->Config().FileName()});
     WriteRow(context.out, {QStringLiteral("Database"), db->Connection()->GetConnectionString()});

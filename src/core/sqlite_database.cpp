@@ -1,5 +1,7 @@
 #include "sqlite_database.h"
 
+#include "search_text.h"
+
 #include "stored_date_time.h"
 
 #include <QCoreApplication>
@@ -273,6 +275,8 @@ TSQLiteDatabase::TSQLiteDatabase(const QString& fileName)
     // A second program on the same file (the command line beside the desktop)
     // waits for the other's write instead of failing at once.
     sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
+    // Every connection reads and writes the full-text index alike.
+    RegisterSearchTokenizer(handle_);
 }
 
 TSQLiteDatabase::~TSQLiteDatabase() {
@@ -453,6 +457,9 @@ void TSQLiteDatabase::BeginTransaction() {
 
 void TSQLiteDatabase::Commit() {
     std::lock_guard lock(mutex_);
+    if (BeforeCommit) {
+        BeforeCommit();
+    }
     ExecSQL("COMMIT");
     transactionOpen_ = false;
 }

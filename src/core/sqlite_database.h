@@ -131,6 +131,9 @@ public:
 
     // Called with every statement just before it runs.
     std::function<void(const QString&)> OnQuery;
+    // Called inside the transaction just before it commits: writes derived
+    // from the transaction's own (the full-text index) land with it or not at all.
+    std::function<void()> BeforeCommit;
 
     // Held by every statement and, through TTransactionGuard, by a whole
     // transaction, so that a statement of another thread never lands in the

@@ -5,15 +5,20 @@
 #include "blog/publish_thread.h"
 #include "core/data_upgrader.h"
 #include "core/language.h"
+#include "core/sql_text.h"
+#include "core/sqlite_database.h"
 #include "core/tavlo_error.h"
 #include "managers/activity_manager.h"
 #include "managers/category_manager.h"
+#include "managers/content_node.h"
 #include "managers/data_manager.h"
+#include "managers/document_text.h"
 #include "managers/file_manager.h"
 #include "managers/file_store.h"
 #include "managers/item_store.h"
 #include "managers/latest_manager.h"
 #include "managers/micro_manager.h"
+#include "managers/search_index.h"
 #include "managers/tag_manager.h"
 #include "managers/time_code_manager.h"
 #include "model/tavlo_object.h"
@@ -174,6 +179,47 @@ TActivityManager* TavloApplication::ActivityManager() {
     return activityManager_.get();
 }
 
+TSearchIndex* TavloApplication::SearchIndex() {
+    if (!HasConnection()) {
+        return nullptr;
+    }
+    if (!searchIndex_) {
+        searchIndex_ = std::make_unique<TSearchIndex>(Factory()->Database());
+        searchIndex_->SetDocumentFiles(
+            [this](const QString& documentKey) {
+                const auto rows = Factory()->Database().GetTable(
+                    QStringLiteral("SELECT d.IsLink, f.FileUrl, f.SourcePath FROM Document d "
+                                   "LEFT JOIN TavloFile f ON f.ECO_ID = d.DiskFile WHERE "
+                                   "d.ECO_ID = %1")
+                        .arg(SqlQuote(documentKey))
+                        .toUtf8());
+                if (rows->RowCount() == 0 ||
+                    (rows->ValueAsText(1).isEmpty() && rows->ValueAsText(2).isEmpty())) {
+                    return QString();
+                }
+                MicroContentNode node;
+                const QString isLink = rows->ValueAsText(0);
+                node.IsLink = !isLink.isEmpty() && isLink != QLatin1String("0") ? 1 : 0;
+                node.FileUrl = rows->ValueAsText(1);
+                node.SourcePath = rows->ValueAsText(2);
+                return FileManager()->PathOfItem(node);
+            },
+            [](const QString& path) { return ReadFileText(path); });
+    }
+    return searchIndex_.get();
+}
+
+void TavloApplication::AttachSearchIndex() {
+    // The index serves searches only: a failure here costs the search, never the start.
+    try {
+        if (TSearchIndex* index = SearchIndex()) {
+            index->Attach();
+        }
+    } catch (const std::exception& e) {
+        Logger()->LogError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
 TPublishSource TavloApplication::PublishSource() {
     return TPublishSource{*Factory(), *FileManager(), CurrentUserId};
 }
@@ -200,6 +246,7 @@ void TavloApplication::Initialise() {
             DataManager()->GetDataRoot();
             initialiseError_.clear();
             RemoveStrayImports();
+            AttachSearchIndex();
         }
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const ETavloError*>(&e);
@@ -227,6 +274,8 @@ void TavloApplication::RunStartupUpgrade() {
         return;
     }
     TDataUpgrader(*ConnectionManager(), AppDir, true).Run();
+    // An update script that made a table again took its triggers with it.
+    AttachSearchIndex();
 }
 
 void TavloApplication::RunDataUpgrade() {
@@ -246,6 +295,8 @@ QString TavloApplication::NextMemberNo() {
 }
 
 void TavloApplication::Shutdown() {
+    // The index hooks the connection's commits: it goes before the connection.
+    searchIndex_.reset();
     if (connectionManager_) {
         connectionManager_->CloseConnection();
     }

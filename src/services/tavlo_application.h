@@ -26,6 +26,7 @@ class TBlogServiceManager;
 class TItemStore;
 class TFileStore;
 class TActivityManager;
+class TSearchIndex;
 struct TPublishSource;
 
 // The one application object: the state of the run and the owner of every
@@ -70,6 +71,8 @@ public:
     TFileStore* FileStore();
     // Moves within the plan, and the to-do list.
     TActivityManager* ActivityManager();
+    // The full-text index of every member's items; none without a connection.
+    TSearchIndex* SearchIndex();
     // What a publishing run of the current user reads.
     TPublishSource PublishSource();
     TApplParams* SettingsStore() noexcept { return settingsStore_.get(); }
@@ -114,6 +117,7 @@ Q_SIGNALS:
 private:
     void Log(const QString& text);
     void RemoveStrayImports();
+    void AttachSearchIndex();
 
     std::unique_ptr<TPersistFactory> factory_;
     std::unique_ptr<TApplParams> settingsStore_;
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<TItemStore> itemStore_;
     std::unique_ptr<TFileStore> fileStore_;
     std::unique_ptr<TActivityManager> activityManager_;
+    std::unique_ptr<TSearchIndex> searchIndex_;
     std::unique_ptr<TTavloObject> currentUser_;
     QString initialiseError_;
 };

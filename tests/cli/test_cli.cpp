@@ -1220,3 +1220,81 @@ TEST(CommandLine, ContactEditAndDeleteByUniqueId) {
     EXPECT_TRUE(again.err.contains(QStringLiteral("no contact"))) << again.err.toStdString();
     EXPECT_EQ(run({QStringLiteral("contact"), QStringLiteral("delete")}).code, 2);
 }
+
+TEST(CommandLine, SearchFindsNotesAndTheTextInsideADocumentsFile) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    const auto run = [&](const QStringList& arguments) {
+        return RunCli(arguments + QStringList{QStringLiteral("--user"), QStringLiteral("Ann")}, h,
+                      pw);
+    };
+    ASSERT_EQ(run({QStringLiteral("note"), QStringLiteral("add"), QStringLiteral("--title"),
+                   QStringLiteral("Trip"), QStringLiteral("--content"),
+                   QString::fromUtf8("<p>我们去北京旅游</p>")})
+                  .code,
+              0);
+    const QString pdf = h + QStringLiteral("/in/scan.pdf");
+    tavlo::test::WriteFile(pdf, tavlo::test::MakePdf("Hello zebracorn world"));
+    const Result imported =
+        run({QStringLiteral("document"), QStringLiteral("import"), QStringLiteral("--file"), pdf});
+    ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+    const QString documentId = imported.out.trimmed();
+    ASSERT_EQ(run({QStringLiteral("contact"), QStringLiteral("add"), QStringLiteral("--first"),
+                   QStringLiteral("Zelda"), QStringLiteral("--email"),
+                   QStringLiteral("zelda@example.org")})
+                  .code,
+              0);
+
+    struct Case {
+        QStringList arguments;
+        int code;
+        QString out;
+        QString err; // a part of standard error
+    };
+    const Case cases[] = {
+        {{QStringLiteral("zebracorn")},
+         0,
+         QStringLiteral("document\t") + documentId +
+             QStringLiteral("\tscan.pdf\tHello [zebracorn] world\n"),
+         {}},
+        {{QString::fromUtf8("北京"), QStringLiteral("--kind"), QStringLiteral("note")}, 0, {}, {}},
+        {{QString::fromUtf8("北京"), QStringLiteral("--kind"), QStringLiteral("document")},
+         0,
+         {},
+         QStringLiteral("no match")},
+        {{QStringLiteral("\"(zebra"), QStringLiteral("--limit"), QStringLiteral("1")}, 0, {}, {}},
+        {{QStringLiteral("example.org"), QStringLiteral("--kind"), QStringLiteral("contact")},
+         0,
+         {},
+         {}},
+        {{QStringLiteral("x"), QStringLiteral("--kind"), QStringLiteral("photo")},
+         2,
+         {},
+         QStringLiteral("--kind")},
+        {{QStringLiteral("x"), QStringLiteral("--limit"), QStringLiteral("0")},
+         2,
+         {},
+         QStringLiteral("--limit")},
+        {{}, 2, {}, QStringLiteral("give the words")},
+        {{QStringLiteral("--reindex")}, 0, {}, QStringLiteral("indexing")},
+    };
+    for (const Case& c : cases) {
+        const Result result = run(QStringList{QStringLiteral("search")} + c.arguments);
+        const std::string line = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(result.code, c.code) << line << result.err.toStdString();
+        if (!c.out.isEmpty()) {
+            EXPECT_EQ(result.out, c.out) << line;
+        }
+        EXPECT_TRUE(result.err.contains(c.err)) << line << result.err.toStdString();
+    }
+    const Result chinese = run({QStringLiteral("search"), QString::fromUtf8("北京")});
+    EXPECT_TRUE(chinese.out.startsWith(QStringLiteral("note\t"))) << chinese.out.toStdString();
+    EXPECT_TRUE(chinese.out.contains(QString::fromUtf8("[北京]"))) << chinese.out.toStdString();
+    const Result contact = run({QStringLiteral("search"), QStringLiteral("example.org")});
+    EXPECT_TRUE(contact.out.startsWith(QStringLiteral("contact\t"))) << contact.out.toStdString();
+    EXPECT_TRUE(contact.out.contains(QStringLiteral("\tZelda\t"))) << contact.out.toStdString();
+    const Result limited = run({QStringLiteral("search"), QStringLiteral("\"(zebra")});
+    EXPECT_TRUE(limited.out.startsWith(QStringLiteral("document\t"))) << limited.out.toStdString();
+}

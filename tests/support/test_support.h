@@ -49,4 +49,7 @@ QStringList Strings(const QByteArrayList& texts);
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
 
+// A one-page PDF whose only text is the given line (Helvetica, ASCII).
+QByteArray MakePdf(const QByteArray& line);
+
 } // namespace tavlo::test

@@ -1,0 +1,549 @@
+#include "search_index.h"
+
+#include "core/search_text.h"
+#include "core/sql_text.h"
+#include "core/sqlite_database.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace tavlo {
+
+namespace {
+
+// Kept apart from the items: dropping these tables loses nothing.
+// SearchItem ties an index row to its item; SearchQueue holds the items
+// changed since the last flush (Source: the table, or "File" for a
+// document whose file text is still to be read).
+constexpr const char* kSchema = R"(
+CREATE VIRTUAL TABLE IF NOT EXISTS SearchText USING fts5(
+    Title, Body, Tags, Category, FileText, tokenize='tavlo');
+CREATE TABLE IF NOT EXISTS SearchItem (
+    RowId INTEGER PRIMARY KEY, ItemKey TEXT NOT NULL UNIQUE, UniqueId TEXT, Kind TEXT NOT NULL,
+    Owner TEXT);
+CREATE INDEX IF NOT EXISTS ix_searchitem_owner ON SearchItem (Owner);
+CREATE TABLE IF NOT EXISTS SearchQueue (
+    ItemKey TEXT NOT NULL, Source TEXT NOT NULL, PRIMARY KEY (ItemKey, Source)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS SearchState (Name TEXT PRIMARY KEY, Value TEXT);
+
+CREATE TRIGGER IF NOT EXISTS search_post_insert AFTER INSERT ON Post
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Post'); END;
+CREATE TRIGGER IF NOT EXISTS search_post_update
+AFTER UPDATE OF Title, Content, Description, PostType, SubjectCategory, Owner ON Post
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Post'); END;
+CREATE TRIGGER IF NOT EXISTS search_post_delete AFTER DELETE ON Post
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Post'); END;
+
+CREATE TRIGGER IF NOT EXISTS search_document_insert AFTER INSERT ON Document
+BEGIN
+  INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Document');
+  INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'File');
+END;
+CREATE TRIGGER IF NOT EXISTS search_document_update
+AFTER UPDATE OF Title, Description, SubjectCategory, Owner, DiskFile ON Document
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Document'); END;
+CREATE TRIGGER IF NOT EXISTS search_document_file AFTER UPDATE OF DiskFile ON Document
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'File'); END;
+CREATE TRIGGER IF NOT EXISTS search_document_delete AFTER DELETE ON Document
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Document'); END;
+
+CREATE TRIGGER IF NOT EXISTS search_clip_insert AFTER INSERT ON Clip
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Clip'); END;
+CREATE TRIGGER IF NOT EXISTS search_clip_update
+AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Clip
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Clip'); END;
+CREATE TRIGGER IF NOT EXISTS search_clip_delete AFTER DELETE ON Clip
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Clip'); END;
+
+CREATE TRIGGER IF NOT EXISTS search_contact_insert AFTER INSERT ON Contact
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Contact'); END;
+CREATE TRIGGER IF NOT EXISTS search_contact_update AFTER UPDATE ON Contact
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Contact'); END;
+CREATE TRIGGER IF NOT EXISTS search_contact_delete AFTER DELETE ON Contact
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Contact'); END;
+CREATE TRIGGER IF NOT EXISTS search_contact_email_insert AFTER INSERT ON ContactEmail
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Contact, 'Contact'); END;
+CREATE TRIGGER IF NOT EXISTS search_contact_email_delete AFTER DELETE ON ContactEmail
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Contact, 'Contact'); END;
+CREATE TRIGGER IF NOT EXISTS search_contact_phone_insert AFTER INSERT ON ContactPhone
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Contact, 'Contact'); END;
+CREATE TRIGGER IF NOT EXISTS search_contact_phone_delete AFTER DELETE ON ContactPhone
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Contact, 'Contact'); END;
+
+CREATE TRIGGER IF NOT EXISTS search_post_tag_insert AFTER INSERT ON PostTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Post, 'Post'); END;
+CREATE TRIGGER IF NOT EXISTS search_post_tag_delete AFTER DELETE ON PostTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Post, 'Post'); END;
+CREATE TRIGGER IF NOT EXISTS search_doc_tag_insert AFTER INSERT ON DocTags
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Document, 'Document'); END;
+CREATE TRIGGER IF NOT EXISTS search_doc_tag_delete AFTER DELETE ON DocTags
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Document, 'Document'); END;
+CREATE TRIGGER IF NOT EXISTS search_clip_tag_insert AFTER INSERT ON ClipTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Clip, 'Clip'); END;
+CREATE TRIGGER IF NOT EXISTS search_clip_tag_delete AFTER DELETE ON ClipTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Clip, 'Clip'); END;
+
+CREATE TRIGGER IF NOT EXISTS search_tag_rename AFTER UPDATE OF Title ON Tag
+BEGIN
+  INSERT OR IGNORE INTO SearchQueue SELECT Post, 'Post' FROM PostTag WHERE Tag = NEW.ECO_ID;
+  INSERT OR IGNORE INTO SearchQueue SELECT Document, 'Document' FROM DocTags WHERE Tag = NEW.ECO_ID;
+  INSERT OR IGNORE INTO SearchQueue SELECT Clip, 'Clip' FROM ClipTag WHERE Tag = NEW.ECO_ID;
+END;
+CREATE TRIGGER IF NOT EXISTS search_category_rename AFTER UPDATE OF Title ON SubjectCategory
+BEGIN
+  INSERT OR IGNORE INTO SearchQueue SELECT ECO_ID, 'Post' FROM Post WHERE SubjectCategory = NEW.ECO_ID;
+  INSERT OR IGNORE INTO SearchQueue
+    SELECT ECO_ID, 'Document' FROM Document WHERE SubjectCategory = NEW.ECO_ID;
+  INSERT OR IGNORE INTO SearchQueue SELECT ECO_ID, 'Clip' FROM Clip WHERE SubjectCategory = NEW.ECO_ID;
+END;
+)";
+
+// What each source table gives to the index: key, kind, owner, title, body,
+// tags, category title. Contacts have no tags or category.
+QString SourceQuery(const QString& source) {
+    if (source == QLatin1String("Post")) {
+        return QStringLiteral(
+            "SELECT p.ECO_ID AS K, p.UniqueID AS U, CASE WHEN p.PostType = 'T' THEN 'activity' "
+            "ELSE 'note' END AS "
+            "Kind, p.Owner AS Owner, p.Title AS Title, coalesce(p.Description, '') || ' ' || "
+            "coalesce(p.Content, '') AS Body, (SELECT group_concat(t.Title, ' ') FROM PostTag l "
+            "JOIN Tag t ON t.ECO_ID = l.Tag WHERE l.Post = p.ECO_ID) AS Tags, c.Title AS Category "
+            "FROM Post p LEFT JOIN SubjectCategory c ON c.ECO_ID = p.SubjectCategory "
+            "WHERE p.ECO_ID IN (%1)");
+    }
+    if (source == QLatin1String("Document")) {
+        return QStringLiteral(
+            "SELECT d.ECO_ID AS K, d.UniqueID AS U, 'document' AS Kind, d.Owner AS Owner, d.Title "
+            "AS Title, "
+            "coalesce(d.Description, '') AS Body, (SELECT group_concat(t.Title, ' ') FROM "
+            "DocTags l JOIN Tag t ON t.ECO_ID = l.Tag WHERE l.Document = d.ECO_ID) AS Tags, "
+            "c.Title AS Category FROM Document d LEFT JOIN SubjectCategory c ON c.ECO_ID = "
+            "d.SubjectCategory WHERE d.ECO_ID IN (%1)");
+    }
+    if (source == QLatin1String("Clip")) {
+        return QStringLiteral(
+            "SELECT d.ECO_ID AS K, d.UniqueID AS U, 'clip' AS Kind, d.Owner AS Owner, d.Title AS "
+            "Title, "
+            "coalesce(d.Description, '') AS Body, (SELECT group_concat(t.Title, ' ') FROM "
+            "ClipTag l JOIN Tag t ON t.ECO_ID = l.Tag WHERE l.Clip = d.ECO_ID) AS Tags, "
+            "c.Title AS Category FROM Clip d LEFT JOIN SubjectCategory c ON c.ECO_ID = "
+            "d.SubjectCategory WHERE d.ECO_ID IN (%1)");
+    }
+    if (source == QLatin1String("Contact")) {
+        return QStringLiteral(
+            "SELECT c.ECO_ID AS K, c.UNIQUEID AS U, 'contact' AS Kind, c.OWNER AS Owner, "
+            "trim(coalesce(c.FIRSTNAME, '') || ' ' || coalesce(c.LASTNAME, '')) AS Title, "
+            "coalesce(c.NICKNAME, '') || ' ' || coalesce(c.ORGNAME, '') || ' ' || "
+            "coalesce(c.JOBTITLE, '') || ' ' || coalesce(c.URL, '') || ' ' || coalesce(c.NOTE, '') "
+            "|| ' ' || coalesce((SELECT group_concat(Address, ' ') FROM ContactEmail WHERE Contact "
+            "= c.ECO_ID), '') || ' ' || coalesce((SELECT group_concat(PhoneNumber, ' ') FROM "
+            "ContactPhone WHERE Contact = c.ECO_ID), '') AS Body, '' AS Tags, '' AS Category FROM "
+            "Contact c WHERE c.ECO_ID IN (%1)");
+    }
+    return {};
+}
+
+// Small enough that a search waits little behind one step of a rebuild.
+constexpr int kBatch = 200;
+
+QString QuotedList(const std::vector<QString>& keys) {
+    QStringList quoted;
+    quoted.reserve(static_cast<qsizetype>(keys.size()));
+    for (const QString& key : keys) {
+        quoted.append(SqlQuote(key));
+    }
+    return quoted.join(QLatin1Char(','));
+}
+
+bool Cancelled(const std::atomic_bool* cancel) {
+    return cancel != nullptr && cancel->load();
+}
+
+} // namespace
+
+QString SearchKindName(TSearchKind kind) {
+    switch (kind) {
+    case TSearchKind::Note:
+        return QStringLiteral("note");
+    case TSearchKind::Activity:
+        return QStringLiteral("activity");
+    case TSearchKind::Document:
+        return QStringLiteral("document");
+    case TSearchKind::Clip:
+        return QStringLiteral("clip");
+    case TSearchKind::Contact:
+        return QStringLiteral("contact");
+    }
+    return {};
+}
+
+std::optional<TSearchKind> SearchKindFromName(const QString& name) {
+    for (TSearchKind kind : {TSearchKind::Note, TSearchKind::Activity, TSearchKind::Document,
+                             TSearchKind::Clip, TSearchKind::Contact}) {
+        if (name.compare(SearchKindName(kind), Qt::CaseInsensitive) == 0) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+QString TSearchHit::MarkedSnippet(const QString& open, const QString& close) const {
+    QString out;
+    int at = 0;
+    for (const auto& [start, length] : marks) {
+        out += snippet.mid(at, start - at) + open + snippet.mid(start, length) + close;
+        at = start + length;
+    }
+    return out + snippet.mid(at);
+}
+
+TSearchIndex::TSearchIndex(TSQLiteDatabase& db)
+    : db_(db) {}
+
+TSearchIndex::~TSearchIndex() {
+    if (attached_) {
+        db_.BeforeCommit = nullptr;
+    }
+}
+
+void TSearchIndex::SetDocumentFiles(TDocumentPathOf pathOf, TFileTextReader reader) {
+    pathOf_ = std::move(pathOf);
+    reader_ = std::move(reader);
+}
+
+bool TSearchIndex::Attach() {
+    std::lock_guard lock(db_.Mutex());
+    const auto fts = db_.GetTable("SELECT sqlite_compileoption_used('ENABLE_FTS5') AS F");
+    if (fts->ValueAsInteger(0) == 0) {
+        return false;
+    }
+    {
+        TTransactionGuard transaction(db_);
+        db_.ExecScript(kSchema);
+        transaction.Commit();
+    }
+    attached_ = true;
+    db_.BeforeCommit = [this]() { FlushBeforeCommit(); };
+    return true;
+}
+
+bool TSearchIndex::IsComplete() {
+    if (!attached_) {
+        return false;
+    }
+    const auto table = db_.GetTable("SELECT Value FROM SearchState WHERE Name = 'Complete'");
+    return table->RowCount() > 0 && table->ValueAsText(0) == QLatin1String("1");
+}
+
+void TSearchIndex::Flush() {
+    FlushQueue(false);
+}
+
+void TSearchIndex::FlushBeforeCommit() {
+    FlushQueue(true);
+}
+
+void TSearchIndex::FlushQueue(bool beforeCommit) {
+    if (!attached_) {
+        return;
+    }
+    std::lock_guard lock(db_.Mutex());
+    const auto queued =
+        db_.GetTable("SELECT ItemKey, Source FROM SearchQueue WHERE Source <> 'File'");
+    if (queued->RowCount() == 0) {
+        return;
+    }
+    std::vector<QPair<QString, QString>> items;
+    items.reserve(static_cast<size_t>(queued->RowCount()));
+    for (int r = 0; r < queued->RowCount(); ++r) {
+        queued->MoveTo(r);
+        items.emplace_back(queued->ValueAsText(0), queued->ValueAsText(1));
+    }
+    if (beforeCommit) {
+        // An index that cannot be written never costs the save: its rows are
+        // taken back, the queue keeps the items, and the next search or
+        // rebuild meets the error and reports it.
+        db_.ExecSQL("SAVEPOINT search_flush");
+        try {
+            IndexQueued(items);
+            db_.ExecSQL("DELETE FROM SearchQueue WHERE Source <> 'File'");
+        } catch (const ESQLiteException&) {
+            db_.ExecSQL("ROLLBACK TO search_flush");
+        }
+        db_.ExecSQL("RELEASE search_flush");
+        return;
+    }
+    // Inside the caller's transaction when there is one.
+    TTransactionGuard transaction(db_);
+    IndexQueued(items);
+    db_.ExecSQL("DELETE FROM SearchQueue WHERE Source <> 'File'");
+    if (transaction.OwnsTransaction()) {
+        // Our own commit calls the hook again: the queue is empty by now.
+        transaction.Commit();
+    }
+}
+
+void TSearchIndex::IndexQueued(const std::vector<QPair<QString, QString>>& items) {
+    for (const char* source : {"Post", "Document", "Clip", "Contact"}) {
+        std::vector<QString> keys;
+        for (const auto& [key, from] : items) {
+            if (from == QLatin1String(source)) {
+                keys.push_back(key);
+            }
+        }
+        for (size_t at = 0; at < keys.size(); at += kBatch) {
+            const std::vector<QString> batch(
+                keys.begin() + static_cast<std::ptrdiff_t>(at),
+                keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), at + kBatch)));
+            const auto rows =
+                db_.GetTable(SourceQuery(QLatin1String(source)).arg(QuotedList(batch)).toUtf8());
+            TRowReader c(*rows);
+            const int key = c("K"), uid = c("U"), kind = c("Kind"), owner = c("Owner"),
+                      title = c("Title"), body = c("Body"), tags = c("Tags"),
+                      category = c("Category");
+            QSet<QString> found;
+            for (int r = 0; r < rows->RowCount(); ++r) {
+                rows->MoveTo(r);
+                const QString itemKey = c.Text(key);
+                found.insert(itemKey);
+                const QString kindName = c.Text(kind);
+                WriteRow(itemKey, c.Text(uid),
+                         SearchKindFromName(kindName).value_or(TSearchKind::Note), c.Text(owner),
+                         c.Text(title), HtmlToPlainText(c.Text(body)), c.Text(tags),
+                         c.Text(category));
+            }
+            for (const QString& itemKey : batch) {
+                if (!found.contains(itemKey)) {
+                    RemoveRow(itemKey);
+                }
+            }
+        }
+    }
+}
+
+void TSearchIndex::WriteRow(const QString& key, const QString& uniqueId, TSearchKind kind,
+                            const QString& owner, const QString& title, const QString& body,
+                            const QString& tags, const QString& category) {
+    const auto id = db_.GetTable(
+        QStringLiteral("INSERT INTO SearchItem (ItemKey, UniqueId, Kind, Owner) VALUES (%1, %2, "
+                       "%3, %4) ON CONFLICT (ItemKey) DO UPDATE SET UniqueId = excluded.UniqueId, "
+                       "Kind = excluded.Kind, Owner = excluded.Owner RETURNING RowId")
+            .arg(SqlQuote(key), SqlQuote(uniqueId), SqlQuote(SearchKindName(kind)), SqlQuote(owner))
+            .toUtf8());
+    const QString rowId = id->ValueAsText(0);
+    // An update keeps the file text a document already has.
+    db_.ExecSQL(QStringLiteral("UPDATE SearchText SET Title = %1, Body = %2, Tags = %3, "
+                               "Category = %4 WHERE rowid = %5")
+                    .arg(SqlQuote(title), SqlQuote(body), SqlQuote(tags), SqlQuote(category),
+                         SqlQuote(rowId))
+                    .toUtf8());
+    if (db_.RowsChanged() == 0) {
+        db_.ExecSQL(QStringLiteral("INSERT INTO SearchText (rowid, Title, Body, Tags, Category, "
+                                   "FileText) VALUES (%1, %2, %3, %4, %5, '')")
+                        .arg(SqlQuote(rowId), SqlQuote(title), SqlQuote(body), SqlQuote(tags),
+                             SqlQuote(category))
+                        .toUtf8());
+    }
+}
+
+void TSearchIndex::RemoveRow(const QString& key) {
+    const QString quoted = SqlQuote(key);
+    db_.ExecSQL(QStringLiteral("DELETE FROM SearchText WHERE rowid IN (SELECT RowId FROM "
+                               "SearchItem WHERE ItemKey = %1)")
+                    .arg(quoted)
+                    .toUtf8());
+    db_.ExecSQL(QStringLiteral("DELETE FROM SearchItem WHERE ItemKey = %1").arg(quoted).toUtf8());
+}
+
+bool TSearchIndex::Rebuild(const TSearchProgress& progress, const std::atomic_bool* cancel) {
+    if (!attached_ && !Attach()) {
+        return false;
+    }
+    std::vector<QPair<QString, QString>> items;
+    {
+        TTransactionGuard transaction(db_);
+        // Dropping the table is much faster than deleting its rows one by one.
+        db_.ExecSQL("INSERT OR REPLACE INTO SearchState VALUES ('Complete', '0')");
+        db_.ExecSQL("DROP TABLE IF EXISTS SearchText");
+        db_.ExecSQL("DELETE FROM SearchItem");
+        db_.ExecSQL("DELETE FROM SearchQueue");
+        db_.ExecScript(kSchema);
+        db_.ExecSQL("INSERT INTO SearchQueue SELECT ECO_ID, 'File' FROM Document");
+        const auto all = db_.GetTable(
+            "SELECT ECO_ID, 'Post' FROM Post UNION ALL SELECT ECO_ID, 'Document' FROM Document "
+            "UNION ALL SELECT ECO_ID, 'Clip' FROM Clip UNION ALL SELECT ECO_ID, 'Contact' FROM "
+            "Contact");
+        items.reserve(static_cast<size_t>(all->RowCount()));
+        for (int r = 0; r < all->RowCount(); ++r) {
+            all->MoveTo(r);
+            items.emplace_back(all->ValueAsText(0), all->ValueAsText(1));
+        }
+        transaction.Commit();
+    }
+    const int files = PendingFileCount();
+    const int total = static_cast<int>(items.size()) + files;
+    for (size_t at = 0; at < items.size(); at += kBatch) {
+        if (Cancelled(cancel)) {
+            return false;
+        }
+        const std::vector<QPair<QString, QString>> batch(
+            items.begin() + static_cast<std::ptrdiff_t>(at),
+            items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), at + kBatch)));
+        TTransactionGuard transaction(db_);
+        IndexQueued(batch);
+        transaction.Commit();
+        if (progress) {
+            progress(static_cast<int>(at + batch.size()), total);
+        }
+    }
+    if (Cancelled(cancel)) {
+        return false;
+    }
+    {
+        TTransactionGuard transaction(db_);
+        db_.ExecSQL("INSERT OR REPLACE INTO SearchState VALUES ('Complete', '1')");
+        transaction.Commit();
+    }
+    const int done = static_cast<int>(items.size());
+    return ReadPendingFiles(
+        [&](int filesDone, int) {
+            if (progress) {
+                progress(done + filesDone, total);
+            }
+        },
+        cancel);
+}
+
+int TSearchIndex::PendingFileCount() {
+    if (!attached_) {
+        return 0;
+    }
+    const auto table = db_.GetTable("SELECT count(*) FROM SearchQueue WHERE Source = 'File'");
+    return static_cast<int>(table->ValueAsInteger(0));
+}
+
+bool TSearchIndex::ReadPendingFiles(const TSearchProgress& progress,
+                                    const std::atomic_bool* cancel) {
+    if (!attached_) {
+        return true;
+    }
+    const int total = PendingFileCount();
+    int done = 0;
+    for (;;) {
+        if (Cancelled(cancel)) {
+            return false;
+        }
+        const auto next =
+            db_.GetTable("SELECT ItemKey FROM SearchQueue WHERE Source = 'File' LIMIT 1");
+        if (next->RowCount() == 0) {
+            return true;
+        }
+        const QString key = next->ValueAsText(0);
+        // Read outside any transaction: a slow file holds nobody up.
+        QString text;
+        if (pathOf_ && reader_) {
+            const QString path = pathOf_(key);
+            if (!path.isEmpty()) {
+                text = reader_(path);
+            }
+        }
+        TTransactionGuard transaction(db_);
+        Flush();
+        db_.ExecSQL(QStringLiteral("UPDATE SearchText SET FileText = %1 WHERE rowid IN (SELECT "
+                                   "RowId FROM SearchItem WHERE ItemKey = %2)")
+                        .arg(SqlQuote(text), SqlQuote(key))
+                        .toUtf8());
+        db_.ExecSQL(QStringLiteral("DELETE FROM SearchQueue WHERE ItemKey = %1 AND Source = 'File'")
+                        .arg(SqlQuote(key))
+                        .toUtf8());
+        transaction.Commit();
+        ++done;
+        if (progress) {
+            progress(done, std::max(total, done));
+        }
+    }
+}
+
+QString TSearchIndex::MatchExpression(const QString& text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QStringList terms;
+    for (const QString& word : text.split(space, Qt::SkipEmptyParts)) {
+        bool hasToken = false;
+        ForEachSearchToken(word, TokenUse::Query,
+                           [&hasToken](const TSearchToken&) { hasToken = true; });
+        if (!hasToken) {
+            continue; // punctuation alone: nothing to look for
+        }
+        QString quoted = word;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        terms.append(QLatin1Char('"') + quoted + QLatin1String("\"*"));
+    }
+    return terms.join(QLatin1Char(' '));
+}
+
+std::vector<TSearchHit> TSearchIndex::Search(const TSearchCriteria& criteria) {
+    std::vector<TSearchHit> hits;
+    const QString match = MatchExpression(criteria.text);
+    if (!attached_ || match.isEmpty() || criteria.limit <= 0) {
+        return hits;
+    }
+    Flush();
+    TSqlCriteria where;
+    where.Add(QLatin1String("SearchText MATCH ") + SqlQuote(match));
+    where.Equals(QStringLiteral("i.Owner"), criteria.ownerId);
+    if (!criteria.kinds.empty()) {
+        QStringList kinds;
+        for (TSearchKind kind : criteria.kinds) {
+            kinds.append(SqlQuote(SearchKindName(kind)));
+        }
+        where.Add(QLatin1String("i.Kind IN (") + kinds.join(QLatin1Char(',')) + QLatin1Char(')'));
+    }
+    // Titles weigh most, then tags, the category, the text and the file's text.
+    const QString sql =
+        QStringLiteral(
+            "SELECT i.Kind, i.ItemKey, i.UniqueId, s.Title, %3, -bm25(SearchText, 10.0, 1.0, "
+            "4.0, 2.0, 1.0) AS Rank FROM SearchText s CROSS JOIN SearchItem i ON i.RowId = "
+            "s.rowid WHERE%1 ORDER BY bm25(SearchText, 10.0, 1.0, 4.0, 2.0, 1.0) LIMIT %2")
+            // All at once: a "%2" in the typed text stays as typed.
+            .arg(where.Text(), QString::number(criteria.limit),
+                 criteria.snippets
+                     ? QStringLiteral("snippet(SearchText, -1, char(2), char(3), '…', 16)")
+                     : QStringLiteral("''"));
+    const auto rows = db_.GetTable(sql.toUtf8());
+    for (int r = 0; r < rows->RowCount(); ++r) {
+        rows->MoveTo(r);
+        TSearchHit hit;
+        hit.kind = SearchKindFromName(rows->ValueAsText(0)).value_or(TSearchKind::Note);
+        hit.key = rows->ValueAsText(1);
+        hit.uniqueId = rows->ValueAsText(2);
+        hit.title = rows->ValueAsText(3);
+        hit.rank = rows->ValueAsFloat(5);
+        const QString marked = rows->ValueAsText(4);
+        int start = -1;
+        for (const QChar c : marked) {
+            if (c == QChar(2)) {
+                start = static_cast<int>(hit.snippet.size());
+            } else if (c == QChar(3)) {
+                if (start >= 0) {
+                    hit.marks.append({start, static_cast<int>(hit.snippet.size()) - start});
+                }
+                start = -1;
+            } else {
+                hit.snippet.append(c == QLatin1Char('\n') ? QChar(QLatin1Char(' ')) : c);
+            }
+        }
+        // The text's own line breaks and the gaps between its parts are not shown.
+        int leading = 0;
+        while (leading < hit.snippet.size() && hit.snippet[leading].isSpace()) {
+            ++leading;
+        }
+        hit.snippet = hit.snippet.mid(leading).trimmed();
+        for (auto& mark : hit.marks) {
+            mark.first -= leading;
+        }
+        hits.push_back(std::move(hit));
+    }
+    return hits;
+}
+
+} // namespace tavlo
