@@ -31,7 +31,7 @@ constexpr int kColumnWidth = 200;
 // ---------------------------------------------------------------- model
 
 TContactListModel::TContactListModel(QObject* parent)
-    : QAbstractTableModel(parent) {}
+    : TSortedRowsModel(parent) {}
 
 void TContactListModel::SetRows(std::vector<RContactNode> rows) {
     beginResetModel();
@@ -206,23 +206,7 @@ void TContactListModel::sort(int column, Qt::SortOrder order) {
         std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return less(b, a); });
     }
 
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<RContactNode> rows;
-    rows.reserve(rows_.size());
-    std::vector<int> newPosition(rows_.size());
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        rows.push_back(std::move(rows_[sorted[i]]));
-        newPosition[sorted[i]] = static_cast<int>(i);
-    }
-    rows_ = std::move(rows);
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& index : before) {
-        after << this->index(newPosition[index.row()], index.column());
-    }
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    ApplyOrder(sorted, rows_);
 }
 
 // ---------------------------------------------------------------- view

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "addressbook/adb_manager.h"
+#include "ui/widgets/sorted_rows_model.h"
 #include "ui/widgets/typed_prefix.h"
 
-#include <QAbstractTableModel>
 #include <QTreeView>
 
 #include <vector>
@@ -16,7 +16,7 @@ namespace tavlo::ui {
 
 // The rows of the contact list: the records of the last query, nothing
 // loaded per row, so that tens of thousands of contacts list at once.
-class TContactListModel : public QAbstractTableModel {
+class TContactListModel : public TSortedRowsModel {
     Q_OBJECT
 public:
     enum TColumn {

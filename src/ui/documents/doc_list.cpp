@@ -21,7 +21,7 @@ namespace tavlo::ui {
 // ---------------------------------------------------------------- model
 
 TDocListModel::TDocListModel(TavloApplication& app, QObject* parent)
-    : QAbstractTableModel(parent)
+    : TSortedRowsModel(parent)
     , app_(app) {}
 
 void TDocListModel::SetRows(std::vector<MicroContentNode> rows) {
@@ -195,27 +195,7 @@ void TDocListModel::sort(int column, Qt::SortOrder order) {
                          [&](int a, int b) { return less(rows_[b], rows_[a]); });
     }
 
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<MicroContentNode> rows;
-    std::vector<bool> read;
-    rows.reserve(rows_.size());
-    read.reserve(rows_.size());
-    std::vector<int> newPosition(rows_.size());
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        rows.push_back(std::move(rows_[sorted[i]]));
-        read.push_back(tagsRead_[sorted[i]]);
-        newPosition[sorted[i]] = static_cast<int>(i);
-    }
-    rows_ = std::move(rows);
-    tagsRead_ = std::move(read);
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& index : before) {
-        after << this->index(newPosition[index.row()], index.column());
-    }
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    ApplyOrder(sorted, rows_, tagsRead_);
 }
 
 // ---------------------------------------------------------------- tree

@@ -2,8 +2,8 @@
 
 #include "managers/content_node.h"
 #include "managers/micro_manager.h"
+#include "ui/widgets/sorted_rows_model.h"
 
-#include <QAbstractTableModel>
 #include <QFrame>
 #include <QTreeView>
 
@@ -17,7 +17,7 @@ namespace tavlo::ui {
 
 // The rows of the document list: the node records of the last query; a
 // document's tag text is read when its cell is first shown.
-class TDocListModel : public QAbstractTableModel {
+class TDocListModel : public TSortedRowsModel {
     Q_OBJECT
 public:
     enum TColumn {

@@ -25,7 +25,7 @@ namespace tavlo::ui {
 // ---------------------------------------------------------------- model
 
 TItemListModel::TItemListModel(TavloApplication& app, QObject* parent)
-    : QAbstractTableModel(parent)
+    : TSortedRowsModel(parent)
     , app_(app) {}
 
 void TItemListModel::SetColumnSet(TColumnSet set) {
@@ -220,27 +220,7 @@ void TItemListModel::sort(int column, Qt::SortOrder order) {
         std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return less(b, a); });
     }
 
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<MicroContentNode> rows;
-    std::vector<bool> read;
-    rows.reserve(rows_.size());
-    read.reserve(rows_.size());
-    std::vector<int> newPosition(rows_.size());
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        rows.push_back(std::move(rows_[sorted[i]]));
-        read.push_back(tagsRead_[sorted[i]]);
-        newPosition[sorted[i]] = static_cast<int>(i);
-    }
-    rows_ = std::move(rows);
-    tagsRead_ = std::move(read);
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& index : before) {
-        after << this->index(newPosition[index.row()], index.column());
-    }
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    ApplyOrder(sorted, rows_, tagsRead_);
 }
 
 // ---------------------------------------------------------------- tree

@@ -2,8 +2,8 @@
 
 #include "managers/content_node.h"
 #include "managers/micro_manager.h"
+#include "ui/widgets/sorted_rows_model.h"
 
-#include <QAbstractTableModel>
 #include <QFrame>
 #include <QTreeView>
 
@@ -20,7 +20,7 @@ namespace tavlo::ui {
 
 // The rows of an item list: the node records of the last query, nothing
 // loaded per row except an item's tag text, read when its cell is first shown.
-class TItemListModel : public QAbstractTableModel {
+class TItemListModel : public TSortedRowsModel {
     Q_OBJECT
 public:
     // Which columns a list shows; the numbers are those the lists are known by.
