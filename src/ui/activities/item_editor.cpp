@@ -9,6 +9,7 @@
 #include "model/content_items.h"
 #include "services/tavlo_application.h"
 #include "ui/activities/tag_complete.h"
+#include "ui/activities/work_item_tree.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/run_command.h"
@@ -27,6 +28,8 @@
 
 namespace tavlo::ui {
 
+using work_item_look::LocaleDateTime;
+
 namespace {
 
 QFrame* MakePanel(QWidget* parent, const char* name) {
@@ -42,10 +45,6 @@ QLineEdit* ReadOnlyField(QWidget* parent, const char* name) {
     field->setObjectName(QLatin1String(name));
     field->setReadOnly(true);
     return field;
-}
-
-QString LocaleDateTime(const QDateTime& value) {
-    return value.isValid() ? QLocale().toString(value, QLocale::ShortFormat) : QString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "managers/work_items.h"
 #include "services/tavlo_application.h"
 #include "ui/activities/item_editor.h"
+#include "ui/activities/work_item_tree.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/run_command.h"
 
@@ -224,7 +225,6 @@ void TframeToDoListMaint::Reload() {
         }
         model_->appendRow(row);
     }
-    const QLocale locale;
     for (const TTaskEntry& task : tasks) {
         const bool completed = task.group == TDueGroup::Completed;
         const bool high =
@@ -243,9 +243,7 @@ void TframeToDoListMaint::Reload() {
             }
             return item;
         };
-        auto when = [&](const QDateTime& value) {
-            return value.isValid() ? locale.toString(value, QLocale::ShortFormat) : QString();
-        };
+        const auto when = work_item_look::LocaleDateTime;
         QStandardItem* title = cell(task.title, task.title);
         title->setCheckable(!completed);
         title->setCheckState(completed ? Qt::Checked : Qt::Unchecked);

@@ -20,10 +20,6 @@ namespace tavlo::ui {
 
 namespace {
 
-QString LocaleDateTime(const QDateTime& value) {
-    return value.isValid() ? QLocale().toString(value, QLocale::ShortFormat) : QString();
-}
-
 QStringList EcoIdsOf(const TWorkItems* items, const std::vector<int>& positions) {
     QStringList ids;
     for (int position : positions) {
@@ -107,6 +103,10 @@ QIcon KindIcon(int kind) {
     painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString(look.letter));
     painter.end();
     return made.insert(kind, QIcon(pixmap)).value();
+}
+
+QString LocaleDateTime(const QDateTime& value) {
+    return value.isValid() ? QLocale().toString(value, QLocale::ShortFormat) : QString();
 }
 
 QVariant Foreground(const MicroContentNode& node) {
@@ -314,7 +314,7 @@ QString TWorkItemListModel::TextOf(int position, int column) const {
     case colType:
         return NodeKindText(node.Kind);
     case colModified:
-        return LocaleDateTime(node.Modified);
+        return work_item_look::LocaleDateTime(node.Modified);
     case colTags:
         return TagsOf(position);
     case colPriority:
@@ -322,7 +322,7 @@ QString TWorkItemListModel::TextOf(int position, int column) const {
     case colStatus:
         return TaskStatusText(node.Status);
     case colCreated:
-        return LocaleDateTime(node.Created);
+        return work_item_look::LocaleDateTime(node.Created);
     default:
         return {};
     }

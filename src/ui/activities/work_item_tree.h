@@ -24,6 +24,8 @@ namespace work_item_look {
 QIcon KindIcon(int kind);
 QVariant Foreground(const MicroContentNode& node);
 QVariant Font(const MicroContentNode& node);
+// A stored time as the locale writes it; "" for none.
+QString LocaleDateTime(const QDateTime& value);
 } // namespace work_item_look
 
 // The plan tree: the top-level records with their activity and subject
