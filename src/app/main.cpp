@@ -2,20 +2,16 @@
 #include "core/process_setup.h"
 #include "core/single_instance.h"
 #include "services/tavlo_application.h"
-#include "ui/activities/todo_list.h"
-#include "ui/activities/work_item_list.h"
-#include "ui/contacts/address_book_frame.h"
-#include "ui/documents/doc_list_main.h"
 #include "ui/main/desktop_main.h"
+#include "ui/main/desktop_start.h"
 #include "ui/main/shell_windows.h"
 #include "ui/tools/error_report.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
 #include "ui/users/user_maintenance.h"
 #include "ui/widgets/base_form.h"
+#include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
-#include "ui/writer/writer_main.h"
-#include "users/user_manager.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -28,6 +24,7 @@ int main(int argc, char* argv[]) {
     // What reaches the event loop is shown in the error report, and the run goes on.
     // The HTML editor's browser shares its graphics context with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    tavlo::ui::PrepareWebEngineProcesses();
     tavlo::ui::TErrorReportingApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
@@ -89,40 +86,12 @@ int main(int argc, char* argv[]) {
         app.Shutdown();
         return 0;
     }
-    if (app.HasConnection()) {
-        app.UserManager()->EnsureAllActivitiesRoots();
-    }
-
     // Hidden to the tray is still running: only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    using tavlo::ui::TfrmDesktopMain;
-    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdActivities,
-                                    [](tavlo::TavloApplication& services, QWidget* owner) {
-                                        return new tavlo::ui::TframeWorkItemList(services, owner);
-                                    });
-    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdTasks,
-                                    [](tavlo::TavloApplication& services, QWidget* owner) {
-                                        return new tavlo::ui::TframeToDoListMaint(services, owner);
-                                    });
-    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
-                                    [](tavlo::TavloApplication& services, QWidget* owner) {
-                                        return new tavlo::ui::TframeWriterMain(services, owner);
-                                    });
-    TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdDocs,
-                                    [](tavlo::TavloApplication& services, QWidget* owner) {
-                                        return new tavlo::ui::TframDocListMain(services, owner);
-                                    });
-    TfrmDesktopMain::RegisterModule(
-        TfrmDesktopMain::mdContacts, [](tavlo::TavloApplication& services, QWidget* owner) {
-            auto* frame = new tavlo::ui::TframAddressBook(services, owner);
-            frame->SetMode(0);
-            return frame;
-        });
-    tavlo::ui::TfrmDesktopMain window(app);
-    mainWindow = &window;
-    tavlo::ui::ConnectShellWindows(window, app);
-    QObject::connect(&window, &tavlo::ui::TfrmDesktopMain::ExitRequested, qApp,
+    tavlo::ui::RegisterDesktopModules();
+    const std::unique_ptr<tavlo::ui::TfrmDesktopMain> window = tavlo::ui::OpenDesktop(app);
+    mainWindow = window.get();
+    QObject::connect(window.get(), &tavlo::ui::TfrmDesktopMain::ExitRequested, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
-    window.show();
     return QApplication::exec();
 }

@@ -29,6 +29,10 @@ const std::vector<Command>& Commands() {
          UserDelete},
         {"note add", "Add a note (--title [--content HTML] [--tags TEXT] [--category TITLE])",
          NoteAdd},
+        {"note import",
+         "Import HTML pages (exported notes among them) or text files as notes (FILE... "
+         "[--tags TEXT] [--category TITLE]); exit 1 when a file failed",
+         NoteImport},
         {"activity add",
          "Add an activity (--title [--parent TITLE] [--start/--end \"yyyy-MM-dd HH:mm\"] "
          "[--priority H|M|L] [--status N|I|C|O])",

@@ -5,8 +5,11 @@
 #include "managers/file_store.h"
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
+#include "managers/note_export.h"
 #include "managers/tag_manager.h"
+#include "model/tavlo_object.h"
 
+#include <QFile>
 #include <QSet>
 
 namespace tavlo::cli {
@@ -42,6 +45,80 @@ int NoteAdd(Context& context) {
     session.app->ItemStore()->StoreNewPost(note, parser.value(QStringLiteral("tags")), note.Owner);
     context.out << note.UniqueID << '\n';
     return kDone;
+}
+
+int NoteImport(Context& context) {
+    // Larger than any note a person writes: such a file is not a note.
+    constexpr qint64 kMaxNoteBytes = 16 * 1024 * 1024;
+    // Notes stored together; a stopped run keeps whole notes only.
+    constexpr int kNotesPerTransaction = 200;
+    QCommandLineParser parser;
+    SessionRequest request{.positional = true};
+    request.options = [](QCommandLineParser& options) {
+        options.addPositionalArgument(QStringLiteral("files"),
+                                      QStringLiteral("HTML pages or text files."),
+                                      QStringLiteral("FILE..."));
+        AddOption(options, "tags", "Tag text.", "TEXT");
+        AddOption(options, "category", "Category title.", "TITLE");
+    };
+    request.check = [&context](const QCommandLineParser& options) {
+        if (options.positionalArguments().isEmpty()) {
+            context.err << "tavlo-cli note import: give the files to import" << Qt::endl;
+            return kUsage;
+        }
+        return kDone;
+    };
+    const Session session = OpenSession(context, parser, request);
+    if (!session) {
+        return session.failure;
+    }
+    const QString owner = session.member->ECO_ID;
+    QString categoryId;
+    if (parser.isSet(QStringLiteral("category"))) {
+        auto category =
+            CategoryByTitle(context, *session.app, owner, parser.value(QStringLiteral("category")));
+        if (!category) {
+            return kFailed;
+        }
+        categoryId = category->ECO_ID;
+    }
+    const QString tags = parser.value(QStringLiteral("tags"));
+    const QStringList files = parser.positionalArguments();
+    int stored = 0;
+    int failed = 0;
+    for (qsizetype first = 0; first < files.size(); first += kNotesPerTransaction) {
+        TTransactionGuard transaction(session.app->Factory()->Database());
+        const qsizetype last = std::min(files.size(), first + kNotesPerTransaction);
+        for (qsizetype i = first; i < last; ++i) {
+            QFile file(files[i]);
+            if (!file.open(QIODevice::ReadOnly)) {
+                context.err << files[i] << ": " << file.errorString() << Qt::endl;
+                ++failed;
+                continue;
+            }
+            if (file.size() > kMaxNoteBytes) {
+                context.err << files[i] << ": larger than 16 MB, not a note" << Qt::endl;
+                ++failed;
+                continue;
+            }
+            const TNoteExport page = ReadNotePage(file.readAll(), files[i]);
+            TPost note;
+            note.Title = page.Title;
+            note.Content = page.Content;
+            note.Owner = owner;
+            note.PostType = QStringLiteral("P");
+            note.SubjectCategory = categoryId;
+            session.app->ItemStore()->StoreNewPost(note, tags, owner);
+            ++stored;
+        }
+        transaction.Commit();
+    }
+    context.out << stored << " notes imported";
+    if (failed > 0) {
+        context.out << ", " << failed << " files failed";
+    }
+    context.out << Qt::endl;
+    return failed > 0 ? kFailed : kDone;
 }
 
 int ActivityAdd(Context& context) {

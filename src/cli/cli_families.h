@@ -17,6 +17,7 @@ int UserDelete(Context& context);
 
 // cli_content.cpp: a member's notes, activities, tags and categories
 int NoteAdd(Context& context);
+int NoteImport(Context& context);
 int ActivityAdd(Context& context);
 int DocumentImport(Context& context);
 int List(Context& context);

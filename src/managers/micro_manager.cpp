@@ -4,12 +4,17 @@
 #include "addressbook/address_book.h"
 #include "core/debug_log.h"
 #include "core/sql_text.h"
+#include "core/sqlite_database.h"
+#include "core/stored_date_time.h"
 #include "managers/category_manager.h"
 #include "managers/display_texts.h"
 #include "managers/sequence_numbers.h"
 #include "model/content_items.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <tuple>
 
 namespace tavlo {
 
@@ -589,11 +594,32 @@ void TMicroManager::EnsureActivitiesRoot(const QString& memberId) {
     if (memberId.isEmpty()) {
         return;
     }
-    TTransactionGuard transaction(factory_->Database());
-    auto topLevel = LoadPosts(
-        QLatin1String(" (ltrim(parentpost) = '') and (posttype = 'T' or posttype = 'P' or "
-                      "posttype = 'C' or trim(posttype) = '') and (post.OWNER = ") +
-        SqlQuote(memberId) + QLatin1Char(')'));
+    TSQLiteDatabase& db = factory_->Database();
+    TTransactionGuard transaction(db);
+    // The few columns the adoption needs: at the first start after many
+    // notes came in from elsewhere, whole posts would cost seconds.
+    struct TTopLevel {
+        QString id;
+        qint64 seqNo;
+        QDateTime created;
+        bool root;
+    };
+    std::vector<TTopLevel> topLevel;
+    {
+        const auto rows = db.GetTable(
+            (QLatin1String("select eco_id, tavloseqno, created, isroot from post where "
+                           "(ltrim(parentpost) = '') and (posttype = 'T' or posttype = 'P' or "
+                           "posttype = 'C' or trim(posttype) = '') and (post.OWNER = ") +
+             SqlQuote(memberId) + QLatin1Char(')'))
+                .toUtf8());
+        topLevel.reserve(static_cast<size_t>(rows->RowCount()));
+        for (int r = 0; r < rows->RowCount(); ++r) {
+            rows->MoveTo(r);
+            topLevel.push_back({rows->ValueAsText(0), SeqNoValue(rows->ValueAsText(1)),
+                                ParseStoredDateTime(rows->ValueAsText(2)),
+                                rows->ValueAsText(3) == QLatin1String("1")});
+        }
+    }
     TContentFindCriteria rootOfMember;
     rootOfMember.ownerId = memberId;
     rootOfMember.rootOnly = true;
@@ -612,20 +638,42 @@ void TMicroManager::EnsureActivitiesRoot(const QString& memberId) {
     }
     root->Modified = QDateTime::currentDateTime();
     root->Save();
-    if (topLevel) {
-        // Adopted items follow the root's children, in their old order, so
-        // that no two siblings share a number.
-        SortBySeqNo(*topLevel);
-        qint64 next = NextFreeSeqNo(factory_->Database(), root->ECO_ID, memberId);
-        for (auto& post : *topLevel) {
-            if (post->ECO_ID == root->ECO_ID || post->isroot == QLatin1String("1")) {
-                continue;
-            }
-            post->ParentPost = root->ECO_ID;
-            post->TavloSeqNo = QString::number(next++);
-            post->Save();
+    // Adopted items follow the root's children, in their old order, so that
+    // no two siblings share a number.
+    std::stable_sort(topLevel.begin(), topLevel.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.seqNo, a.created, a.id) < std::tie(b.seqNo, b.created, b.id);
+    });
+    // Numbered in statements of a few hundred posts each.
+    constexpr int kPostsPerStatement = 500;
+    qint64 next = NextFreeSeqNo(db, root->ECO_ID, memberId);
+    QString numbers;
+    int pending = 0;
+    const auto flush = [&] {
+        if (pending == 0) {
+            return;
+        }
+        db.ExecSQL((QLatin1String("with adopted(id, seqno) as (values ") + numbers +
+                    QLatin1String(") update post set parentpost = ") + SqlQuote(root->ECO_ID) +
+                    QLatin1String(", tavloseqno = (select seqno from adopted where id = "
+                                  "post.eco_id) where eco_id in (select id from adopted)"))
+                       .toUtf8());
+        numbers.clear();
+        pending = 0;
+    };
+    for (const TTopLevel& post : topLevel) {
+        if (post.id == root->ECO_ID || post.root) {
+            continue;
+        }
+        if (pending > 0) {
+            numbers += QLatin1Char(',');
+        }
+        numbers += QLatin1Char('(') + SqlQuote(post.id) + QLatin1Char(',') +
+                   SqlQuote(QString::number(next++)) + QLatin1Char(')');
+        if (++pending == kPostsPerStatement) {
+            flush();
         }
     }
+    flush();
     transaction.Commit();
 }
 

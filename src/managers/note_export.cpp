@@ -2,10 +2,13 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/search_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tavlo {
 
@@ -46,6 +49,66 @@ QString NoteExportPage(const TNoteExport& note) {
     return QStringLiteral("<html><head><title>") + note.Title.toHtmlEscaped() +
            QStringLiteral("</title></head>\n") + QLatin1String(kStyleSheet) +
            QStringLiteral("<body>\n") + note.Content + QStringLiteral("\n</body></html>\n");
+}
+
+namespace {
+
+bool LooksLikeHtml(const QString& text, const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("htm") || suffix == QLatin1String("html") ||
+        suffix == QLatin1String("xhtml")) {
+        return true;
+    }
+    static const QRegularExpression opening(QStringLiteral("^\\s*<(!doctype|html|head|body)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return opening.match(text).hasMatch();
+}
+
+QString PlainTextAsHtml(const QString& text) {
+    QString html;
+    const QStringList paragraphs =
+        QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    for (const QString& line : paragraphs) {
+        html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>\n");
+    }
+    return html;
+}
+
+} // namespace
+
+TNoteExport ReadNotePage(const QByteArray& bytes, const QString& fileName) {
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF))) {
+        text.remove(0, 1);
+    }
+    TNoteExport note;
+    if (LooksLikeHtml(text, fileName)) {
+        static const QRegularExpression title(QStringLiteral("<title[^>]*>(.*?)</title\\s*>"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression body(QStringLiteral("<body[^>]*>(.*)</body\\s*>"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch titleMatch = title.match(text);
+        if (titleMatch.hasMatch()) {
+            note.Title = HtmlToPlainText(titleMatch.captured(1)).simplified();
+        }
+        const QRegularExpressionMatch bodyMatch = body.match(text);
+        note.Content = bodyMatch.hasMatch() ? bodyMatch.captured(1) : text;
+        // An exported page wraps the note in one line break each side.
+        if (note.Content.startsWith(QLatin1Char('\n'))) {
+            note.Content.remove(0, 1);
+        }
+        if (note.Content.endsWith(QLatin1Char('\n'))) {
+            note.Content.chop(1);
+        }
+    } else {
+        note.Content = PlainTextAsHtml(text);
+    }
+    if (note.Title.isEmpty()) {
+        note.Title = QFileInfo(fileName).completeBaseName();
+    }
+    return note;
 }
 
 TExportResult ExportNotes(const QString& folder, const std::vector<TNoteExport>& notes) {

@@ -26,6 +26,11 @@ QString ExportFileName(const QString& title);
 // and the note's HTML.
 QString NoteExportPage(const TNoteExport& note);
 
+// A note read back from a page: an exported note's page gives its title and
+// HTML again; another HTML page gives its title and body; plain text is
+// escaped into paragraphs. Without a title the file's base name serves.
+TNoteExport ReadNotePage(const QByteArray& bytes, const QString& fileName);
+
 // Writes each note into the folder as "<title>.htm" (UTF-8). A name already
 // taken gets a unique one; nothing is overwritten. A note that cannot be
 // written is listed in Failed and the others are still written.

@@ -14,7 +14,10 @@ namespace {
 // Kept apart from the items: dropping these tables loses nothing.
 // SearchItem ties an index row to its item; SearchQueue holds the items
 // changed since the last flush (Source: the table, or "File" for a
-// document whose file text is still to be read).
+// document whose file text is still to be read). A save writes every
+// column, so the update triggers look at what changed: moving an item or
+// saving it unchanged costs the index nothing, and a document's file is
+// read again only when it is another file.
 constexpr const char* kSchema = R"(
 CREATE VIRTUAL TABLE IF NOT EXISTS SearchText USING fts5(
     Title, Body, Tags, Category, FileText, tokenize='tavlo');
@@ -28,8 +31,12 @@ CREATE TABLE IF NOT EXISTS SearchState (Name TEXT PRIMARY KEY, Value TEXT);
 
 CREATE TRIGGER IF NOT EXISTS search_post_insert AFTER INSERT ON Post
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Post'); END;
-CREATE TRIGGER IF NOT EXISTS search_post_update
+DROP TRIGGER IF EXISTS search_post_update;
+CREATE TRIGGER search_post_update
 AFTER UPDATE OF Title, Content, Description, PostType, SubjectCategory, Owner ON Post
+WHEN OLD.Title IS NOT NEW.Title OR OLD.Content IS NOT NEW.Content
+  OR OLD.Description IS NOT NEW.Description OR OLD.PostType IS NOT NEW.PostType
+  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Post'); END;
 CREATE TRIGGER IF NOT EXISTS search_post_delete AFTER DELETE ON Post
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Post'); END;
@@ -39,18 +46,27 @@ BEGIN
   INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Document');
   INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'File');
 END;
-CREATE TRIGGER IF NOT EXISTS search_document_update
+DROP TRIGGER IF EXISTS search_document_update;
+CREATE TRIGGER search_document_update
 AFTER UPDATE OF Title, Description, SubjectCategory, Owner, DiskFile ON Document
+WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
+  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
+  OR OLD.DiskFile IS NOT NEW.DiskFile
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Document'); END;
-CREATE TRIGGER IF NOT EXISTS search_document_file AFTER UPDATE OF DiskFile ON Document
+DROP TRIGGER IF EXISTS search_document_file;
+CREATE TRIGGER search_document_file AFTER UPDATE OF DiskFile ON Document
+WHEN OLD.DiskFile IS NOT NEW.DiskFile
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'File'); END;
 CREATE TRIGGER IF NOT EXISTS search_document_delete AFTER DELETE ON Document
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Document'); END;
 
 CREATE TRIGGER IF NOT EXISTS search_clip_insert AFTER INSERT ON Clip
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Clip'); END;
-CREATE TRIGGER IF NOT EXISTS search_clip_update
+DROP TRIGGER IF EXISTS search_clip_update;
+CREATE TRIGGER search_clip_update
 AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Clip
+WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
+  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Clip'); END;
 CREATE TRIGGER IF NOT EXISTS search_clip_delete AFTER DELETE ON Clip
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Clip'); END;

@@ -1298,3 +1298,37 @@ TEST(CommandLine, SearchFindsNotesAndTheTextInsideADocumentsFile) {
     const Result limited = run({QStringLiteral("search"), QStringLiteral("\"(zebra")});
     EXPECT_TRUE(limited.out.startsWith(QStringLiteral("document\t"))) << limited.out.toStdString();
 }
+
+TEST(CommandLine, NoteImportStoresPagesAndTextFilesAndNamesWhatFailed) {
+    QTemporaryDir home;
+    QTemporaryDir pages;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    const QString page = pages.filePath(QStringLiteral("trip.htm"));
+    const QString text = pages.filePath(QStringLiteral("shopping list.txt"));
+    tavlo::test::WriteFile(page, "\xEF\xBB\xBF<html><head><title>Trip &amp; plan</title></head>"
+                                 "<body>\n<p>去北京</p>\n</body></html>");
+    tavlo::test::WriteFile(text, "milk <2>\nbread");
+    const QString missing = pages.filePath(QStringLiteral("gone.htm"));
+    const Result imported = RunCli({QStringLiteral("note"), QStringLiteral("import"), page, text,
+                                    missing, QStringLiteral("--tags"), QStringLiteral("imported"),
+                                    QStringLiteral("--user"), QStringLiteral("Ann")},
+                                   h, pw);
+    EXPECT_EQ(imported.code, 1) << "a file failed";
+    EXPECT_EQ(imported.out.trimmed(), QStringLiteral("2 notes imported, 1 files failed"));
+    EXPECT_TRUE(imported.err.contains(missing)) << imported.err.toStdString();
+
+    const Result listed =
+        RunCli({QStringLiteral("list"), QStringLiteral("notes"), QStringLiteral("--tag"),
+                QStringLiteral("imported"), QStringLiteral("--user"), QStringLiteral("Ann")},
+               h, pw);
+    ASSERT_EQ(listed.code, 0) << listed.err.toStdString();
+    EXPECT_TRUE(listed.out.contains(QStringLiteral("\tTrip & plan\t"))) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains(QStringLiteral("\tshopping list\t")))
+        << listed.out.toStdString();
+    const Result found = RunCli({QStringLiteral("search"), QString::fromUtf8("北京"),
+                                 QStringLiteral("--user"), QStringLiteral("Ann")},
+                                h, pw);
+    EXPECT_TRUE(found.out.contains(QStringLiteral("Trip & plan"))) << found.out.toStdString();
+}

@@ -55,6 +55,43 @@ TEST(NoteExport, WritesOnePagePerNoteAndNeverOverwrites) {
                     .contains(QStringLiteral("<table><tr><td>second</td></tr></table>")));
 }
 
+TEST(NoteExport, AnExportedPageReadsBackAsTheSameNote) {
+    const std::vector<TNoteExport> notes = {
+        {QStringLiteral("Plan"), QStringLiteral("<p>first <b>bold</b></p>")},
+        {QStringLiteral("<Tom & \"Jerry\">"), QString::fromUtf8("<p>中文</p>\n<p>two</p>")},
+        {QString::fromUtf8("会议记录"), QStringLiteral("<table><tr><td>x</td></tr></table>")},
+    };
+    QTemporaryDir dir;
+    const TExportResult result = ExportNotes(dir.path(), notes);
+    ASSERT_EQ(result.Written.size(), 3);
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const QString path = result.Written[static_cast<qsizetype>(i)];
+        const TNoteExport read = ReadNotePage(test::ReadFile(path), path);
+        EXPECT_EQ(read.Title, notes[i].Title);
+        EXPECT_EQ(read.Content, notes[i].Content);
+    }
+}
+
+TEST(NoteExport, OtherPagesAndTextFilesBecomeNotes) {
+    const struct {
+        const char* bytes;
+        const char* file;
+        const char* title;
+        const char* content;
+    } cases[] = {
+        {"<html><body><p>no title</p></body></html>", "/in/Trip.html", "Trip", "<p>no title</p>"},
+        {"<!DOCTYPE html><TITLE>A &amp; B</TITLE><p>bare</p>", "/in/x.txt", "A & B",
+         "<!DOCTYPE html><TITLE>A &amp; B</TITLE><p>bare</p>"},
+        {"line <1>\r\n北京", "/in/list.txt", "list", "<p>line &lt;1&gt;</p>\n<p>北京</p>\n"},
+        {"\xEF\xBB\xBFplain", "/in/notes.md", "notes", "<p>plain</p>\n"},
+    };
+    for (const auto& c : cases) {
+        const TNoteExport note = ReadNotePage(QByteArray(c.bytes), QString::fromUtf8(c.file));
+        EXPECT_EQ(note.Title, QString::fromUtf8(c.title)) << c.file;
+        EXPECT_EQ(note.Content, QString::fromUtf8(c.content)) << c.file;
+    }
+}
+
 TEST(NoteExport, AFolderThatCannotBeWrittenIsReportedPerNote) {
     QTemporaryDir dir;
     const TExportResult result = ExportNotes(

@@ -74,6 +74,15 @@ bool IsEditingKey(const QKeyEvent* event) {
 
 } // namespace
 
+void PrepareWebEngineProcesses() {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--renderer-process-limit")) {
+        flags += flags.isEmpty() ? "" : " ";
+        flags += "--renderer-process-limit=1";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
+}
+
 // The browser page of the editor: it stays on the editor page, opens no
 // windows, and asks for files through the program's own picker.
 class TEditorWebPage : public QWebEnginePage {
@@ -190,14 +199,79 @@ TframFckEditor::TframFckEditor(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    MakePlaceholder();
+    releaseTimer_.setSingleShot(true);
+    connect(&releaseTimer_, &QTimer::timeout, this, &TframFckEditor::ReleaseBrowser);
+}
+
+// The browser comes with the first content: until then an empty page, and no
+// browser process is started for an editor nobody used.
+void TframFckEditor::MakePlaceholder() {
+    placeholder_ = new QWidget(this);
+    placeholder_->setObjectName(QStringLiteral("EmptyPage"));
+    placeholder_->setBackgroundRole(QPalette::Base);
+    placeholder_->setAutoFillBackground(true);
+    placeholder_->setFocusPolicy(Qt::StrongFocus);
+    placeholder_->installEventFilter(this);
+    layout()->addWidget(placeholder_);
+    setFocusProxy(placeholder_);
+}
+
+int& TframFckEditor::ReleaseDelayMs() {
+    static int delay = 10 * 60 * 1000;
+    return delay;
+}
+
+void TframFckEditor::ReleaseBrowser() {
+    // Only a preview out of sight: its content comes back from content_, and
+    // nothing typed can be lost.
+    if (browser_ == nullptr || !readOnly_ || isVisible()) {
+        return;
+    }
+    state_ = PageState::Broken; // no answer of the going page is awaited
+    delete browser_;
+    browser_ = nullptr;
+    page_ = nullptr;
+    state_ = PageState::Loading;
+    pending_.reset();
+    MakePlaceholder();
+}
+
+void TframFckEditor::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    if (browser_ != nullptr && readOnly_) {
+        releaseTimer_.start(ReleaseDelayMs());
+    }
+}
+
+void TframFckEditor::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    releaseTimer_.stop();
+    if (browser_ == nullptr && !content_.isEmpty()) {
+        SetContent(QString(content_));
+    }
+}
+
+void TframFckEditor::EnsureBrowser() {
+    if (browser_ != nullptr) {
+        return;
+    }
     browser_ = new QWebEngineView(this);
     browser_->setObjectName(QStringLiteral("Browser"));
     browser_->setProperty("tavloTakesEnter", true);
     page_ = new TEditorWebPage(browser_);
     browser_->setPage(page_);
     browser_->setContextMenuPolicy(Qt::DefaultContextMenu);
-    layout->addWidget(browser_);
+    layout()->replaceWidget(placeholder_, browser_);
+    const bool hadFocus = placeholder_->hasFocus();
     setFocusProxy(browser_);
+    // It may be the one handling the event that asked for the browser.
+    placeholder_->hide();
+    placeholder_->deleteLater();
+    placeholder_ = nullptr;
+    if (hadFocus) {
+        browser_->setFocus();
+    }
 
     const QPointer<TframFckEditor> self(this);
     page_->OnChanged = [self] {
@@ -214,6 +288,11 @@ TframFckEditor::TframFckEditor(QWidget* parent)
             });
     WatchKeysOf(browser_);
     LoadEditorPage();
+}
+
+QWebEngineView* TframFckEditor::Browser() {
+    EnsureBrowser();
+    return browser_;
 }
 
 TframFckEditor::~TframFckEditor() {
@@ -234,6 +313,10 @@ QString TframFckEditor::EditorPagePath() {
 }
 
 void TframFckEditor::LoadEditorPage() {
+    if (browser_ == nullptr) {
+        EnsureBrowser(); // loads the page
+        return;
+    }
     ++loadSerial_;
     state_ = PageState::Loading;
     content_.clear();
@@ -321,6 +404,16 @@ void TframFckEditor::ApplyContent(const QString& html) {
 }
 
 void TframFckEditor::SetContent(const QString& html) {
+    if (browser_ == nullptr && html.isEmpty()) {
+        // Nothing to show: the empty page stands for it until someone types.
+        content_.clear();
+        pending_.reset();
+        loaded_ = true;
+        keyDirty_ = false;
+        pressedKeys_.clear();
+        return;
+    }
+    EnsureBrowser();
     content_ = html;
     loaded_ = true;
     keyDirty_ = false;
@@ -334,6 +427,7 @@ void TframFckEditor::SetContent(const QString& html) {
 }
 
 bool TframFckEditor::WaitUntilReady(int timeoutMs) {
+    EnsureBrowser();
     if (state_ != PageState::Loading) {
         return state_ == PageState::Ready;
     }
@@ -384,7 +478,7 @@ std::optional<QVariant> TframFckEditor::Evaluate(const QString& script) {
 }
 
 QString TframFckEditor::GetContent() {
-    if (WaitUntilReady(kWaitMs)) {
+    if (browser_ != nullptr && WaitUntilReady(kWaitMs)) {
         const std::optional<QVariant> value = Evaluate(QStringLiteral(
             "(function () { try { getHtmlContents();"
             " return document.getElementById('tDesc1').value; } catch (e) { return null; } })()"));
@@ -398,7 +492,7 @@ QString TframFckEditor::GetContent() {
 }
 
 bool TframFckEditor::IsDirty() {
-    if (WaitUntilReady(kWaitMs)) {
+    if (browser_ != nullptr && WaitUntilReady(kWaitMs)) {
         const std::optional<QVariant> value =
             Evaluate(QStringLiteral("(function () { var f = document.getElementById('hDirty');"
                                     " return f ? f.value : ''; })()"));
@@ -449,7 +543,9 @@ double TframFckEditor::ZoomFactorFor(int level) {
 
 void TframFckEditor::SetFontSize(int points) {
     zoomLevel_ = ZoomLevelFor(points);
-    browser_->setZoomFactor(ZoomFactorFor(zoomLevel_));
+    if (browser_ != nullptr) {
+        browser_->setZoomFactor(ZoomFactorFor(zoomLevel_));
+    }
 }
 
 void TframFckEditor::WatchKeysOf(QObject* object) {
@@ -463,6 +559,13 @@ void TframFckEditor::WatchKeysOf(QObject* object) {
 }
 
 bool TframFckEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == placeholder_) {
+        // Clicking or tabbing into the empty page starts the editor there.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+            EnsureBrowser();
+        }
+        return QFrame::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::ChildAdded: {
         // The browser makes the widget that takes the keys when a page starts.

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 #include <optional>
@@ -18,6 +19,11 @@ namespace tavlo::ui {
 
 class TEditorWebPage;
 
+// Before the application object is made: every page of the program (the
+// editors, the previews) shares one renderer process, which costs a tenth of
+// a second at most and saves a process of some 30 MB for each other page.
+void PrepareWebEngineProcesses();
+
 // The HTML editor of every item editor: a browser filling the frame that shows
 // the editor page (editor/fckeditor_basic.htm beside the program). The page is
 // loaded asynchronously; content handed over before it is ready is applied once
@@ -29,7 +35,9 @@ public:
     // How long a read waits for the page or for its script.
     static constexpr int kWaitMs = 5000;
 
-    explicit TframFckEditor(QWidget* parent = nullptr); // navigates to the page at once
+    // The browser and its page come with the first content, the first wait
+    // for the page or the first ask for the browser.
+    explicit TframFckEditor(QWidget* parent = nullptr);
     ~TframFckEditor() override;
 
     // The page beside the program; the environment variable TAVLO_EDITOR_PAGE,
@@ -71,7 +79,11 @@ public:
     // timeoutMs; true when it is ready.
     bool WaitUntilReady(int timeoutMs);
 
-    QWebEngineView* Browser() const { return browser_; }
+    QWebEngineView* Browser(); // made when asked for
+    bool HasBrowser() const noexcept { return browser_ != nullptr; }
+    // A read-only editor out of sight this long gives its browser up; it
+    // comes back with the same content when shown again.
+    static int& ReleaseDelayMs();
     // The one browser profile of all editors: kept in memory, nothing written
     // to the user's home.
     static QWebEngineProfile* EditorProfile();
@@ -86,10 +98,15 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class PageState { Loading, Ready, Broken };
 
+    void EnsureBrowser();
+    void MakePlaceholder();
+    void ReleaseBrowser();
     void OnLoadFinished(bool ok);
     void CheckPage(quint64 serial, int attempt);
     void PageIsReady();
@@ -99,6 +116,7 @@ private:
     std::optional<QVariant> Evaluate(const QString& script);
     void WatchKeysOf(QObject* object);
 
+    QWidget* placeholder_ = nullptr;
     QWebEngineView* browser_ = nullptr;
     TEditorWebPage* page_ = nullptr;
     TTavloObject* item_ = nullptr;
@@ -112,6 +130,7 @@ private:
     int zoomLevel_ = 2;
     bool readOnly_ = false;
     QSet<int> pressedKeys_;
+    QTimer releaseTimer_;
 };
 
 } // namespace tavlo::ui

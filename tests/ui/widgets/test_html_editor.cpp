@@ -295,6 +295,7 @@ TEST(HtmlEditorPage, AMissingOrBrokenPageReadsEmptyAndLosesNothing) {
         EditorPageOverride page(c.page);
         TframFckEditor frame;
         QSignalSpy failed(&frame, &TframFckEditor::PageFailed);
+        EXPECT_FALSE(frame.WaitUntilReady(kStartMs)) << c.name;
         EXPECT_EQ(frame.GetContent(), QString()) << c.name;
         EXPECT_TRUE(frame.PageBroken()) << c.name;
         EXPECT_FALSE(frame.IsDirty()) << c.name;
@@ -337,4 +338,56 @@ TEST(HtmlEditorPage, EnterAndTabReachTheEditorInsideAForm) {
     EXPECT_TRUE(keys->hasFocus());
     EXPECT_FALSE(after->hasFocus());
     EXPECT_TRUE(frame->IsDirty());
+}
+
+TEST(HtmlEditorLifetime, TheBrowserComesWhenNeededAndAPreviewOutOfSightGivesItUp) {
+    {
+        // In a form whose first field has the focus, as in the item editors.
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* title = new QLineEdit(&form);
+        auto* frame = new TframFckEditor(&form);
+        layout->addWidget(title);
+        layout->addWidget(frame);
+        form.resize(400, 300);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        TframFckEditor& editor = *frame;
+        EXPECT_FALSE(editor.HasBrowser()) << "nothing shown yet";
+        editor.SetContent(QString());
+        EXPECT_FALSE(editor.HasBrowser()) << "an empty item needs no browser";
+        EXPECT_EQ(editor.GetContent(), QString());
+        EXPECT_FALSE(editor.IsDirty());
+        // Clicking or tabbing into the empty page is the wish to write.
+        editor.setFocus();
+        EXPECT_TRUE(WaitFor([&] { return editor.HasBrowser(); }));
+    }
+
+    const int delay = TframFckEditor::ReleaseDelayMs();
+    TframFckEditor::ReleaseDelayMs() = 0;
+    const QString note = QString::fromUtf8("<p>kept <b>中文</b></p>");
+    TframFckEditor preview;
+    preview.SetReadOnly(true);
+    preview.resize(400, 300);
+    preview.show();
+    preview.SetContent(note);
+    EXPECT_TRUE(preview.HasBrowser());
+    ASSERT_TRUE(preview.WaitUntilReady(kStartMs));
+    preview.hide();
+    EXPECT_TRUE(WaitFor([&] { return !preview.HasBrowser(); }));
+    preview.show();
+    EXPECT_TRUE(preview.HasBrowser()) << "shown again, the note comes back";
+    ASSERT_TRUE(preview.WaitUntilReady(kStartMs));
+    EXPECT_EQ(preview.GetContent(), note);
+
+    // An editor that takes edits keeps its browser, whatever was typed.
+    TframFckEditor editor;
+    editor.show();
+    editor.SetContent(note);
+    editor.hide();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor.HasBrowser());
+    TframFckEditor::ReleaseDelayMs() = delay;
 }
