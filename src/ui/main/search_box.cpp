@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QTimer>
@@ -61,7 +62,8 @@ QString TSearchResultsModel::SnippetHtml(const TSearchHit& hit) {
             continue;
         }
         html += hit.snippet.mid(at, start - at).toHtmlEscaped();
-        html += QStringLiteral("<span style=\"background-color:#ffe066;font-weight:bold\">") +
+        html += QStringLiteral(
+                    "<span style=\"background-color:#ffe066;color:#000000;font-weight:bold\">") +
                 hit.snippet.mid(start, length).toHtmlEscaped() + QStringLiteral("</span>");
         at = start + length;
     }
@@ -149,15 +151,16 @@ QVariant TSearchResultsModel::data(const QModelIndex& index, int role) const {
             return QStringLiteral("<b>%1</b>").arg(row.text.toHtmlEscaped());
         case TRowType::Hit: {
             const QString title = row.text.isEmpty() ? tr("(no title)") : row.text;
-            QString html = QStringLiteral("&nbsp;&nbsp;<b>%1</b>").arg(title.toHtmlEscaped());
+            QString html = QStringLiteral("<p style=\"margin:0 0 0 10px\"><b>%1</b>")
+                               .arg(title.toHtmlEscaped());
             if (!row.hit.snippet.isEmpty()) {
-                html += QStringLiteral("<br>&nbsp;&nbsp;<span style=\"color:#555\">") +
-                        SnippetHtml(row.hit) + QStringLiteral("</span>");
+                html +=
+                    QStringLiteral("<br><span>") + SnippetHtml(row.hit) + QStringLiteral("</span>");
             }
-            return html;
+            return QString(html + QStringLiteral("</p>"));
         }
         case TRowType::More:
-            return QStringLiteral("&nbsp;&nbsp;<i><a href=\"#\">%1</a></i>")
+            return QStringLiteral("<p style=\"margin:0 0 0 10px\"><i><a href=\"#\">%1</a></i></p>")
                 .arg(row.text.toHtmlEscaped());
         case TRowType::Message:
             return QStringLiteral("<i>%1</i>").arg(row.text.toHtmlEscaped());
@@ -181,12 +184,22 @@ Qt::ItemFlags TSearchResultsModel::flags(const QModelIndex& index) const {
 
 namespace {
 
+void PrepareDocument(QTextDocument& document, const QFont& font, const QString& html, int width) {
+    document.setDefaultFont(font);
+    document.setDocumentMargin(3);
+    document.setHtml(html);
+    document.setTextWidth(width > 0 ? width : 400);
+}
+
 void PrepareDocument(QTextDocument& document, const QStyleOptionViewItem& option,
                      const QModelIndex& index) {
-    document.setDefaultFont(option.font);
-    document.setDocumentMargin(3);
-    document.setHtml(index.data(TSearchResultsModel::HtmlRole).toString());
-    document.setTextWidth(option.rect.width() > 0 ? option.rect.width() : 400);
+    // Rows wrap at the width of the list, whatever width the view asks about.
+    int width = option.rect.width();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+        width = view->viewport()->width();
+    }
+    PrepareDocument(document, option.font, index.data(TSearchResultsModel::HtmlRole).toString(),
+                    width);
 }
 
 } // namespace
@@ -459,16 +472,22 @@ void TSearchBox::PlacePopup() {
     if (popup_->parentWidget() != host) {
         popup_->setParent(host);
     }
-    const int width = std::max(field_->width(), 460);
+    const int width = std::min(std::max(field_->width(), 480), host->width());
     QPoint at = field_->mapTo(host, QPoint(field_->width() - width, field_->height() + 2));
     at.setX(std::max(at.x(), 0));
-    // Tall enough for its rows, at most most of the window.
-    int height = 4;
+    // Tall enough for its rows as they wrap at this width, at most the rest of the window.
+    const int frame = 2 * view_->frameWidth() + 2;
+    const int textWidth = width - frame - view_->verticalScrollBar()->sizeHint().width();
+    int height = frame;
     for (int row = 0; row < model_->rowCount(); ++row) {
-        height += view_->sizeHintForRow(row);
+        QTextDocument document;
+        PrepareDocument(document, view_->font(),
+                        model_->index(row).data(TSearchResultsModel::HtmlRole).toString(),
+                        textWidth);
+        height += static_cast<int>(document.size().height());
     }
     height = std::clamp(height, 40, std::max(120, host->height() - at.y() - 20));
-    popup_->setGeometry(at.x(), at.y(), std::min(width, host->width()), height);
+    popup_->setGeometry(at.x(), at.y(), width, height + 2);
 }
 
 void TSearchBox::MoveCurrent(int step) {
