@@ -310,8 +310,8 @@ TSearchBox::TSearchBox(TavloApplication& app, QWidget* parent)
     connect(delay_, &QTimer::timeout, this, &TSearchBox::SearchNow);
     connect(view_, &QListView::clicked, this,
             [this](const QModelIndex& index) { OpenRow(index.row()); });
-    connect(view_, &QListView::activated, this,
-            [this](const QModelIndex& index) { OpenRow(index.row()); });
+    // Not activated as well: some desktops activate on a single click too,
+    // and the item would open twice. Enter in the list is handled below.
 
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
     shortcut->setObjectName(QStringLiteral("SearchShortcut"));
@@ -403,7 +403,7 @@ void TSearchBox::SearchNow() {
     QStringList messages;
     std::vector<TSearchResultsModel::TGroup> groups;
     TSearchIndex* index = app_.HasConnection() ? app_.SearchIndex() : nullptr;
-    if (index == nullptr || !index->Attached()) {
+    if (index == nullptr || !index->Attached() || app_.CurrentUserId.isEmpty()) {
         messages << tr("Search is not available: the database has no full-text index.");
     } else if (TSearchIndex::MatchExpression(text).isEmpty()) {
         messages << tr("no match");

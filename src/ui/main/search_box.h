@@ -107,7 +107,8 @@ public:
     // Hits shown per kind before a "more" row.
     static constexpr int kHitsPerKind = 5;
 
-    // Told when the item could not be opened: the results say so.
+    // Opens a hit's item; false when no module could show it (the results
+    // then say so).
     std::function<bool(const TSearchHit&)> OnOpen;
 
 public Q_SLOTS:

@@ -154,8 +154,12 @@ TEST_F(SearchBox, AWordOnlyInANotesTextFindsTheNoteAndEnterOpensIt) {
     notes->EdtSearch->setText(QStringLiteral("bread"));
     notes->PostList()->Tree()->SetSearchText(QStringLiteral("bread"));
     notes->PostList()->Reload();
+    // A click opens it too.
     Search(QStringLiteral("binoculars"));
-    Box().OpenRow(Box().Results()->FirstHitRow());
+    QListView* view = Box().ResultsView();
+    const QModelIndex hit = Box().Results()->index(Box().Results()->FirstHitRow());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(hit).center());
+    EXPECT_FALSE(Box().ResultsShown());
     ASSERT_NE(notes->PostList()->Tree()->CurrentRow(), nullptr);
     EXPECT_EQ(notes->PostList()->Tree()->CurrentRow()->Title, QStringLiteral("Trip plans"));
 }
