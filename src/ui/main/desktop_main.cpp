@@ -89,8 +89,8 @@ TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
 }
 
 bool TfrmDesktopMain::ShowSearchHit(const TSearchHit& hit) {
-    // A note may be one only the Activities plan shows (a subject, a note
-    // below an activity); clips live there too.
+    // The index counts subjects, clips and notes below activities as notes:
+    // the Notes list does not carry them, the Activities plan does.
     std::vector<TModule> modules;
     switch (hit.kind) {
     case TSearchKind::Note:
