@@ -471,6 +471,8 @@ void TSearchBox::PlacePopup() {
     QWidget* host = window();
     if (popup_->parentWidget() != host) {
         popup_->setParent(host);
+        // It follows the window's size while it shows.
+        host->installEventFilter(this);
     }
     const int width = std::min(std::max(field_->width(), 480), host->width());
     QPoint at = field_->mapTo(host, QPoint(field_->width() - width, field_->height() + 2));
@@ -535,6 +537,10 @@ void TSearchBox::OpenRow(int row) {
 }
 
 bool TSearchBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && popup_ != nullptr && watched == popup_->parentWidget() &&
+        ResultsShown()) {
+        PlacePopup();
+    }
     if ((watched == field_ || watched == view_) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
