@@ -371,8 +371,9 @@ void TSearchBox::Indexed(bool completed) {
     if (!completed && !cancelled_) {
         app_.Logger()->LogError(QStringLiteral("The search index could not be built"));
     }
-    if (ResultsShown() || searchedWhileBuilding_) {
-        searchedWhileBuilding_ = false;
+    // Results on screen are looked up again in the whole index; hidden ones
+    // do not pop up again.
+    if (ResultsShown()) {
         SearchNow();
     }
 }
@@ -410,7 +411,6 @@ void TSearchBox::SearchNow() {
     } else {
         try {
             if (builder_->IsBuilding()) {
-                searchedWhileBuilding_ = true;
                 messages << tr("The search index is being built: some items are not found yet.");
             } else if (!index->IsComplete()) {
                 messages << tr("The search index is not complete: it is built again at the next "

@@ -144,7 +144,6 @@ private:
     QTimer* pendingFiles_ = nullptr;
     TSearchIndexBuilder* builder_ = nullptr;
     QString searched_;
-    bool searchedWhileBuilding_ = false;
     bool cancelled_ = false;
     std::map<TSearchKind, int> limits_;
 };

@@ -308,18 +308,30 @@ TEST_F(SearchBox, AnOlderDatabaseIsIndexedInTheBackgroundAndClosingStopsTheBuild
         Db().ExecSQL("DELETE FROM SearchText");
         Db().ExecSQL("DELETE FROM SearchItem");
     };
+    const auto startBuild = [this] {
+        window = std::make_unique<TfrmDesktopMain>(*app);
+        window->show();
+        Box().StartIndexing();
+        return Box().Builder()->IsBuilding();
+    };
+    // Closed in the middle: the build stops and the items stay.
     makeOlder();
-    window = std::make_unique<TfrmDesktopMain>(*app);
-    window->show();
-    Box().StartIndexing();
-    ASSERT_TRUE(Box().Builder()->IsBuilding());
+    ASSERT_TRUE(startBuild());
+    window.reset();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Post where Title like 'Old %'")), 50);
+
+    // A search meanwhile says so, and is looked up again when the index is whole.
+    makeOlder();
+    ASSERT_TRUE(startBuild());
     EXPECT_TRUE(Box().findChild<QWidget*>(QStringLiteral("SearchIndexProgress"))->isVisible());
+    Box().Field()->setFocus();
     Search(QStringLiteral("quokka"));
     EXPECT_EQ(Rows().value(0),
               QStringLiteral("The search index is being built: some items are not found yet."));
-    // Closed in the middle: the build stops and the items stay.
+    ASSERT_TRUE(WaitForBuilder());
+    EXPECT_FALSE(Box().findChild<QWidget*>(QStringLiteral("SearchIndexProgress"))->isVisible());
+    EXPECT_EQ(Rows().value(0), QStringLiteral("# Notes"));
     window.reset();
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Post where Title like 'Old %'")), 50);
 
     // After login the window builds the index by itself.
     makeOlder();
@@ -330,7 +342,6 @@ TEST_F(SearchBox, AnOlderDatabaseIsIndexedInTheBackgroundAndClosingStopsTheBuild
                    app->SearchIndex()->IsComplete();
         },
         30000));
-    EXPECT_FALSE(Box().findChild<QWidget*>(QStringLiteral("SearchIndexProgress"))->isVisible());
     Search(QStringLiteral("quokka"));
     const QStringList rows = Rows();
     EXPECT_EQ(rows.size(), 1 + TSearchBox::kHitsPerKind + 1) << rows.join(u'|').toStdString();
