@@ -27,6 +27,8 @@
 #include "ui/documents/doc_preview.h"
 #include "ui/documents/import_windows.h"
 #include "ui/main/desktop_main.h"
+#include "ui/main/search_box.h"
+#include "ui/main/search_builder.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
 #include "ui/widgets/html_editor_frame.h"
@@ -394,6 +396,43 @@ bool DrawPublishStatus(tavlo::TavloApplication& app, QWidget& parent, const QDir
     return ok;
 }
 
+// The main window's search box with results of every kind, a Chinese note among them.
+bool DrawSearch(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& window, const QDir& out) {
+    const QString owner = app.CurrentUserId;
+    tavlo::TPost note;
+    note.Title = QString::fromUtf8("\xE9\x95\xBF\xE5\x9F\x8E\xE6\xB8\xB8\xE8\xAE\xB0");
+    note.Content = QString::fromUtf8(
+        "<p>\xE7\xAC\xAC\xE4\xB8\x80\xE5\xA4\xA9\xEF\xBC\x9A\xE7\x88\xAC\xE9\x95\xBF"
+        "\xE5\x9F\x8E\xEF\xBC\x88the Great Wall\xEF\xBC\x89\xEF\xBC\x8C\xE9\xA3\x8E\xE6"
+        "\x99\xAF\xE5\xBE\x88\xE7\xBE\x8E\xE3\x80\x82</p>");
+    note.PostType = QStringLiteral("P");
+    note.Owner = owner;
+    app.ItemStore()->StoreItem(note, QStringLiteral("travel"), owner);
+    tavlo::TPost activity;
+    activity.Title = QStringLiteral("Book the tour");
+    activity.Description = QStringLiteral("<p>A guide for the <b>Great Wall</b> at Mutianyu.</p>");
+    activity.PostType = QStringLiteral("T");
+    activity.Owner = owner;
+    activity.ParentPost = LookUpEco(app, owner, "Home");
+    app.ItemStore()->StoreNewPost(activity, QStringLiteral("travel"), owner);
+
+    tavlo::ui::TSearchBox* box = window.SearchBox;
+    // The index built after login, and the documents' files read.
+    QTest::qWaitFor(
+        [box] { return box->Builder()->Running() == tavlo::ui::TSearchIndexBuilder::TJob::None; },
+        60000);
+    app.SearchIndex()->ReadPendingFiles();
+    window.SwitchModule(
+        tavlo::ui::TfrmDesktopMain::ModuleId(tavlo::ui::TfrmDesktopMain::mdActivities));
+    window.show();
+    window.activateWindow();
+    QTest::qWaitForWindowActive(&window);
+    box->Field()->setText(QStringLiteral("great wall"));
+    box->FocusSearch();
+    box->Field()->deselect();
+    return Save(window, out.filePath(QStringLiteral("search.png")));
+}
+
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -558,5 +597,6 @@ int main(int argc, char* argv[]) {
     ok = DrawBlogWizard(app, window, out) && ok;
     ok = DrawPublishStatus(app, window, out) && ok;
     ok = DrawContacts(app, window, out) && ok;
+    ok = DrawSearch(app, window, out) && ok;
     return ok ? 0 : 1;
 }

@@ -16,6 +16,8 @@
 
 #include <unzip.h>
 
+#include <algorithm>
+
 namespace tavlo {
 
 namespace {
@@ -119,9 +121,13 @@ QString XmlText(const QByteArray& xml) {
     return text;
 }
 
+// How soon a cancelled read of a PDF stops.
+constexpr qint64 kCancelCheckMs = 100;
+
 QString PdfText(const QString& path, const TFileTextLimits& limits) {
+    const auto cancelled = [&limits] { return limits.cancel != nullptr && limits.cancel->load(); };
     const QString program = PdfTextProgram();
-    if (program.isEmpty()) {
+    if (program.isEmpty() || cancelled()) {
         return {};
     }
     QStringList arguments;
@@ -142,7 +148,14 @@ QString PdfText(const QString& path, const TFileTextLimits& limits) {
     QByteArray output;
     QDeadlineTimer deadline(limits.timeoutMs);
     while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        process.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+        // In short waits, so that a program that ends does not wait for the reader.
+        process.waitForReadyRead(
+            static_cast<int>(std::clamp<qint64>(deadline.remainingTime(), 1, kCancelCheckMs)));
+        if (cancelled()) {
+            process.kill();
+            process.waitForFinished(-1);
+            return {};
+        }
         output += process.readAllStandardOutput();
         if (output.size() > limits.maxBytes) {
             break;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 namespace tavlo {
 
 // How much of a file the index reads: a file larger than maxBytes is read
@@ -11,6 +13,8 @@ struct TFileTextLimits {
     qint64 maxBytes = 32 * 1024 * 1024;
     int maxChars = 1000 * 1000;
     int timeoutMs = 15000;
+    // Once set, a reader still running (a PDF's) is stopped and gives "".
+    const std::atomic_bool* cancel = nullptr;
 };
 
 // The text inside a file for the index: plain text, HTML (its visible text),

@@ -460,8 +460,12 @@ bool TSearchIndex::ReadPendingFiles(const TSearchProgress& progress,
         if (pathOf_ && reader_) {
             const QString path = pathOf_(key);
             if (!path.isEmpty()) {
-                text = reader_(path);
+                text = reader_(path, cancel);
             }
+        }
+        // A read cut short is no text of the file: it stays to be read.
+        if (Cancelled(cancel)) {
+            return false;
         }
         TTransactionGuard transaction(db_);
         Flush();

@@ -49,8 +49,9 @@ struct TSearchHit {
 using TSearchProgress = std::function<void(int done, int total)>;
 // A document's file, where it lies on this machine ("" when unknown).
 using TDocumentPathOf = std::function<QString(const QString& documentKey)>;
-// The text of a file, bounded in size and time; "" when it cannot be read.
-using TFileTextReader = std::function<QString(const QString& path)>;
+// The text of a file, bounded in size and time; "" when it cannot be read
+// or when cancel (which may be none) was set meanwhile.
+using TFileTextReader = std::function<QString(const QString& path, const std::atomic_bool* cancel)>;
 
 // The full-text index in the database file. Triggers on the item tables note
 // each changed item in a queue (plain SQL, so any program that writes the file

@@ -204,7 +204,11 @@ TSearchIndex* TavloApplication::SearchIndex() {
                 node.SourcePath = rows->ValueAsText(2);
                 return FileManager()->PathOfItem(node);
             },
-            [](const QString& path) { return ReadFileText(path); });
+            [](const QString& path, const std::atomic_bool* cancel) {
+                TFileTextLimits limits;
+                limits.cancel = cancel;
+                return ReadFileText(path, limits);
+            });
     }
     return searchIndex_.get();
 }

@@ -291,6 +291,39 @@ TEST_F(SearchIndex, FindsDocumentsByTheTextInsideTheirFiles) {
               QStringList{QStringLiteral("document:Renamed scan")});
 }
 
+TEST_F(SearchIndex, AFileReadCutShortByCancelStaysToBeRead) {
+    const QString pdf = dir.filePath(QStringLiteral("in/cancelled.pdf"));
+    test::WriteFile(pdf, test::MakePdf("Hello quagga world"));
+    std::atomic_bool cancel = true;
+    TFileTextLimits limits;
+    limits.cancel = &cancel;
+    // The PDF's reader stops at once; without the cancel it reads the text.
+    EXPECT_EQ(ReadFileText(pdf, limits), QString());
+    EXPECT_TRUE(ReadFileText(pdf).contains(QStringLiteral("quagga")));
+
+    ASSERT_TRUE(ImportPath(pdf).Ok());
+    ASSERT_EQ(Index().PendingFileCount(), 1);
+    // Cancelled while the file was being read: its empty text is not kept.
+    cancel = false;
+    Index().SetDocumentFiles([&pdf](const QString&) { return pdf; },
+                             [](const QString&, const std::atomic_bool* flag) {
+                                 const_cast<std::atomic_bool*>(flag)->store(true);
+                                 return QString();
+                             });
+    EXPECT_FALSE(Index().ReadPendingFiles({}, &cancel));
+    EXPECT_EQ(Index().PendingFileCount(), 1);
+    Index().SetDocumentFiles([&pdf](const QString&) { return pdf; },
+                             [](const QString& path, const std::atomic_bool* flag) {
+                                 TFileTextLimits limits;
+                                 limits.cancel = flag;
+                                 return ReadFileText(path, limits);
+                             });
+    cancel = false;
+    EXPECT_TRUE(Index().ReadPendingFiles({}, &cancel));
+    EXPECT_EQ(Find(QStringLiteral("quagga")),
+              QStringList{QStringLiteral("document:cancelled.pdf")});
+}
+
 TEST_F(SearchIndex, ABuildOnAWorkerThreadAndSavesMeanwhileMeetInStep) {
     for (int i = 0; i < 300; ++i) {
         AddPost(QStringLiteral("Old %1").arg(i), QStringLiteral("stored before the build"));

@@ -299,6 +299,34 @@ int TframeWorkItemList::PlanTopLevelCount() const {
     return planModel_->rowCount();
 }
 
+bool TframeWorkItemList::ShowItem(const QString& key, const QString& uniqueId) {
+    if (!plan_) {
+        return false;
+    }
+    const int position = !key.isEmpty() ? plan_->FindEco(key) : plan_->FindUnique(uniqueId);
+    if (position < 0) {
+        return false;
+    }
+    const MicroContentNode node = plan_->Items()[static_cast<std::size_t>(position)];
+    if (SelectInList(node.UniqueId)) {
+        return true;
+    }
+    if (SelectInPlan(node.UniqueId)) {
+        return true;
+    }
+    // Below an activity or subject: its owner in the plan, the item in the
+    // list of what lies below it.
+    if (!search_.isEmpty()) {
+        EdtSearch->clear();
+        ApplySearch();
+    }
+    const int parent = plan_->FindEco(node.ParentId);
+    if (parent >= 0) {
+        SelectInPlan(plan_->Items()[static_cast<std::size_t>(parent)].UniqueId);
+    }
+    return SelectInList(node.UniqueId);
+}
+
 bool TframeWorkItemList::SelectInPlan(const QString& uniqueId) {
     const QModelIndex at = plan_ ? planModel_->IndexOf(plan_->FindUnique(uniqueId)) : QModelIndex();
     if (!at.isValid()) {

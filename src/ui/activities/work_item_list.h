@@ -38,6 +38,9 @@ public:
     TEditorState EditorState() const override;
     void RepaintList() override;
     bool ReleaseModule() override;
+    // Ends a search of the list when it hides the item; selects the item in
+    // the plan, or its owner in the plan and the item in the list.
+    bool ShowItem(const QString& key, const QString& uniqueId) override;
 
     // The frame's operations.
     void NewTopLevelItem();

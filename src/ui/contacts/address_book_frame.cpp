@@ -247,6 +247,29 @@ void TframAddressBook::ReloadList(const QString& focusKey) {
 
 // ------------------------------------------------------------ the panes
 
+bool TframAddressBook::ShowItem(const QString& key, const QString& uniqueId) {
+    Q_UNUSED(key)
+    if (!initialised_ || list_ == nullptr) {
+        return false;
+    }
+    if (!list_->SelectByKey(uniqueId)) {
+        // The book row lists every contact of the book.
+        for (int id : tree_->Model()->PreOrder()) {
+            const RContactNode& row = tree_->Model()->NodeAt(id).Row;
+            if (row.NodeType == QLatin1String("0")) {
+                tree_->SelectByEcoId(row.EcoId);
+                break;
+            }
+        }
+        ShowChosenGroup();
+        if (!list_->SelectByKey(uniqueId)) {
+            return false;
+        }
+    }
+    ShowCurrentContact();
+    return true;
+}
+
 void TframAddressBook::ShowChosenGroup() {
     list_->SetFilter(tree_->FocusedRow());
     // Another group's contacts: none of them chosen yet.

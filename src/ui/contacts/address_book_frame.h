@@ -38,6 +38,9 @@ public:
     void RepaintList() override;
     // A contact being written or changed is saved or dropped as the user says.
     bool ReleaseModule() override;
+    // Shows the whole book when the chosen group does not hold the contact,
+    // selects it and shows it in the editor.
+    bool ShowItem(const QString& key, const QString& uniqueId) override;
 
     TAdbVTreeView* GroupTree() const noexcept { return tree_; }
     TContactsVTree* ContactList() const noexcept { return list_; }

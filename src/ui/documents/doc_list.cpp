@@ -277,6 +277,18 @@ void TDocVirtualTree::Reload() {
     Q_EMIT CountChanged(ItemCount());
 }
 
+bool TDocVirtualTree::SelectByUniqueId(const QString& uniqueId) {
+    const int row = uniqueId.isEmpty() ? -1 : model_->RowOf(uniqueId);
+    if (row < 0) {
+        return false;
+    }
+    const QModelIndex at = model_->index(row, 0);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                              QItemSelectionModel::Rows);
+    scrollTo(at);
+    return true;
+}
+
 const MicroContentNode* TDocVirtualTree::CurrentRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? model_->Row(current.row()) : nullptr;

@@ -92,6 +92,8 @@ public:
     const MicroContentNode* CurrentRow() const;
     std::vector<MicroContentNode> SelectedRows() const;
     void RemoveSelectedRows();
+    // Focuses and selects the document's row; false when it is not listed.
+    bool SelectByUniqueId(const QString& uniqueId);
 
 Q_SIGNALS:
     // The focused row changed (a click, the keyboard, a reload).

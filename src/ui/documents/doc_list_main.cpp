@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -424,6 +425,27 @@ void TframDocListMain::ToggleFilter() {
     if (PnlSearch->isVisible()) {
         EdtSearch->setFocus();
     }
+}
+
+bool TframDocListMain::ShowItem(const QString& key, const QString& uniqueId) {
+    Q_UNUSED(key)
+    if (docList_ == nullptr) {
+        return false;
+    }
+    TDocVirtualTree* tree = docList_->Tree();
+    if (tree->SelectByUniqueId(uniqueId)) {
+        return true;
+    }
+    // Every document: no search text, the root category.
+    {
+        const QSignalBlocker quiet(EdtSearch);
+        EdtSearch->clear();
+    }
+    tree->SetSearchText(QString());
+    filterKind_ = nmCategory;
+    tree->FilterByCategory(QString());
+    docList_->Reload();
+    return tree->SelectByUniqueId(uniqueId);
 }
 
 void TframDocListMain::ShowChosenCategory() {

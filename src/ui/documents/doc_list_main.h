@@ -38,6 +38,8 @@ public:
     QSet<QString> Commands() const override;
     void RunPageCommand(const QString& actionName) override;
     bool ReleaseModule() override;
+    // Lists every document when the filters hide this one, and selects it.
+    bool ShowItem(const QString& key, const QString& uniqueId) override;
 
     // The import windows take over "Import Files" and "Import Folder" by
     // setting these; unset, the files chosen are imported one by one.

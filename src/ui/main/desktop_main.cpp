@@ -3,6 +3,7 @@
 #include "ui/widgets/base_form.h"
 
 #include "core/product.h"
+#include "search_box.h"
 #include "services/tavlo_application.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -60,6 +62,10 @@ TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
     BuildStatusBar();
     BuildTrayIcon();
 
+    SearchBox = new TSearchBox(app_, RibbonMain);
+    RibbonMain->SetCornerWidget(SearchBox);
+    SearchBox->OnOpen = [this](const TSearchHit& hit) { return ShowSearchHit(hit); };
+
     // Alt and F10 are watched wherever the focus is inside the window.
     qApp->installEventFilter(this);
 
@@ -77,7 +83,40 @@ TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
     SepBlog->setVisible(chinese);
     if (app_.LoggedIn) {
         SwitchModule(ModuleId(mdActivities));
+        // A database of an older version gets its index, without holding the start up.
+        QTimer::singleShot(0, SearchBox, &TSearchBox::StartIndexing);
     }
+}
+
+bool TfrmDesktopMain::ShowSearchHit(const TSearchHit& hit) {
+    // The index counts subjects, clips and notes below activities as notes:
+    // the Notes list does not carry them, the Activities plan does.
+    std::vector<TModule> modules;
+    switch (hit.kind) {
+    case TSearchKind::Note:
+        modules = {mdNotes, mdActivities};
+        break;
+    case TSearchKind::Activity:
+    case TSearchKind::Clip:
+        modules = {mdActivities};
+        break;
+    case TSearchKind::Document:
+        modules = {mdDocs};
+        break;
+    case TSearchKind::Contact:
+        modules = {mdContacts};
+        break;
+    }
+    for (TModule module : modules) {
+        SwitchModule(ModuleId(module));
+        if (CurrentModule() != module) {
+            return false; // the user kept unsaved work where it was
+        }
+        if (frames_[module]->ShowItem(hit.key, hit.uniqueId)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TfrmDesktopMain::~TfrmDesktopMain() {

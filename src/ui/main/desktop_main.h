@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "managers/search_index.h"
 #include "ui/widgets/module_frame.h"
 
 #include <array>
@@ -26,6 +27,7 @@ class TavloApplication;
 namespace tavlo::ui {
 
 class TRibbon;
+class TSearchBox;
 
 // Asks the main window to show a module; posted or sent to the window.
 // The identifier is one of TfrmDesktopMain::ModuleIds(), in any case.
@@ -75,11 +77,17 @@ public:
     void SetTrayAvailable(bool available) { trayAvailable_ = available; }
     QFont DefaultFont() const { return defaultFont_; }
 
+    // Switches to the module of the item's kind and shows the item there;
+    // false when no module has it.
+    bool ShowSearchHit(const TSearchHit& hit);
+
     static QUrl HomePage();
     static QUrl HelpPage();
     static QUrl FeedbackAddress();
 
     TRibbon* RibbonMain = nullptr;
+    // Finds anything (Ctrl+K), in the ribbon's corner.
+    TSearchBox* SearchBox = nullptr;
     QToolBar* tlbTlBarMain = nullptr;
     QMenuBar* mmuMain = nullptr;
     QWidget* PnlMiddle = nullptr;

@@ -38,6 +38,14 @@ public:
     // Before the module is hidden or the program ends: unsaved work is saved
     // or dropped as the user says. False when the user keeps it (Cancel).
     virtual bool ReleaseModule() { return true; }
+    // Shows one item of the module (by its ECO_ID and UniqueID), selected in
+    // its list, wherever the list's filters had it; false when the module
+    // does not have it.
+    virtual bool ShowItem(const QString& key, const QString& uniqueId) {
+        Q_UNUSED(key)
+        Q_UNUSED(uniqueId)
+        return false;
+    }
 
 Q_SIGNALS:
     // The editor state or the selection changed. fromItemList: the change

@@ -84,6 +84,7 @@ TRibbon::TRibbon(QWidget* parent)
     helpButton_->setAutoRaise(true);
     top->addWidget(helpButton_);
     layout->addLayout(top);
+    tabRow_ = top;
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("RibbonPages"));
@@ -177,6 +178,11 @@ void TRibbon::SetCurrentTab(int tab) {
 
 bool TRibbon::IsMinimised() const {
     return pageArea_->isHidden();
+}
+
+void TRibbon::SetCornerWidget(QWidget* widget) {
+    // Before the help button, which stays at the very end.
+    tabRow_->insertWidget(tabRow_->indexOf(helpButton_), widget);
 }
 
 void TRibbon::SetMinimised(bool minimised) {

@@ -75,6 +75,8 @@ public:
 
     // Minimised: only the tab row shows.
     bool IsMinimised() const;
+    // A widget at the right end of the tab row, seen on every page.
+    void SetCornerWidget(QWidget* widget);
 
 public Q_SLOTS:
     void SetCurrentTab(int tab);
@@ -90,6 +92,7 @@ private:
     QToolButton* applicationButton_ = nullptr;
     QMenu* applicationMenu_ = nullptr;
     QToolButton* helpButton_ = nullptr;
+    QHBoxLayout* tabRow_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     TRibbonPageArea* pageArea_ = nullptr;

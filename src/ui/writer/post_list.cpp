@@ -330,6 +330,22 @@ int TBlogVirtualTree::ItemCount() const {
     return model_->rowCount();
 }
 
+bool TBlogVirtualTree::SelectByKey(const QString& ecoId) {
+    const auto& rows = model_->Rows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const MicroContentNode& row) {
+        return !ecoId.isEmpty() && row.EcoId == ecoId;
+    });
+    if (found == rows.end()) {
+        return false;
+    }
+    const QModelIndex at = model_->index(static_cast<int>(found - rows.begin()), 0);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                              QItemSelectionModel::Rows);
+    scrollTo(at);
+    currentRow_ = at.row();
+    return true;
+}
+
 const MicroContentNode* TBlogVirtualTree::CurrentRow() const {
     return model_->Row(currentRow_);
 }

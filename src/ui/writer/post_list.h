@@ -103,6 +103,9 @@ public:
     std::vector<MicroContentNode> SelectedRows() const;
     // Takes the selected rows out of the list (their items stay stored).
     void RemoveSelectedRows();
+    // Focuses and selects the row of the note with this ECO_ID; false when
+    // it is not listed.
+    bool SelectByKey(const QString& ecoId);
     // Deletes the selected rows' notes and takes them out of the list.
     void DeleteSelected();
     // After a drag of the selected rows ended with this action.

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -234,6 +235,31 @@ void TframeWriterMain::RunPageCommand(const QString& actionName) {
 
 bool TframeWriterMain::ReleaseModule() {
     return !initialised_ || TfrmPostEditNew::Opener(app_)->CloseEditor();
+}
+
+bool TframeWriterMain::ShowItem(const QString& key, const QString& uniqueId) {
+    Q_UNUSED(uniqueId)
+    if (!initialised_) {
+        return false;
+    }
+    TBlogVirtualTree* tree = postList_->Tree();
+    if (!tree->SelectByKey(key)) {
+        // Every note: no search text, no category, no tag.
+        {
+            const QSignalBlocker quiet(EdtSearch);
+            EdtSearch->clear();
+        }
+        tree->SetSearchText(QString());
+        tree->ClearFilter();
+        navigator_->TagList()->setCurrentIndex(QModelIndex());
+        navigator_->CategoryTree()->clearSelection();
+        postList_->Reload();
+        if (!tree->SelectByKey(key)) {
+            return false;
+        }
+    }
+    PreviewCurrent();
+    return true;
 }
 
 void TframeWriterMain::NewPost() {

@@ -32,6 +32,8 @@ public:
     void RunPageCommand(const QString& actionName) override;
     // The post editor closes with the module, asking about unsaved changes.
     bool ReleaseModule() override;
+    // Lists every note when the filters hide this one, selects and previews it.
+    bool ShowItem(const QString& key, const QString& uniqueId) override;
 
     TMultiNavigatorFrame* Navigator() const noexcept { return navigator_; }
     TframeWriterPostList* PostList() const noexcept { return postList_; }
