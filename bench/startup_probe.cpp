@@ -161,7 +161,7 @@ void Settle() {
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    tavlo::ui::PrepareWebEngineProcesses();
+    tavlo::ui::PrepareWebEngine();
     QApplication qtApp(argc, argv);
     if (argc < 4) {
         std::fprintf(stderr, "usage: tavlo_startup_probe HOME MEMBER PASSWORD\n");
@@ -233,6 +233,9 @@ int main(int argc, char* argv[]) {
     Q_EMIT list->clicked(first);
     Settle();
     Report("note_previewed", TreeMemory());
+    if (qEnvironmentVariableIsSet("TAVLO_PROBE_SHOT")) {
+        window->grab().save(qEnvironmentVariable("TAVLO_PROBE_SHOT"));
+    }
 
     // A second page at once: the plan's item editor with an activity's text.
     window->SwitchModule(TfrmDesktopMain::ModuleId(TfrmDesktopMain::mdActivities));

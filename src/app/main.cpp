@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     // What reaches the event loop is shown in the error report, and the run goes on.
     // The HTML editor's browser shares its graphics context with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    tavlo::ui::PrepareWebEngineProcesses();
+    tavlo::ui::PrepareWebEngine();
     tavlo::ui::TErrorReportingApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));

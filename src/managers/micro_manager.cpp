@@ -12,6 +12,7 @@
 #include "model/content_items.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <algorithm>
 #include <tuple>
@@ -127,6 +128,10 @@ TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char post
               catUid = c("cat_uid"), status = c("status");
     std::vector<MicroContentNode> nodes;
     nodes.reserve(rows->RowCount());
+    // The texts many rows repeat (the parent, the category, the type) are
+    // kept once: a list of 100,000 notes holds one copy of each.
+    QSet<QString> repeated;
+    const auto shared = [&repeated](QString text) { return *repeated.insert(std::move(text)); };
     for (int r = 0; r < rows->RowCount(); ++r) {
         rows->MoveTo(r);
         MicroContentNode& node = nodes.emplace_back();
@@ -144,17 +149,17 @@ TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char post
         node.UniqueId2 = node.UniqueId;
         node.Title = c.Text(title);
         node.EcoId = c.Text(ecoId);
-        node.EcoType = c.Text(ecoType);
+        node.EcoType = shared(c.Text(ecoType));
         node.Created = c.Date(created);
         node.Modified = c.Date(modified);
         node.PublishDate = c.Date(published);
-        node.ParentId = c.Text(parent);
-        node.Priority = c.Text(priority);
+        node.ParentId = shared(c.Text(parent));
+        node.Priority = shared(c.Text(priority));
         node.SeqNo = c.Text(seqNo);
-        node.CategoryTitle = c.Text(catTitle);
-        node.CategoryId = c.Text(catId);
-        node.CategoryUid = c.Text(catUid);
-        node.Status = c.Text(status);
+        node.CategoryTitle = shared(c.Text(catTitle));
+        node.CategoryId = shared(c.Text(catId));
+        node.CategoryUid = shared(c.Text(catUid));
+        node.Status = shared(c.Text(status));
     }
     LogElapsed();
     return nodes;

@@ -74,12 +74,20 @@ bool IsEditingKey(const QKeyEvent* event) {
 
 } // namespace
 
-void PrepareWebEngineProcesses() {
+void PrepareWebEngine() {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--renderer-process-limit")) {
         flags += flags.isEmpty() ? "" : " ";
         flags += "--renderer-process-limit=1";
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
+    if (!QFileInfo::exists(QStringLiteral("/dev/dri"))) {
+        if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+        }
+        if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
+            qputenv("QT_QUICK_BACKEND", "software");
+        }
     }
 }
 

@@ -19,10 +19,13 @@ namespace tavlo::ui {
 
 class TEditorWebPage;
 
-// Before the application object is made: every page of the program (the
-// editors, the previews) shares one renderer process, which costs a tenth of
-// a second at most and saves a process of some 30 MB for each other page.
-void PrepareWebEngineProcesses();
+// Before the application object is made. Every page of the program (the
+// editors, the previews) shares one renderer process: each other page would
+// cost a process of some 30 MB. Without a graphics device (a virtual display,
+// a remote session) the pages are drawn in software from the start, so that no
+// software OpenGL (some 30 MB) is loaded for nothing; settings the user made
+// in the environment win.
+void PrepareWebEngine();
 
 // The HTML editor of every item editor: a browser filling the frame that shows
 // the editor page (editor/fckeditor_basic.htm beside the program). The page is
