@@ -11,7 +11,7 @@
     <message>
         <location line="+325"/>
         <source>Pleae input first name or last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a first name or a last name.</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     <message>
         <location line="+14"/>
         <source>Database connection has error. Please check &quot;tavlo.config&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database connection failed. Please check &quot;tavlo.config&quot;.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -80,12 +80,12 @@
     <message>
         <location filename="../../src/cli/cli_info.cpp" line="+51"/>
         <source>Directory for backup does not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup folder does not exist.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Directory for backup can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup folder cannot be written to.</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@
     <message>
         <location filename="../../src/cli/cli_users.cpp" line="+71"/>
         <source>User selected has been deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected user has been deleted.</translation>
     </message>
 </context>
 <context>
@@ -185,12 +185,12 @@
     <message>
         <location filename="../../src/ui/users/login_form.cpp" line="+259"/>
         <source>Password is error, please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password, please try again.</translation>
     </message>
     <message>
         <location filename="../../src/ui/users/new_user_wizard.cpp" line="+108"/>
         <source>Confirm to exit user registration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to leave the user registration?</translation>
     </message>
     <message>
         <location filename="../../src/ui/widgets/message_boxes.cpp" line="+127"/>
@@ -293,22 +293,22 @@
     <message>
         <location line="+8"/>
         <source>传输时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer Time</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>传输类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>资源类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Resource Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../../src/managers/display_texts.cpp" line="+24"/>
@@ -343,7 +343,7 @@
     <message>
         <location line="+1"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -416,7 +416,7 @@
     <message>
         <location filename="../../src/cli/cli_blog.cpp" line="+133"/>
         <source>can not delete demo account.</source>
-        <translation type="unfinished"></translation>
+        <translation>The demo account cannot be deleted.</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@
     <message>
         <location filename="../../src/cli/cli_session.cpp" line="+126"/>
         <source>Password is error, please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password, please try again.</translation>
     </message>
 </context>
 <context>
@@ -548,12 +548,12 @@
     <message>
         <location line="+4"/>
         <source>Data Backup: backup the application and all data, should select target directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Backup: back up the program and all its data to a folder you choose.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>For data security, we recommend that you backup your data regularly.</source>
-        <translation type="unfinished"></translation>
+        <translation>To keep your data safe, we recommend that you back it up regularly.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -584,27 +584,27 @@
     <message>
         <location line="+56"/>
         <source>Directory for backup can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose a folder for the backup.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Directory for backup does&apos;t exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup folder does not exist.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Backup data successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data has been backed up.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Directory for backup does not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup folder does not exist.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Directory for backup can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup folder cannot be written to.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -614,7 +614,7 @@
     <message>
         <location line="+6"/>
         <source>Confirm to exit user management?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to leave user management?</translation>
     </message>
 </context>
 <context>
@@ -781,7 +781,7 @@
     <message>
         <location line="+3"/>
         <source>Search tag here</source>
-        <translation type="unfinished"></translation>
+        <translation>Search tags here</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -801,7 +801,7 @@
     <message>
         <location line="+0"/>
         <source>Audios</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -811,7 +811,7 @@
     <message>
         <location line="+0"/>
         <source>Flashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash Files</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -855,7 +855,7 @@
 <context>
     <name>tavlo::ui::TRibbon</name>
     <message>
-        <location filename="../../src/ui/widgets/ribbon.cpp" line="+66"/>
+        <location filename="../../src/ui/widgets/ribbon.cpp" line="+74"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -883,7 +883,7 @@
     <message>
         <location line="+2"/>
         <source>Edit User Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit User Information</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -893,7 +893,7 @@
     <message>
         <location line="+4"/>
         <source>I want to change password</source>
-        <translation type="unfinished"></translation>
+        <translation>I want to change my password</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -938,27 +938,27 @@
     <message>
         <location line="+8"/>
         <source>Your old password is error, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The old password is wrong, please try again.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Password length should no less than 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password must be at least 3 characters long.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>two passwords must be the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>The two passwords must be the same.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>User information has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The user information has been changed.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Confirm to exit user management?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to leave user management?</translation>
     </message>
 </context>
 <context>
@@ -1027,7 +1027,7 @@
     <message>
         <location line="+4"/>
         <source>Please fill the form below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Please fill in the form below:</translation>
     </message>
 </context>
 <context>
@@ -1108,22 +1108,23 @@
     <message>
         <location line="+58"/>
         <source>Confirm to delete this user? \n\rClick [Yes] to confirm, [No] to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this user?
+Click [Yes] to confirm, [No] to cancel.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>User selected has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected user has been deleted.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>User selected has been deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected user has been deleted.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Confirm to exit user management?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to leave user management?</translation>
     </message>
 </context>
 <context>
@@ -1254,7 +1255,7 @@
     <message>
         <location line="+18"/>
         <source>Resources Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Resource Count</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -1267,7 +1268,7 @@
         <location line="-66"/>
         <location line="+69"/>
         <source>Confirm to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete it?</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1379,12 +1380,12 @@
     <message>
         <location line="+78"/>
         <source>Resources Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Resource Count</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Can&apos;t find %1 .</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot find %1.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1451,7 +1452,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Config Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configure Account</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1477,17 +1478,17 @@
         <location line="+73"/>
         <location line="+14"/>
         <source>Please select a blog account to config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a blog account to configure.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>can not delete demo account.</source>
-        <translation type="unfinished"></translation>
+        <translation>The demo account cannot be deleted.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Confirm to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete it?</translation>
     </message>
 </context>
 <context>
@@ -1518,12 +1519,12 @@
     <message>
         <location filename="../../src/ui/documents/doc_list.cpp" line="+195"/>
         <source>Resources Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Resource Count</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Confirm to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete it?</translation>
     </message>
 </context>
 <context>
@@ -1579,7 +1580,7 @@
     <message>
         <location filename="../../src/ui/writer/note_preview.cpp" line="+29"/>
         <source>Title hear</source>
-        <translation type="unfinished"></translation>
+        <translation>Title here</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1599,7 +1600,7 @@
     <message>
         <location line="+3"/>
         <source>Source url here</source>
-        <translation type="unfinished"></translation>
+        <translation>Source URL here</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1809,7 +1810,7 @@
     <message>
         <location line="+2"/>
         <source>&amp;Username</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Username:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1819,7 +1820,7 @@
     <message>
         <location line="+11"/>
         <source>Blog type you use(&amp;T):</source>
-        <translation type="unfinished"></translation>
+        <translation>Blog &amp;type you use:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1829,7 +1830,7 @@
     <message>
         <location line="+9"/>
         <source>Please enter account nickname(&amp;N):</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter an account &amp;nickname:</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1874,7 +1875,7 @@
     <message>
         <location line="+156"/>
         <source>The blog account api infomation has been discovered automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>The blog account&apos;s API information has been discovered automatically.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1910,7 +1911,7 @@
     <message>
         <location line="+17"/>
         <source>Tags(Splitted by , ; | ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags (separated by , ; | ):</translation>
     </message>
 </context>
 <context>
@@ -2040,7 +2041,7 @@
     <message>
         <location filename="../../src/ui/activities/work_item_list.cpp" line="+89"/>
         <source>filter text in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter the list by text</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2112,12 +2113,12 @@
     <message>
         <location line="-24"/>
         <source>Confirm to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete it?</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>File does not exists. Open the file location?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not exist. Open its folder?</translation>
     </message>
 </context>
 <context>
@@ -2155,7 +2156,7 @@
     <message>
         <location line="+2"/>
         <source>Show &amp;Main Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Show &amp;Main Window</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2185,7 +2186,7 @@
     <message>
         <location line="+32"/>
         <source>Resources Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Resource Count</translation>
     </message>
 </context>
 <context>
@@ -2193,7 +2194,7 @@
     <message>
         <location filename="../../src/ui/writer/post_list.cpp" line="+251"/>
         <source>Resources Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Resource Count</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -2206,7 +2207,7 @@
     <message>
         <location line="-22"/>
         <source>Confirm to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete it?</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -2255,7 +2256,7 @@
     <message>
         <location line="+7"/>
         <source>Open blog account URL after published</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the blogs after publishing</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2321,7 +2322,7 @@
     <message>
         <location line="+1"/>
         <source>Nick name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2474,7 +2475,7 @@
     <message>
         <location line="+3"/>
         <source>Working Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Work Phone</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2499,7 +2500,7 @@
     <message>
         <location line="+203"/>
         <source>Pleae input first name or last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a first name or a last name.</translation>
     </message>
 </context>
 <context>
@@ -2507,32 +2508,32 @@
     <message>
         <location filename="../../src/ui/contacts/contact_group_edit.cpp" line="+21"/>
         <source>联系人分组</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact Group</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>保存 (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>保存并新增 (&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and &amp;New</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>关闭 (&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>备注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes:</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -2688,7 +2689,7 @@
     <message>
         <location line="-147"/>
         <source>filter text in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter the list by text</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3013,7 +3014,7 @@
     <message>
         <location line="+3"/>
         <source>Update Records Seq  No...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Record Sequence Numbers...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3043,12 +3044,12 @@
     <message>
         <location line="+22"/>
         <source>Show &amp;Main Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Show &amp;Main Window</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit Tavlo Deskop</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit Tavlo Desktop</translation>
     </message>
 </context>
 <context>
@@ -3090,7 +3091,7 @@
     <message>
         <location line="+7"/>
         <source>Note: Check Link to just create a  link to the file but not to import the file content into system. Recommend you to create link for large amount file, for example for those larger than 40MB or 50MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: tick &quot;Link&quot; to store only a link to the file instead of importing its content. Links are recommended for large files, for example those larger than 40 MB or 50 MB.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3115,7 +3116,7 @@
     <message>
         <location line="+10"/>
         <source>Any File(*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Any File (*.*)</translation>
     </message>
 </context>
 <context>
@@ -3144,7 +3145,7 @@
     <message>
         <location line="+2"/>
         <source>Recursive with sub-directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Include sub-folders</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3164,7 +3165,7 @@
     <message>
         <location line="+3"/>
         <source>then create a link to the file, otherwise copy files to system data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>link to the file; smaller files are copied into the data folder.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3240,7 +3241,7 @@
     <message>
         <location line="+6"/>
         <source>Select one user to logon or select &quot;New User&quot; to create one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a user to log on, or &quot;New User&quot; to create one.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3398,7 +3399,7 @@
     <message>
         <location line="+49"/>
         <source>Edt Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Category</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -3466,7 +3467,7 @@
     <message>
         <location line="+4"/>
         <source>你确认删除当前记录?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete this record?</translation>
     </message>
 </context>
 <context>
@@ -3529,7 +3530,7 @@
     <message>
         <location line="+4"/>
         <source>你确认删除当前记录?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete this record?</translation>
     </message>
 </context>
 <context>
@@ -3542,12 +3543,12 @@
     <message>
         <location line="+8"/>
         <source>Main program will be closed after updating, so save your data before clicking update button.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program closes after updating: save your data before clicking the Update button.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Update Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Information</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3562,7 +3563,7 @@
     <message>
         <location line="+1"/>
         <source>Version at the web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version on the web:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3612,7 +3613,7 @@
     <message>
         <location line="+3"/>
         <source>New version %1 is founded, current version is %2, continue to upgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 is available (you have %2). Upgrade now?</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3625,7 +3626,7 @@
     <message>
         <location filename="../../src/ui/tools/record_sequence.cpp" line="+13"/>
         <source>Update Record Sequence No</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Record Sequence Numbers</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3668,7 +3669,7 @@
     <message>
         <location line="+2"/>
         <source>Open Blog URL to view the post in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the blog to view the post in the browser</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3688,7 +3689,7 @@
     <message>
         <location line="+3"/>
         <source>Proxy server need authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>The proxy server needs authentication</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3718,7 +3719,7 @@
     <message>
         <location line="+8"/>
         <source>Creating links to files for those exceeding </source>
-        <translation type="unfinished"></translation>
+        <translation>Create links to files larger than </translation>
     </message>
     <message>
         <location line="+2"/>

@@ -855,7 +855,7 @@
 <context>
     <name>tavlo::ui::TRibbon</name>
     <message>
-        <location filename="../../src/ui/widgets/ribbon.cpp" line="+66"/>
+        <location filename="../../src/ui/widgets/ribbon.cpp" line="+74"/>
         <source>Menu</source>
         <translation>菜单</translation>
     </message>
@@ -1108,7 +1108,8 @@
     <message>
         <location line="+58"/>
         <source>Confirm to delete this user? \n\rClick [Yes] to confirm, [No] to cancel.</source>
-        <translation>确认删除该用户吗？\n\r单击 [是] 确认，[否] 取消。</translation>
+        <translation>确认删除该用户吗？
+单击 [是] 确认，[否] 取消。</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -191,4 +191,38 @@ TEST_F(Languages, TheMainWindowInChineseHasNoEnglishLeft) {
     EXPECT_FALSE(chinese.contains(QStringLiteral("&Tools")));
 }
 
+TEST_F(Languages, TheEnglishCatalogueMendsTheSourceTextsOnlyForEnglish) {
+    const struct {
+        const char* context;
+        const char* source;
+        const char* english;
+    } cases[] = {
+        {"tavlo::ui::TfrmDesktopMain", "E&xit Tavlo Deskop", "E&xit Tavlo Desktop"},
+        {"TavloMessages", "Password is error, please retry.", "Wrong password, please try again."},
+        {"tavlo::ui::TframeEditNote", "Title hear", "Title here"},
+        {"tavlo::ui::TfrmUpdate",
+         "New version %1 is founded, current version is %2, continue to upgrade?",
+         "Version %1 is available (you have %2). Upgrade now?"},
+        // A text that reads well stays as it is.
+        {"tavlo::ui::TfrmDesktopMain", "&Tools", "&Tools"},
+    };
+    {
+        const TLanguageTexts texts(LocaleOfLanguageId(0x0809), kCatalogues);
+        ASSERT_TRUE(texts.HasProgramTexts());
+        for (const auto& c : cases) {
+            EXPECT_EQ(QCoreApplication::translate(c.context, c.source),
+                      QString::fromUtf8(c.english))
+                << c.source;
+        }
+        TfrmDesktopMain window(*app);
+        EXPECT_EQ(window.ActTrayExit->text(), QStringLiteral("E&xit Tavlo Desktop"));
+    }
+    // Gone with the object; and a language without a catalogue keeps the sources.
+    const TLanguageTexts german(LocaleOfLanguageId(0x0407), kCatalogues);
+    EXPECT_FALSE(german.HasProgramTexts());
+    for (const auto& c : cases) {
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.source));
+    }
+}
+
 } // namespace
