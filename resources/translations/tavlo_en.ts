@@ -31,6 +31,31 @@
         <source>The database is not open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+37"/>
+        <source>&quot;tavlo.config&quot; names no database file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The database &quot;%1&quot; named in &quot;tavlo.config&quot; is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database &quot;%1&quot; named in &quot;tavlo.config&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The database &quot;%1&quot; is used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The database file &quot;%1&quot; is empty: its data is lost. Restore a backup by copying appdata/tavlo.s3db of a backup folder (&quot;Tavlo Desktop/&lt;member number&gt;/&lt;date&gt;&quot;) over it, or delete it to start with a new database.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentExport</name>
@@ -48,9 +73,102 @@
 <context>
     <name>NoteExport</name>
     <message>
+        <location filename="../../src/managers/document_export.cpp" line="+31"/>
+        <location line="+15"/>
+        <location line="+11"/>
         <location filename="../../src/managers/note_export.cpp" line="+59"/>
         <location line="+8"/>
         <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>the folder cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the file is not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TActivityManager</name>
+    <message>
+        <location filename="../../src/managers/activity_manager.cpp" line="+51"/>
+        <source>%1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The items beside &quot;%1&quot; could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+57"/>
+        <location line="+48"/>
+        <source>Moving the item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+57"/>
+        <location line="+130"/>
+        <source>There is no item &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+57"/>
+        <source>The root &quot;%1&quot; stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>&quot;%1&quot; is not a work item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+45"/>
+        <source>There is no item &quot;%1&quot; of the same member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+45"/>
+        <source>&quot;%1&quot; is neither an activity nor a subject.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>&quot;%1&quot; cannot go into its own sub-tree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>There is no file item &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Deleting the items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The root &quot;%1&quot; stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Completing the activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is not an activity.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -101,6 +219,88 @@
     <message>
         <location filename="../../src/managers/micro_manager.cpp" line="+602"/>
         <source>Activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSQLiteDatabase</name>
+    <message>
+        <location filename="../../src/core/sqlite_database.cpp" line="+151"/>
+        <source>Field %1 Not found. Empty dataset</source>
+        <translation>Field %1 not found: the dataset is empty</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+11"/>
+        <source>Field not found in dataset: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Table is at End of File</source>
+        <translation>The table is at its end</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+18"/>
+        <source>Not an integer or numeric field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not a Blob field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Failed to open database &quot;%1&quot; : %2</source>
+        <translation>Failed to open the database &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to open database &quot;%1&quot; : unknown error</source>
+        <translation>Failed to open the database &quot;%1&quot;: unknown error</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+137"/>
+        <source>Error executing SQL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+45"/>
+        <source>Could not prepare SQL statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Error executing SQL statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Could not retrieve data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Transaction already open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Cannot back up the database to &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>the copy is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the copy could not be closed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -173,6 +373,54 @@
     </message>
 </context>
 <context>
+    <name>TUserManager</name>
+    <message>
+        <location filename="../../src/users/user_manager.cpp" line="+134"/>
+        <source>Please input user name.</source>
+        <translation>Please enter a user name.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please input your E-mail.</source>
+        <translation>Please enter your e-mail address.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail format is error, please retry.</source>
+        <translation>The e-mail address is not valid, please try again.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please input your password.</source>
+        <translation>Please enter your password.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>two passwords must be the same.</source>
+        <translation>The two passwords must be the same.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please select sex.</source>
+        <translation>Please select your sex.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Classmates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TUserSetting</name>
     <message>
         <location filename="../../src/cli/cli_users.cpp" line="+71"/>
@@ -202,6 +450,8 @@
     <name>TavloTexts</name>
     <message>
         <location filename="../../src/core/files.cpp" line="+141"/>
+        <location filename="../../src/managers/file_store.cpp" line="+261"/>
+        <location line="+18"/>
         <source>The file &quot;%1&quot; does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -217,6 +467,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../src/managers/file_store.cpp" line="+31"/>
         <source>Cannot create the folder &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,6 +661,82 @@
         <source>Contact</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../src/managers/document_import.cpp" line="+236"/>
+        <location line="+53"/>
+        <location filename="../../src/managers/file_store.cpp" line="+154"/>
+        <location line="+15"/>
+        <source>Cannot store &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Cannot copy &quot;%1&quot;: the copy could not be written to the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Cannot make the category &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&quot;%1&quot; leads back to a folder already imported; it was not entered again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; is where the program keeps its files; it was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot read the folder &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/file_store.cpp" line="-374"/>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <location line="+22"/>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+40"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The import of &quot;%1&quot; was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+21"/>
+        <source>Cannot copy &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot copy &quot;%1&quot;: no free name is left in &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>There is no active file store.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TframeBlogAccts</name>
@@ -418,6 +745,70 @@
         <source>can not delete demo account.</source>
         <translation>The demo account cannot be deleted.</translation>
     </message>
+    <message>
+        <location filename="../../src/blog/site_categories.cpp" line="+58"/>
+        <location line="+68"/>
+        <source>The blog address names no host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>%1 did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The answer of %1 is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 answered with HTTP status %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TframeEditPIM</name>
+    <message>
+        <location filename="../../src/managers/work_items.cpp" line="+52"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deferred</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmLogin</name>
@@ -425,6 +816,251 @@
         <location filename="../../src/cli/cli_session.cpp" line="+126"/>
         <source>Password is error, please retry.</source>
         <translation>Wrong password, please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../src/core/update_check.cpp" line="+51"/>
+        <source>the server answered with HTTP status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>No update address is set: key &quot;Address&quot; of section [Update] in Global.ini.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The update address %1 is not an http or https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The update check was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 did not answer within %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The product information at %1 is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Can&apos;t read the product information at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The product information at %1 is not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The download address %1 is not an http or https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Can&apos;t create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+56"/>
+        <location line="+10"/>
+        <source>Can&apos;t write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>The download was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 sent nothing for %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Can&apos;t download %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XmlRpc</name>
+    <message>
+        <location filename="../../src/blog/blog_calls.cpp" line="+59"/>
+        <source>The file %1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>The record is not attached to the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>A post is sent with metaWeblog.newPost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/xmlrpc.cpp" line="+229"/>
+        <source>XML-RPC cannot carry a number that is not finite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>The XML-RPC request could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>the response has neither params nor fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>unexpected element %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The XML-RPC response could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>expected %1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a document type declaration is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>no methodResponse element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a value is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the fault is not a struct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>values are nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+10"/>
+        <source>text beside a typed value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>a value holds two types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the value is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>an integer is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a boolean is neither 1 nor 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a double is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a date-time is not in ISO 8601 form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>a base64 value is not base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unknown value type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>unexpected element %1 in a member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a struct member lacks its name or value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>an array lacks its data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/xmlrpc_client.cpp" line="+72"/>
+        <source>The XML-RPC address %1 is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+57"/>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The XML-RPC server %1 did not answer within %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The answer of the XML-RPC server %1 is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The XML-RPC call to %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The XML-RPC server %1 answered with HTTP status %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -933,7 +1569,7 @@
     <message>
         <location line="+50"/>
         <source>Please input user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a user name.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2049,7 +2685,32 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+66"/>
+        <source>Delete the chosen items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the item up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move the item down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move the item a level up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move the item into the one above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>New Activity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2538,19 +3199,19 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+74"/>
         <source>Please input group name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a group name.</translation>
     </message>
 </context>
 <context>
     <name>tavlo::ui::TfrmDesktopMain</name>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="+41"/>
-        <location line="+397"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="+42"/>
+        <location line="+404"/>
         <source>Tavlo Desktop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-273"/>
         <source>&amp;About Tavlo Desktop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3033,6 +3694,11 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Visit Homepage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3227,6 +3893,49 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     </message>
 </context>
 <context>
+    <name>tavlo::ui::TfrmKeyboardShortcuts</name>
+    <message>
+        <location filename="../../src/ui/tools/shortcuts_window.cpp" line="+66"/>
+        <source>Show or hide the menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alt, F10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go to the next field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::ui::TfrmLogin</name>
     <message>
         <location filename="../../src/ui/users/login_form.cpp" line="-201"/>
@@ -3404,7 +4113,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+21"/>
         <source>Please input category title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a category title.</translation>
     </message>
     <message>
         <location line="+22"/>

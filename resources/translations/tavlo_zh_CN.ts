@@ -31,6 +31,31 @@
         <source>The database is not open</source>
         <translation>数据库未打开</translation>
     </message>
+    <message>
+        <location line="+37"/>
+        <source>&quot;tavlo.config&quot; names no database file.</source>
+        <translation>“tavlo.config”没有指定数据库文件。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The database &quot;%1&quot; named in &quot;tavlo.config&quot; is a folder.</source>
+        <translation>“tavlo.config”中指定的数据库“%1”是一个文件夹。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database &quot;%1&quot; named in &quot;tavlo.config&quot; does not exist.</source>
+        <translation>“tavlo.config”中指定的数据库“%1”不存在。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The database &quot;%1&quot; is used instead.</source>
+        <translation>改用数据库“%1”。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The database file &quot;%1&quot; is empty: its data is lost. Restore a backup by copying appdata/tavlo.s3db of a backup folder (&quot;Tavlo Desktop/&lt;member number&gt;/&lt;date&gt;&quot;) over it, or delete it to start with a new database.</source>
+        <translation>数据库文件“%1”是空的：其中的数据已丢失。请把某个备份文件夹（“Tavlo Desktop/&lt;会员编号&gt;/&lt;日期&gt;”）中的 appdata/tavlo.s3db 复制过来覆盖它以恢复备份，或者删除它以新建数据库。</translation>
+    </message>
 </context>
 <context>
     <name>DocumentExport</name>
@@ -48,10 +73,103 @@
 <context>
     <name>NoteExport</name>
     <message>
+        <location filename="../../src/managers/document_export.cpp" line="+31"/>
+        <location line="+15"/>
+        <location line="+11"/>
         <location filename="../../src/managers/note_export.cpp" line="+59"/>
         <location line="+8"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>the folder cannot be made</source>
+        <translation>无法创建文件夹</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the file is not found</source>
+        <translation>找不到文件</translation>
+    </message>
+</context>
+<context>
+    <name>TActivityManager</name>
+    <message>
+        <location filename="../../src/managers/activity_manager.cpp" line="+51"/>
+        <source>%1 failed: %2</source>
+        <translation>%1失败：%2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The items beside &quot;%1&quot; could not be read.</source>
+        <translation>无法读取“%1”旁边的条目。</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+57"/>
+        <location line="+48"/>
+        <source>Moving the item</source>
+        <translation>移动条目</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+57"/>
+        <location line="+130"/>
+        <source>There is no item &quot;%1&quot;.</source>
+        <translation>没有条目“%1”。</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+57"/>
+        <source>The root &quot;%1&quot; stays where it is.</source>
+        <translation>根节点“%1”不能移动。</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>&quot;%1&quot; is not a work item.</source>
+        <translation>“%1”不是工作条目。</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+45"/>
+        <source>There is no item &quot;%1&quot; of the same member.</source>
+        <translation>同一用户没有条目“%1”。</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+45"/>
+        <source>&quot;%1&quot; is neither an activity nor a subject.</source>
+        <translation>“%1”既不是活动也不是主题。</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>&quot;%1&quot; cannot go into its own sub-tree.</source>
+        <translation>“%1”不能移到它自己的子树中。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>There is no file item &quot;%1&quot;.</source>
+        <translation>没有文件条目“%1”。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Deleting the items</source>
+        <translation>删除条目</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The root &quot;%1&quot; stays.</source>
+        <translation>根节点“%1”保留。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Completing the activity</source>
+        <translation>完成活动</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is not an activity.</source>
+        <translation>“%1”不是活动。</translation>
     </message>
 </context>
 <context>
@@ -102,6 +220,88 @@
         <location filename="../../src/managers/micro_manager.cpp" line="+602"/>
         <source>Activities</source>
         <translation>活动</translation>
+    </message>
+</context>
+<context>
+    <name>TSQLiteDatabase</name>
+    <message>
+        <location filename="../../src/core/sqlite_database.cpp" line="+151"/>
+        <source>Field %1 Not found. Empty dataset</source>
+        <translation>找不到字段 %1。数据集为空</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+11"/>
+        <source>Field not found in dataset: %1</source>
+        <translation>数据集中找不到字段：%1</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Table is at End of File</source>
+        <translation>数据表已到末尾</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+18"/>
+        <source>Not an integer or numeric field</source>
+        <translation>不是整数或数值字段</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not a Blob field</source>
+        <translation>不是 Blob 字段</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Failed to open database &quot;%1&quot; : %2</source>
+        <translation>无法打开数据库“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to open database &quot;%1&quot; : unknown error</source>
+        <translation>无法打开数据库“%1”：未知错误</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+137"/>
+        <source>Error executing SQL</source>
+        <translation>执行 SQL 出错</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+45"/>
+        <source>Could not prepare SQL statement</source>
+        <translation>无法准备 SQL 语句</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Error executing SQL statement</source>
+        <translation>执行 SQL 语句出错</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Could not retrieve data</source>
+        <translation>无法读取数据</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Transaction already open</source>
+        <translation>事务已经打开</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Cannot back up the database to &quot;%1&quot;: %2</source>
+        <translation>无法把数据库备份到“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>the copy is damaged: %1</source>
+        <translation>副本已损坏：%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the copy could not be closed</source>
+        <translation>无法关闭副本</translation>
     </message>
 </context>
 <context>
@@ -170,6 +370,54 @@
         <location filename="../../src/model/tavlo_object.cpp" line="+33"/>
         <source>The record is not attached to the database</source>
         <translation>该记录未关联到数据库</translation>
+    </message>
+</context>
+<context>
+    <name>TUserManager</name>
+    <message>
+        <location filename="../../src/users/user_manager.cpp" line="+134"/>
+        <source>Please input user name.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please input your E-mail.</source>
+        <translation>请输入您的电子邮件。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail format is error, please retry.</source>
+        <translation>电子邮件格式错误，请重试。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please input your password.</source>
+        <translation>请输入您的密码。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>two passwords must be the same.</source>
+        <translation>两次输入的密码必须相同。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please select sex.</source>
+        <translation>请选择性别。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Classmates</source>
+        <translation>同学</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friends</source>
+        <translation>朋友</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Family</source>
+        <translation>家人</translation>
     </message>
 </context>
 <context>
@@ -302,6 +550,8 @@
     </message>
     <message>
         <location filename="../../src/core/files.cpp" line="+141"/>
+        <location filename="../../src/managers/file_store.cpp" line="+261"/>
+        <location line="+18"/>
         <source>The file &quot;%1&quot; does not exist.</source>
         <translation>文件“%1”不存在。</translation>
     </message>
@@ -317,6 +567,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../src/managers/file_store.cpp" line="+31"/>
         <source>Cannot create the folder &quot;%1&quot;.</source>
         <translation>无法创建文件夹“%1”。</translation>
     </message>
@@ -410,6 +661,82 @@
         <source>名称</source>
         <translation>名称</translation>
     </message>
+    <message>
+        <location filename="../../src/managers/document_import.cpp" line="+236"/>
+        <location line="+53"/>
+        <location filename="../../src/managers/file_store.cpp" line="+154"/>
+        <location line="+15"/>
+        <source>Cannot store &quot;%1&quot;: %2</source>
+        <translation>无法保存“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Cannot copy &quot;%1&quot;: the copy could not be written to the disk.</source>
+        <translation>无法复制“%1”：副本无法写入磁盘。</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Cannot make the category &quot;%1&quot;: %2</source>
+        <translation>无法创建分类“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&quot;%1&quot; leads back to a folder already imported; it was not entered again.</source>
+        <translation>“%1”指回一个已导入的文件夹，未再次进入。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; is where the program keeps its files; it was not imported.</source>
+        <translation>“%1”是程序存放文件的位置，未导入。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot read the folder &quot;%1&quot;.</source>
+        <translation>无法读取文件夹“%1”。</translation>
+    </message>
+    <message>
+        <location filename="../../src/managers/file_store.cpp" line="-374"/>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <location line="+22"/>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>“%1”不是文件。</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+40"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The import of &quot;%1&quot; was cancelled.</source>
+        <translation>“%1”的导入已取消。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+21"/>
+        <source>Cannot copy &quot;%1&quot;: %2</source>
+        <translation>无法复制“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot copy &quot;%1&quot;: no free name is left in &quot;%2&quot;.</source>
+        <translation>无法复制“%1”：“%2”中已没有可用的文件名。</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>There is no active file store.</source>
+        <translation>没有可用的文件存储。</translation>
+    </message>
 </context>
 <context>
     <name>TframeBlogAccts</name>
@@ -418,6 +745,70 @@
         <source>can not delete demo account.</source>
         <translation>不能删除演示帐户。</translation>
     </message>
+    <message>
+        <location filename="../../src/blog/site_categories.cpp" line="+58"/>
+        <location line="+68"/>
+        <source>The blog address names no host.</source>
+        <translation>博客地址中没有主机名。</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 没有及时响应。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The answer of %1 is too large.</source>
+        <translation>%1 的响应太大。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 answered with HTTP status %2</source>
+        <translation>%1 返回了 HTTP 状态 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TframeEditPIM</name>
+    <message>
+        <location filename="../../src/managers/work_items.cpp" line="+52"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not started</source>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In progress</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deferred</source>
+        <translation>已推迟</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLogin</name>
@@ -425,6 +816,251 @@
         <location filename="../../src/cli/cli_session.cpp" line="+126"/>
         <source>Password is error, please retry.</source>
         <translation>密码错误，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../src/core/update_check.cpp" line="+51"/>
+        <source>the server answered with HTTP status %1</source>
+        <translation>服务器返回了 HTTP 状态 %1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>No update address is set: key &quot;Address&quot; of section [Update] in Global.ini.</source>
+        <translation>未设置更新地址：Global.ini 中 [Update] 节的“Address”键。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The update address %1 is not an http or https address.</source>
+        <translation>更新地址 %1 不是 http 或 https 地址。</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The update check was cancelled.</source>
+        <translation>检查更新已取消。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 did not answer within %2 seconds.</source>
+        <translation>%1 在 %2 秒内没有响应。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The product information at %1 is too large.</source>
+        <translation>%1 处的产品信息太大。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Can&apos;t read the product information at %1: %2</source>
+        <translation>无法读取 %1 处的产品信息：%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The product information at %1 is not a JSON object.</source>
+        <translation>%1 处的产品信息不是 JSON 对象。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The download address %1 is not an http or https address.</source>
+        <translation>下载地址 %1 不是 http 或 https 地址。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Can&apos;t create the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+56"/>
+        <location line="+10"/>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>The download was cancelled.</source>
+        <translation>下载已取消。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 sent nothing for %2 seconds.</source>
+        <translation>%1 已有 %2 秒没有发送数据。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Can&apos;t download %1: %2</source>
+        <translation>无法下载 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>XmlRpc</name>
+    <message>
+        <location filename="../../src/blog/blog_calls.cpp" line="+59"/>
+        <source>The file %1 cannot be opened: %2</source>
+        <translation>无法打开文件 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>无法读取文件 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>The record is not attached to the database</source>
+        <translation>该记录未关联到数据库</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>A post is sent with metaWeblog.newPost</source>
+        <translation>文章应使用 metaWeblog.newPost 发送</translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/xmlrpc.cpp" line="+229"/>
+        <source>XML-RPC cannot carry a number that is not finite</source>
+        <translation>XML-RPC 无法传送非有限的数值</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>The XML-RPC request could not be written</source>
+        <translation>无法写出 XML-RPC 请求</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>the response has neither params nor fault</source>
+        <translation>响应中既没有 params 也没有 fault</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>unexpected element %1</source>
+        <translation>意外的元素 %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The XML-RPC response could not be read: %1</source>
+        <translation>无法读取 XML-RPC 响应：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>expected %1, found %2</source>
+        <translation>应为 %1，实际为 %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a document type declaration is not allowed</source>
+        <translation>不允许文档类型声明</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>no methodResponse element</source>
+        <translation>没有 methodResponse 元素</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a value is missing</source>
+        <translation>缺少值</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the fault is not a struct</source>
+        <translation>fault 不是 struct</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>values are nested too deeply</source>
+        <translation>值嵌套过深</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+10"/>
+        <source>text beside a typed value</source>
+        <translation>带类型的值旁边有文本</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>a value holds two types</source>
+        <translation>一个值含有两种类型</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the value is cut short</source>
+        <translation>值被截断</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>an integer is not a number</source>
+        <translation>整数不是数字</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a boolean is neither 1 nor 0</source>
+        <translation>布尔值既不是 1 也不是 0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a double is not a number</source>
+        <translation>双精度数不是数字</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a date-time is not in ISO 8601 form</source>
+        <translation>日期时间不是 ISO 8601 格式</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>a base64 value is not base64</source>
+        <translation>base64 值不是 base64 编码</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unknown value type %1</source>
+        <translation>未知的值类型 %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>unexpected element %1 in a member</source>
+        <translation>member 中有意外的元素 %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a struct member lacks its name or value</source>
+        <translation>struct 的 member 缺少名称或值</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>an array lacks its data</source>
+        <translation>array 缺少 data</translation>
+    </message>
+    <message>
+        <location filename="../../src/blog/xmlrpc_client.cpp" line="+72"/>
+        <source>The XML-RPC address %1 is not valid</source>
+        <translation>XML-RPC 地址 %1 无效</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+57"/>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The XML-RPC server %1 did not answer within %2 seconds</source>
+        <translation>XML-RPC 服务器 %1 在 %2 秒内没有响应</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The answer of the XML-RPC server %1 is too large</source>
+        <translation>XML-RPC 服务器 %1 的响应太大</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The XML-RPC call to %1 failed: %2</source>
+        <translation>对 %1 的 XML-RPC 调用失败：%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The XML-RPC server %1 answered with HTTP status %2</source>
+        <translation>XML-RPC 服务器 %1 返回了 HTTP 状态 %2</translation>
     </message>
 </context>
 <context>
@@ -2047,7 +2683,32 @@
         <translation>搜索</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+66"/>
+        <source>Delete the chosen items</source>
+        <translation>删除所选条目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the item up</source>
+        <translation>上移条目</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move the item down</source>
+        <translation>下移条目</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move the item a level up</source>
+        <translation>把条目移到上一级</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move the item into the one above it</source>
+        <translation>把条目移入它上面的条目</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>New Activity</source>
         <translation>新建活动</translation>
     </message>
@@ -2541,13 +3202,13 @@
 <context>
     <name>tavlo::ui::TfrmDesktopMain</name>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="+41"/>
-        <location line="+397"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="+42"/>
+        <location line="+404"/>
         <source>Tavlo Desktop</source>
         <translation>Tavlo Desktop</translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-273"/>
         <source>&amp;About Tavlo Desktop</source>
         <translation>关于 Tavlo Desktop(&amp;A)</translation>
     </message>
@@ -3030,6 +3691,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>键盘快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Visit Homepage</source>
         <translation>访问主页(&amp;V)</translation>
     </message>
@@ -3221,6 +3887,49 @@
         <location line="+11"/>
         <source>Cancelling...</source>
         <translation>正在取消...</translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmKeyboardShortcuts</name>
+    <message>
+        <location filename="../../src/ui/tools/shortcuts_window.cpp" line="+66"/>
+        <source>Show or hide the menu</source>
+        <translation>显示或隐藏菜单</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alt, F10</source>
+        <translation>Alt, F10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go to the next field</source>
+        <translation>转到下一个输入框</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
