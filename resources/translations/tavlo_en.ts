@@ -1452,7 +1452,7 @@
     <message>
         <location line="+8"/>
         <source>Add &amp;Sub Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Add &amp;Subcategory</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1709,7 +1709,7 @@
     <message>
         <location line="+3"/>
         <source>User Management: Edit User Information, Change Password, Delete Current User, Backup Data etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>User Management: edit your information, change your password, delete the current user, back up the data and more.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2334,7 +2334,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+180"/>
         <source>Title required.</source>
-        <translation type="unfinished"></translation>
+        <translation>A title is required.</translation>
     </message>
     <message>
         <location line="+124"/>
@@ -2398,7 +2398,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+146"/>
         <source>Title required.</source>
-        <translation type="unfinished"></translation>
+        <translation>A title is required.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2408,7 +2408,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+6"/>
         <source>Tag required.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tag is required.</translation>
     </message>
 </context>
 <context>
@@ -2426,7 +2426,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+1"/>
         <source>Please confirm to save the blog account setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Please confirm the blog account settings</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2496,7 +2496,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+70"/>
         <source>Welcome to New Blog Account Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to the New Blog Account Wizard</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2506,7 +2506,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+1"/>
         <source>Complete your blog account setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete your blog account settings</translation>
     </message>
     <message>
         <location line="+156"/>
@@ -2521,7 +2521,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+39"/>
         <source>Your blog account setting has been finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your blog account is set up.</translation>
     </message>
 </context>
 <context>
@@ -2560,7 +2560,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+1"/>
         <source>Add &amp;Sub Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Add &amp;Subcategory</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4093,7 +4093,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+3"/>
         <source>Sub category name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcategory name:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4171,7 +4171,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+11"/>
         <source>Category can&apos;t be deleted because it is referenced by other records. Please delete other records first.</source>
-        <translation type="unfinished"></translation>
+        <translation>The category cannot be deleted because other records refer to it. Please delete those records first.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4219,7 +4219,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+94"/>
         <source>Title required.</source>
-        <translation type="unfinished"></translation>
+        <translation>A title is required.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4234,7 +4234,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+13"/>
         <source>Tag can&apos;t be deleted because it is referenced by other records. Please delete other records first.</source>
-        <translation type="unfinished"></translation>
+        <translation>The tag cannot be deleted because other records refer to it. Please delete those records first.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4302,7 +4302,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+63"/>
         <source>Download error, please check your network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>The download failed, please check your network connection.</translation>
     </message>
     <message>
         <location line="+12"/>
