@@ -506,7 +506,7 @@
     <message>
         <location line="+1"/>
         <source>Clip</source>
-        <translation>剪辑</translation>
+        <translation>摘录</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3314,7 +3314,7 @@
     <message>
         <location line="+1"/>
         <source>New Clip</source>
-        <translation>新建剪辑</translation>
+        <translation>新建摘录</translation>
     </message>
     <message>
         <location line="+1"/>
