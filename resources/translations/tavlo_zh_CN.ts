@@ -743,7 +743,7 @@
     <message>
         <location filename="../../src/cli/cli_blog.cpp" line="+133"/>
         <source>can not delete demo account.</source>
-        <translation>不能删除演示帐户。</translation>
+        <translation>不能删除演示账户。</translation>
     </message>
     <message>
         <location filename="../../src/blog/site_categories.cpp" line="+58"/>
@@ -2086,17 +2086,17 @@
     <message>
         <location line="+1"/>
         <source>&amp;Config Account</source>
-        <translation>配置帐户(&amp;C)</translation>
+        <translation>配置账户(&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete Account</source>
-        <translation>删除帐户(&amp;D)</translation>
+        <translation>删除账户(&amp;D)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add Account</source>
-        <translation>添加帐户(&amp;A)</translation>
+        <translation>添加账户(&amp;A)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2112,12 +2112,12 @@
         <location line="+73"/>
         <location line="+14"/>
         <source>Please select a blog account to config.</source>
-        <translation>请选择要配置的博客帐户。</translation>
+        <translation>请选择要配置的博客账户。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>can not delete demo account.</source>
-        <translation>不能删除演示帐户。</translation>
+        <translation>不能删除演示账户。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2414,7 +2414,7 @@
     <message>
         <location filename="../../src/ui/blog/new_blog_account.cpp" line="+64"/>
         <source>This wizard creates a blog account to which Tavlo Desktop publishes your local posts.</source>
-        <translation>本向导创建一个博客帐户，Tavlo Desktop 会把您本地的文章发布到该帐户。</translation>
+        <translation>本向导创建一个博客账户，Tavlo Desktop 会把您本地的文章发布到该账户。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2424,7 +2424,7 @@
     <message>
         <location line="+1"/>
         <source>Please confirm to save the blog account setting</source>
-        <translation>请确认保存博客帐户设置</translation>
+        <translation>请确认保存博客账户设置</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2464,7 +2464,7 @@
     <message>
         <location line="+9"/>
         <source>Please enter account nickname(&amp;N):</source>
-        <translation>请输入帐户昵称(&amp;N)：</translation>
+        <translation>请输入账户昵称(&amp;N)：</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2494,22 +2494,22 @@
     <message>
         <location line="+70"/>
         <source>Welcome to New Blog Account Wizard</source>
-        <translation>欢迎使用新建博客帐户向导</translation>
+        <translation>欢迎使用新建博客账户向导</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Account Type</source>
-        <translation>选择帐户类型</translation>
+        <translation>选择账户类型</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Complete your blog account setting</source>
-        <translation>完成博客帐户设置</translation>
+        <translation>完成博客账户设置</translation>
     </message>
     <message>
         <location line="+156"/>
         <source>The blog account api infomation has been discovered automatically.</source>
-        <translation>已自动找到博客帐户的接口信息。</translation>
+        <translation>已自动找到博客账户的接口信息。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2519,7 +2519,7 @@
     <message>
         <location line="+39"/>
         <source>Your blog account setting has been finished.</source>
-        <translation>您的博客帐户已设置完成。</translation>
+        <translation>您的博客账户已设置完成。</translation>
     </message>
 </context>
 <context>
@@ -2891,7 +2891,7 @@
     <message>
         <location filename="../../src/ui/blog/blog_accounts.cpp" line="+184"/>
         <source>Blog Accounts</source>
-        <translation>博客帐户</translation>
+        <translation>博客账户</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2904,7 +2904,7 @@
     <message>
         <location filename="../../src/ui/blog/publish_target.cpp" line="+71"/>
         <source>Select Accounts</source>
-        <translation>选择帐户</translation>
+        <translation>选择账户</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2914,7 +2914,7 @@
     <message>
         <location line="+7"/>
         <source>Open blog account URL after published</source>
-        <translation>发布后打开博客帐户网址</translation>
+        <translation>发布后打开博客账户网址</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3632,7 +3632,7 @@
     <message>
         <location line="+1"/>
         <source>By &amp;Account</source>
-        <translation>按帐户(&amp;A)</translation>
+        <translation>按账户(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3647,12 +3647,12 @@
     <message>
         <location line="+1"/>
         <source>&amp;Add blog account...</source>
-        <translation>添加博客帐户(&amp;A)...</translation>
+        <translation>添加博客账户(&amp;A)...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Accounts...</source>
-        <translation>帐户(&amp;A)...</translation>
+        <translation>账户(&amp;A)...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3720,7 +3720,7 @@
     <message>
         <location filename="../../src/ui/documents/doc_editor.cpp" line="+24"/>
         <source>Publish to Accounts</source>
-        <translation>发布到帐户</translation>
+        <translation>发布到账户</translation>
     </message>
 </context>
 <context>
@@ -4000,7 +4000,7 @@
     <message>
         <location filename="../../src/ui/blog/new_blog_account.cpp" line="+11"/>
         <source>New Blog Account Wizard</source>
-        <translation>新建博客帐户向导</translation>
+        <translation>新建博客账户向导</translation>
     </message>
 </context>
 <context>
@@ -4051,7 +4051,7 @@
     <message>
         <location line="+0"/>
         <source>Publish post to blog accounts</source>
-        <translation>把文章发布到博客帐户</translation>
+        <translation>把文章发布到博客账户</translation>
     </message>
     <message>
         <location line="+1"/>
