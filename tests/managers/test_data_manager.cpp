@@ -81,8 +81,8 @@ TEST_F(DataManager, RootsElsewhereAreRepairedAndRootsOnTheSameDiskKept) {
     TOleDataManager data(&factory, home);
     data.GetDataRoot();
     for (const auto& c : cases) {
-        Db().ExecSQL(
-            (QStringLiteral("update TavloServer set WEBROOTPATH = ") + SqlQuote(c.stored)).toUtf8());
+        Db().ExecSQL((QStringLiteral("update TavloServer set WEBROOTPATH = ") + SqlQuote(c.stored))
+                         .toUtf8());
         const QString root = data.GetDataRoot();
         EXPECT_EQ(root, c.repaired ? home : c.stored) << c.stored.toStdString();
         EXPECT_EQ(StoredRoot(), root) << c.stored.toStdString();
