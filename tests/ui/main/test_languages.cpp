@@ -23,7 +23,6 @@
 #include "ui/users/new_user_wizard.h"
 #include "ui/users/user_maintenance.h"
 #include "ui/widgets/language_texts.h"
-#include "ui/widgets/ribbon.h"
 #include "ui/writer/post_editor.h"
 #include "ui/writer/writer_main.h"
 #include "ui/writer/writer_options.h"
@@ -34,13 +33,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,8 +54,9 @@ namespace {
 // The catalogues as the program's build made them.
 const QStringList kCatalogues = {QStringLiteral(TAVLO_CATALOGUES)};
 
-// The texts a user reads in a window: its title, buttons, labels, group boxes,
-// tabs, column headers and menus, shown or not (a hidden page shows later).
+// The texts a user reads in a window: its title, ribbon, menus, buttons,
+// labels, group boxes, tabs and column headers, shown or not (a hidden page
+// or menu shows later).
 void CollectTexts(QWidget& window, QSet<QString>& texts) {
     const auto add = [&texts](const QString& text) {
         if (!text.trimmed().isEmpty()) {
@@ -118,78 +116,6 @@ QStringList Untranslated(const QSet<QString>& english, const QSet<QString>& chin
     return untranslated;
 }
 
-// The texts a user reads on the main window: ribbon, menus, and the shown
-// module's buttons, labels, tabs and column headers.
-class TextCollector {
-public:
-    explicit TextCollector(TfrmDesktopMain& window)
-        : window_(window) {}
-
-    QSet<QString> Collect() {
-        texts_.clear();
-        TRibbon* ribbon = window_.RibbonMain;
-        for (int tab = 0; tab < ribbon->TabCount(); ++tab) {
-            Add(ribbon->TabCaptions().at(tab));
-            for (TRibbonGroup* group : ribbon->Groups(tab)) {
-                Add(group->Caption());
-                for (QAction* action : group->Actions()) {
-                    AddAction(action);
-                }
-            }
-        }
-        for (QMenu* menu : window_.findChildren<QMenu*>()) {
-            Add(menu->title());
-            for (QAction* action : menu->actions()) {
-                AddAction(action);
-            }
-        }
-        for (QWidget* widget : window_.findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(&window_)) {
-                continue;
-            }
-            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                Add(button->text());
-                Add(button->toolTip());
-            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-                Add(label->text());
-            } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-                Add(box->title());
-            } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
-                for (int i = 0; i < tabs->count(); ++i) {
-                    Add(tabs->tabText(i));
-                }
-            } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-                if (view->model() != nullptr) {
-                    for (int i = 0; i < view->model()->columnCount(); ++i) {
-                        Add(view->model()->headerData(i, Qt::Horizontal).toString());
-                    }
-                }
-            }
-        }
-        return texts_;
-    }
-
-private:
-    void AddAction(QAction* action) {
-        if (action->isVisible() && !action->isSeparator()) {
-            Add(action->text());
-            if (action->menu() != nullptr) {
-                for (QAction* item : action->menu()->actions()) {
-                    AddAction(item);
-                }
-            }
-        }
-    }
-    void Add(const QString& text) {
-        if (!text.trimmed().isEmpty()) {
-            texts_.insert(text);
-        }
-    }
-
-    TfrmDesktopMain& window_;
-    QSet<QString> texts_;
-};
-
 class Languages : public test::UiFixture {
 protected:
     void SetUp() override {
@@ -235,12 +161,11 @@ protected:
         TfrmDesktopMain window(*app);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        TextCollector collector(window);
         QSet<QString> texts;
         for (int module = 0; module < TfrmDesktopMain::ModuleCount; ++module) {
             window.SwitchModule(
                 TfrmDesktopMain::ModuleId(static_cast<TfrmDesktopMain::TModule>(module)));
-            texts.unite(collector.Collect());
+            CollectTexts(window, texts);
         }
         return texts;
     }
