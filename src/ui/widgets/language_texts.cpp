@@ -6,10 +6,18 @@
 namespace tavlo::ui {
 
 TLanguageTexts::TLanguageTexts(const QLocale& locale, const QStringList& folders) {
-    for (const QString& folder : folders) {
-        if (program_.load(locale, QStringLiteral("tavlo"), QStringLiteral("_"), folder)) {
-            programLoaded_ = QCoreApplication::installTranslator(&program_);
-            break;
+    // Simplified Chinese outside China (Singapore) reads the one Simplified
+    // catalogue there is.
+    QList<QLocale> tried = {locale};
+    if (locale.language() == QLocale::Chinese && locale.script() == QLocale::SimplifiedHanScript) {
+        tried.append(QLocale(QLocale::Chinese, QLocale::China));
+    }
+    for (const QLocale& each : tried) {
+        for (const QString& folder : folders) {
+            if (!programLoaded_ &&
+                program_.load(each, QStringLiteral("tavlo"), QStringLiteral("_"), folder)) {
+                programLoaded_ = QCoreApplication::installTranslator(&program_);
+            }
         }
     }
     if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -258,6 +258,10 @@ TEST_F(Languages, TheEnglishCatalogueMendsTheSourceTextsOnlyForEnglish) {
         TfrmDesktopMain window(*app);
         EXPECT_EQ(window.ActTrayExit->text(), QStringLiteral("E&xit Tavlo Desktop"));
     }
+    // Simplified Chinese of Singapore reads the Chinese catalogue, Traditional
+    // Chinese of Taiwan has none.
+    EXPECT_TRUE(TLanguageTexts(LocaleOfLanguageId(0x1004), kCatalogues).HasProgramTexts());
+    EXPECT_FALSE(TLanguageTexts(LocaleOfLanguageId(0x0404), kCatalogues).HasProgramTexts());
     // Gone with the object; and a language without a catalogue keeps the sources.
     const TLanguageTexts german(LocaleOfLanguageId(0x0407), kCatalogues);
     EXPECT_FALSE(german.HasProgramTexts());
