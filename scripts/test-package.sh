@@ -3,7 +3,8 @@
 # with apt-get, as a user would on a plain machine, and there runs
 # "tavlo-cli info" and starts the desktop program on a virtual display until
 # its logon window shows, a member logs in and the main window's editor loads
-# the installed editor page. Needs root (debootstrap, chroot) and the network to
+# the installed editor page; started on a Chinese system, its logon window
+# speaks Chinese. Needs root (debootstrap, chroot) and the network to
 # Debian's mirror; the root is made anew each run and removed afterwards.
 #
 #   scripts/test-package.sh [PACKAGE.deb]   (default: the newest of build/package/)
@@ -135,14 +136,25 @@ TAVLO_PASSWORD=secret tavlo-cli user add --name Ann --email ann@example.com --se
 tavlo-desktop >/tmp/desktop.log 2>&1 &
 program=$!
 result=0
-logon="$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Tavlo Logon' | head -n 1)"
+# The first visible window whose title starts so. xdotool ends with an X
+# error when a window goes while it looks (the logon window closing), so the
+# search starts again, until the time is up.
+find_window() {
+  deadline=$(($(date +%s) + limit))
+  found=""
+  while [ -z "$found" ] && [ "$(date +%s)" -lt "$deadline" ]; do
+    found="$(timeout "$limit" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1)"
+  done
+  echo "$found"
+}
+logon="$(find_window '^Tavlo Logon')"
 if [ -n "$logon" ]; then
   echo "  ok: the logon window showed: $(xdotool getwindowname "$logon")"
   # The first member's picture, the password, Enter.
   xdotool mousemove --window "$logon" 140 100 click 1
   xdotool type --window "$logon" secret
   xdotool key --window "$logon" Return
-  main="$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Tavlo Desktop' | head -n 1)"
+  main="$(find_window '^Tavlo Desktop')"
   if [ -n "$main" ]; then
     echo "  ok: the main window showed after the logon"
     if timeout "$limit" sh -c 'until curl -s http://127.0.0.1:9339/json/list |
@@ -159,6 +171,21 @@ if [ -n "$logon" ]; then
   fi
 else
   echo "  FAILED: no logon window" >&2
+  result=1
+fi
+kill "$program" 2>/dev/null
+wait "$program" 2>/dev/null
+# On a Chinese system the same window speaks Chinese, from the installed
+# catalogue.
+LANG=zh_CN.UTF-8 TAVLO_HOME="$(mktemp -d)" tavlo-desktop >>/tmp/desktop.log 2>&1 &
+program=$!
+# xdotool matches titles by their Latin-1 form: the Chinese is checked apart.
+logon="$(find_window '^Tavlo ')"
+title="$(if [ -n "$logon" ]; then xdotool getwindowname "$logon"; fi)"
+if printf '%s' "$title" | grep -q '^Tavlo 登录'; then
+  echo "  ok: in Chinese the logon window showed: $title"
+else
+  echo "  FAILED: no Chinese logon window: '$title'" >&2
   result=1
 fi
 kill "$program" 2>/dev/null

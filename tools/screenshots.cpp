@@ -5,6 +5,7 @@
 #include "addressbook/adb_manager.h"
 #include "blog/blog_service_manager.h"
 #include "blog/publish_thread.h"
+#include "core/language.h"
 #include "core/process_setup.h"
 #include "managers/category_manager.h"
 #include "managers/file_store.h"
@@ -29,9 +30,11 @@
 #include "ui/main/desktop_main.h"
 #include "ui/main/search_box.h"
 #include "ui/main/search_builder.h"
+#include "ui/tools/shortcuts_window.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
 #include "ui/widgets/html_editor_frame.h"
+#include "ui/widgets/language_texts.h"
 #include "ui/writer/note_preview.h"
 #include "ui/writer/post_editor.h"
 #include "ui/writer/post_list.h"
@@ -433,6 +436,30 @@ bool DrawSearch(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& window
     return Save(window, out.filePath(QStringLiteral("search.png")));
 }
 
+// The main window as a Chinese system shows it, with the catalogue the
+// program's build made.
+bool DrawChinese(tavlo::TavloApplication& app, const QDir& out) {
+    const tavlo::ui::TLanguageTexts texts(tavlo::LocaleOfLanguageId(0x0804),
+                                          {QStringLiteral(TAVLO_CATALOGUES)});
+    if (!texts.HasProgramTexts()) {
+        std::fprintf(stderr, "screenshots: no Chinese catalogue in %s\n", TAVLO_CATALOGUES);
+        return false;
+    }
+    const int language = app.SystemLanguage;
+    app.SystemLanguage = 4;
+    tavlo::ui::TfrmDesktopMain window(app);
+    app.SystemLanguage = language;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1360, 720);
+    if (auto* start = qobject_cast<tavlo::ui::TframeWorkItemList*>(
+            window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities))) {
+        window.show();
+        start->EditPIM->Editor->WaitUntilReady(20000);
+        QTest::qWait(1000);
+    }
+    return Save(window, out.filePath(QStringLiteral("main-window-zh.png")));
+}
+
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -598,5 +625,10 @@ int main(int argc, char* argv[]) {
     ok = DrawPublishStatus(app, window, out) && ok;
     ok = DrawContacts(app, window, out) && ok;
     ok = DrawSearch(app, window, out) && ok;
+    {
+        tavlo::ui::TfrmKeyboardShortcuts shortcuts(window);
+        ok = Save(shortcuts, out.filePath(QStringLiteral("keyboard-shortcuts.png"))) && ok;
+    }
+    ok = DrawChinese(app, out) && ok;
     return ok ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "core/paths.h"
 #include "core/process_setup.h"
 #include "core/single_instance.h"
@@ -11,13 +12,11 @@
 #include "ui/users/user_maintenance.h"
 #include "ui/widgets/base_form.h"
 #include "ui/widgets/html_editor_frame.h"
+#include "ui/widgets/language_texts.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPointer>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
@@ -33,21 +32,13 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.tavlo.TavloDesktop"));
 
-    // The program's texts, and Qt's own (dialog buttons), in the system's language.
-    // The catalogues installed under share/tavlo-desktop come first; the ones
+    // The program's texts, and Qt's own (dialog buttons), in the language the
+    // system's language identifier names ($TAVLO_LANGID overrides it). The
+    // catalogues installed under share/tavlo-desktop come first; the ones
     // built into the program serve the build tree.
-    QTranslator texts;
-    if (texts.load(QLocale::system(), QStringLiteral("tavlo"), QStringLiteral("_"),
-                   tavlo::ProgramFile(QStringLiteral("translations"))) ||
-        texts.load(QLocale::system(), QStringLiteral("tavlo"), QStringLiteral("_"),
-                   QStringLiteral(":/i18n"))) {
-        QApplication::installTranslator(&texts);
-    }
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+    const tavlo::ui::TLanguageTexts texts(
+        tavlo::LocaleOfLanguageId(tavlo::SystemLanguageId()),
+        {tavlo::ProgramFile(QStringLiteral("translations")), QStringLiteral(":/i18n")});
 
     const QString home = tavlo::DataHome();
     tavlo::EnsureFolder(home);

@@ -56,11 +56,13 @@ XmlRpcValue FileStruct(const TTavloFile& file, const QString& filesFolder) {
     const QString path = JoinPath(filesFolder, StoredPathToNative(file.FileUrl));
     QFile source(path);
     if (file.FileUrl.trimmed().isEmpty() || !source.open(QIODevice::ReadOnly)) {
-        throw EXmlRpcError(Tr("The file %1 cannot be opened: %2").arg(path, source.errorString()));
+        throw EXmlRpcError(Tr(QT_TRANSLATE_NOOP("XmlRpc", "The file %1 cannot be opened: %2"))
+                               .arg(path, source.errorString()));
     }
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError || bytes.size() != source.size()) {
-        throw EXmlRpcError(Tr("The file %1 cannot be read: %2").arg(path, source.errorString()));
+        throw EXmlRpcError(Tr(QT_TRANSLATE_NOOP("XmlRpc", "The file %1 cannot be read: %2"))
+                               .arg(path, source.errorString()));
     }
     XmlRpcValue result = XmlRpcValue::Struct();
     result.Set(QStringLiteral("name"), file.FileName);
@@ -200,7 +202,8 @@ private:
             return XmlRpcValue::Struct();
         }
         if (from.Factory() == nullptr || from.Factory()->Connection() == nullptr) {
-            throw ETavloError(Tr("The record is not attached to the database"));
+            throw ETavloError(
+                Tr(QT_TRANSLATE_NOOP("XmlRpc", "The record is not attached to the database")));
         }
         const auto related = TContactPersist(from.Factory()->Connection()).ByEcoID(id);
         if (!related) {
@@ -274,7 +277,8 @@ XmlRpcCall NewItemCall(const TMicroContent& item, const TBlogServiceAccount& acc
         method = QStringLiteral("metaWeblog.newFlash");
         break;
     case mtPost:
-        throw ETavloError(Tr("A post is sent with metaWeblog.newPost"));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("XmlRpc", "A post is sent with metaWeblog.newPost")));
     }
     return {method, Credentials(item.UniqueID, account) << itemStruct << true};
 }

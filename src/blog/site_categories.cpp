@@ -54,7 +54,8 @@ QUrl SiteCategoriesUrl(const TBlogServiceAccount& account) {
 
 QByteArray FetchSiteCategories(const QUrl& url, int timeoutMs) {
     if (!url.isValid() || url.host().isEmpty()) {
-        throw ETavloError(Tr("The blog address names no host."));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "The blog address names no host.")));
     }
     QNetworkAccessManager manager;
     manager.setProxy(ProgramProxy());
@@ -91,16 +92,22 @@ QByteArray FetchSiteCategories(const QUrl& url, int timeoutMs) {
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (late) {
-        throw ETavloError(Tr("%1 did not answer in time.").arg(url.toString()));
+        throw ETavloError(Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "%1 did not answer in time."))
+                              .arg(url.toString()));
     }
     if (tooLarge) {
-        throw ETavloError(Tr("The answer of %1 is too large.").arg(url.toString()));
+        throw ETavloError(Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "The answer of %1 is too large."))
+                              .arg(url.toString()));
     }
     if (reply->error() != QNetworkReply::NoError) {
-        throw ETavloError(Tr("%1: %2").arg(url.toString(), reply->errorString()));
+        throw ETavloError(Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "%1: %2"))
+                              .arg(url.toString(), reply->errorString()));
     }
     if (status < 200 || status > 299) {
-        throw ETavloError(Tr("%1 answered with HTTP status %2").arg(url.toString()).arg(status));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "%1 answered with HTTP status %2"))
+                .arg(url.toString())
+                .arg(status));
     }
     return answer;
 }
@@ -115,7 +122,8 @@ int StoreSiteCategories(TPersistFactory& factory, TBlogServiceManager& blogs,
     TTransactionGuard transaction(factory.Database());
     TBlogServiceHost* host = blogs.FindOrCreateHost(account);
     if (host == nullptr) {
-        throw ETavloError(Tr("The blog address names no host."));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "The blog address names no host.")));
     }
     int stored = 0;
     for (const QJsonValue& element : document.array()) {

@@ -225,7 +225,8 @@ void WriteValue(QXmlStreamWriter& writer, const XmlRpcValue& value) {
     case XmlRpcValue::Type::Double: {
         const double number = value.ToDouble();
         if (!std::isfinite(number)) {
-            throw EXmlRpcError(Tr("XML-RPC cannot carry a number that is not finite"));
+            throw EXmlRpcError(Tr(
+                QT_TRANSLATE_NOOP("XmlRpc", "XML-RPC cannot carry a number that is not finite")));
         }
         // Plain digits: the wire form of a double has no exponent.
         WriteTextElement(writer, QStringLiteral("double"),
@@ -282,7 +283,8 @@ QByteArray RenderRequest(const QString& method, const XmlRpcParams& params) {
     writer.writeEndElement();
     writer.writeEndElement();
     if (writer.hasError()) {
-        throw EXmlRpcError(Tr("The XML-RPC request could not be written"));
+        throw EXmlRpcError(
+            Tr(QT_TRANSLATE_NOOP("XmlRpc", "The XML-RPC request could not be written")));
     }
     // No byte-order mark: widely used servers refuse a body that starts with one.
     return QByteArrayLiteral("<?xml version=\"1.0\"?>\r\n") + call;
@@ -349,7 +351,7 @@ public:
         XmlRpcResult result;
         ToRoot();
         if (!reader_.readNextStartElement()) {
-            Fail(Tr("the response has neither params nor fault"));
+            Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "the response has neither params nor fault")));
         }
         if (reader_.name() == QLatin1String("params")) {
             if (reader_.readNextStartElement()) {
@@ -360,7 +362,7 @@ public:
         } else if (reader_.name() == QLatin1String("fault")) {
             ReadFault(result);
         } else {
-            Fail(Tr("unexpected element %1").arg(reader_.name()));
+            Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "unexpected element %1")).arg(reader_.name()));
         }
         if (reader_.hasError()) {
             Fail(reader_.errorString());
@@ -370,12 +372,16 @@ public:
 
 private:
     [[noreturn]] static void Fail(const QString& detail) {
-        throw EXmlRpcError(Tr("The XML-RPC response could not be read: %1").arg(detail));
+        throw EXmlRpcError(
+            Tr(QT_TRANSLATE_NOOP("XmlRpc", "The XML-RPC response could not be read: %1"))
+                .arg(detail));
     }
 
     void Expect(QLatin1String name) {
         if (reader_.name() != name) {
-            Fail(Tr("expected %1, found %2").arg(name).arg(reader_.name()));
+            Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "expected %1, found %2"))
+                     .arg(name)
+                     .arg(reader_.name()));
         }
     }
 
@@ -385,7 +391,7 @@ private:
         while (!reader_.atEnd()) {
             switch (reader_.readNext()) {
             case QXmlStreamReader::DTD:
-                Fail(Tr("a document type declaration is not allowed"));
+                Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "a document type declaration is not allowed")));
             case QXmlStreamReader::StartElement:
                 Expect(QLatin1String("methodResponse"));
                 return;
@@ -393,14 +399,15 @@ private:
                 break;
             }
         }
-        Fail(reader_.hasError() ? reader_.errorString() : Tr("no methodResponse element"));
+        Fail(reader_.hasError() ? reader_.errorString()
+                                : Tr(QT_TRANSLATE_NOOP("XmlRpc", "no methodResponse element")));
     }
 
     // The value of the element the reader is in (param or fault): its one
     // value child.
     XmlRpcValue ReadValueIn() {
         if (!reader_.readNextStartElement()) {
-            Fail(Tr("a value is missing"));
+            Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "a value is missing")));
         }
         Expect(QLatin1String("value"));
         return ReadValue(0);
@@ -409,7 +416,7 @@ private:
     void ReadFault(XmlRpcResult& result) {
         const XmlRpcValue fault = ReadValueIn();
         if (!fault.IsStruct()) {
-            Fail(Tr("the fault is not a struct"));
+            Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "the fault is not a struct")));
         }
         const XmlRpcValue& code = fault.Member(QStringLiteral("faultCode"));
         result.isError = true;
@@ -422,7 +429,7 @@ private:
     // The reader stands on <value>; leaves it on </value>.
     XmlRpcValue ReadValue(int depth) {
         if (depth > kMaxResponseDepth) {
-            Fail(Tr("values are nested too deeply"));
+            Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "values are nested too deeply")));
         }
         QString text;
         XmlRpcValue value;
@@ -432,17 +439,17 @@ private:
             case QXmlStreamReader::Characters:
                 if (!typed || !reader_.isWhitespace()) {
                     if (typed) {
-                        Fail(Tr("text beside a typed value"));
+                        Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "text beside a typed value")));
                     }
                     text += reader_.text();
                 }
                 break;
             case QXmlStreamReader::StartElement:
                 if (typed) {
-                    Fail(Tr("a value holds two types"));
+                    Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "a value holds two types")));
                 }
                 if (!text.trimmed().isEmpty()) {
-                    Fail(Tr("text beside a typed value"));
+                    Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "text beside a typed value")));
                 }
                 typed = true;
                 value = ReadTyped(depth);
@@ -453,7 +460,9 @@ private:
             case QXmlStreamReader::ProcessingInstruction:
                 break;
             default:
-                Fail(reader_.hasError() ? reader_.errorString() : Tr("the value is cut short"));
+                Fail(reader_.hasError()
+                         ? reader_.errorString()
+                         : Tr(QT_TRANSLATE_NOOP("XmlRpc", "the value is cut short")));
             }
         }
     }
@@ -477,7 +486,7 @@ private:
             bool ok = false;
             const qint64 number = ElementText().trimmed().toLongLong(&ok);
             if (!ok) {
-                Fail(Tr("an integer is not a number"));
+                Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "an integer is not a number")));
             }
             return XmlRpcValue(number);
         }
@@ -489,20 +498,20 @@ private:
             if (flag == QLatin1String("0") || flag == QLatin1String("false")) {
                 return XmlRpcValue(false);
             }
-            Fail(Tr("a boolean is neither 1 nor 0"));
+            Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "a boolean is neither 1 nor 0")));
         }
         if (type == QLatin1String("double")) {
             bool ok = false;
             const double number = ElementText().trimmed().toDouble(&ok);
             if (!ok) {
-                Fail(Tr("a double is not a number"));
+                Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "a double is not a number")));
             }
             return XmlRpcValue(number);
         }
         if (type == QLatin1String("dateTime.iso8601")) {
             const QDateTime moment = ParseIso8601(ElementText());
             if (!moment.isValid()) {
-                Fail(Tr("a date-time is not in ISO 8601 form"));
+                Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "a date-time is not in ISO 8601 form")));
             }
             return XmlRpcValue(moment);
         }
@@ -512,7 +521,7 @@ private:
             const auto decoded =
                 QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded) {
-                Fail(Tr("a base64 value is not base64"));
+                Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "a base64 value is not base64")));
             }
             return XmlRpcValue::Base64(*decoded);
         }
@@ -526,7 +535,7 @@ private:
         if (type == QLatin1String("array")) {
             return ReadArray(depth);
         }
-        Fail(Tr("unknown value type %1").arg(type));
+        Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "unknown value type %1")).arg(type));
     }
 
     XmlRpcValue ReadStruct(int depth) {
@@ -545,11 +554,12 @@ private:
                     value = ReadValue(depth + 1);
                     valued = true;
                 } else {
-                    Fail(Tr("unexpected element %1 in a member").arg(reader_.name()));
+                    Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "unexpected element %1 in a member"))
+                             .arg(reader_.name()));
                 }
             }
             if (!named || !valued) {
-                Fail(Tr("a struct member lacks its name or value"));
+                Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "a struct member lacks its name or value")));
             }
             result.Set(name, value);
         }
@@ -559,7 +569,7 @@ private:
     XmlRpcValue ReadArray(int depth) {
         XmlRpcValue result = XmlRpcValue::Array();
         if (!reader_.readNextStartElement()) {
-            Fail(Tr("an array lacks its data"));
+            Fail(Tr(QT_TRANSLATE_NOOP("XmlRpc", "an array lacks its data")));
         }
         Expect(QLatin1String("data"));
         while (reader_.readNextStartElement()) {

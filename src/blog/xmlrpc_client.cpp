@@ -69,11 +69,12 @@ XmlRpcResult XmlRpcClient::Call(const QString& method, const XmlRpcParams& param
 QByteArray XmlRpcClient::Post(const QByteArray& body) const {
     const QUrl url = Url();
     if (!url.isValid() || url.host().isEmpty() || port_ <= 0 || port_ > 65535) {
-        throw EXmlRpcError(Tr("The XML-RPC address %1 is not valid").arg(url.toString()));
+        throw EXmlRpcError(Tr(QT_TRANSLATE_NOOP("XmlRpc", "The XML-RPC address %1 is not valid"))
+                               .arg(url.toString()));
     }
 
     if (abort_ != nullptr && abort_->Aborted()) {
-        throw ECancelled(Tr("Cancelled"));
+        throw ECancelled(Tr(QT_TRANSLATE_NOOP("XmlRpc", "Cancelled")));
     }
     // A manager of this call's own: managers belong to the thread that made
     // them, and publishing workers call from their threads.
@@ -130,27 +131,33 @@ QByteArray XmlRpcClient::Post(const QByteArray& body) const {
     delete reply;
 
     if (abort_ != nullptr && abort_->Aborted()) {
-        throw ECancelled(Tr("Cancelled"), status);
+        throw ECancelled(Tr(QT_TRANSLATE_NOOP("XmlRpc", "Cancelled")), status);
     }
     if (timedOut) {
-        throw EXmlRpcError(Tr("The XML-RPC server %1 did not answer within %2 seconds")
-                               .arg(url.toString())
-                               .arg(timeoutMs_ / 1000.0),
-                           status);
+        throw EXmlRpcError(
+            Tr(QT_TRANSLATE_NOOP("XmlRpc",
+                                 "The XML-RPC server %1 did not answer within %2 seconds"))
+                .arg(url.toString())
+                .arg(timeoutMs_ / 1000.0),
+            status);
     }
     if (tooLarge || answer.size() > maxResponseBytes_) {
         throw EXmlRpcError(
-            Tr("The answer of the XML-RPC server %1 is too large").arg(url.toString()), status);
+            Tr(QT_TRANSLATE_NOOP("XmlRpc", "The answer of the XML-RPC server %1 is too large"))
+                .arg(url.toString()),
+            status);
     }
     if (error != QNetworkReply::NoError) {
-        throw EXmlRpcError(Tr("The XML-RPC call to %1 failed: %2").arg(url.toString(), errorText),
+        throw EXmlRpcError(Tr(QT_TRANSLATE_NOOP("XmlRpc", "The XML-RPC call to %1 failed: %2"))
+                               .arg(url.toString(), errorText),
                            status);
     }
     if (status < 200 || status > 299) {
-        throw EXmlRpcError(Tr("The XML-RPC server %1 answered with HTTP status %2")
-                               .arg(url.toString())
-                               .arg(status),
-                           status);
+        throw EXmlRpcError(
+            Tr(QT_TRANSLATE_NOOP("XmlRpc", "The XML-RPC server %1 answered with HTTP status %2"))
+                .arg(url.toString())
+                .arg(status),
+            status);
     }
     return answer;
 }

@@ -104,7 +104,8 @@ QString DbConnectionManager::GetDatabasePath() {
     const QString configured = config_.GetValue(QStringLiteral("Database")).trimmed();
     QString reason;
     if (configured.isEmpty()) {
-        reason = Tr("\"tavlo.config\" names no database file.");
+        reason = Tr(
+            QT_TRANSLATE_NOOP("DbConnectionManager", "\"tavlo.config\" names no database file."));
     } else {
         QString path = StoredPathToNative(configured);
         if (QDir::isRelativePath(path)) {
@@ -118,16 +119,22 @@ QString DbConnectionManager::GetDatabasePath() {
         if (QDir::cleanPath(file.absoluteFilePath()) != QDir::cleanPath(fallback)) {
             reason =
                 file.isDir()
-                    ? Tr("The database \"%1\" named in \"tavlo.config\" is a folder.").arg(path)
-                    : Tr("The database \"%1\" named in \"tavlo.config\" does not "
-                         "exist.")
+                    ? Tr(QT_TRANSLATE_NOOP(
+                             "DbConnectionManager",
+                             "The database \"%1\" named in \"tavlo.config\" is a folder."))
+                          .arg(path)
+                    : Tr(QT_TRANSLATE_NOOP("DbConnectionManager",
+                                           "The database \"%1\" named in \"tavlo.config\" does not "
+                                           "exist."))
                           .arg(path);
         }
     }
     if (!reason.isEmpty() && !fallbackReported_ && OnInfoMessage) {
         fallbackReported_ = true;
-        OnInfoMessage(reason + QLatin1Char(' ') +
-                      Tr("The database \"%1\" is used instead.").arg(fallback));
+        OnInfoMessage(
+            reason + QLatin1Char(' ') +
+            Tr(QT_TRANSLATE_NOOP("DbConnectionManager", "The database \"%1\" is used instead."))
+                .arg(fallback));
     }
     return fallback;
 }
@@ -139,9 +146,12 @@ void DbConnectionManager::RefuseEmptyFile(const QString& path) {
     const QFileInfo file(path);
     if (file.isFile() && file.size() == 0 && !QFileInfo::exists(path + QLatin1String("-journal"))) {
         throw ETavloError(
-            Tr("The database file \"%1\" is empty: its data is lost. Restore a backup by copying "
-               "appdata/tavlo.s3db of a backup folder (\"Tavlo Desktop/<member number>/<date>\") "
-               "over it, or delete it to start with a new database.")
+            Tr(QT_TRANSLATE_NOOP("DbConnectionManager",
+                                 "The database file \"%1\" is empty: its data is lost. Restore a "
+                                 "backup by copying "
+                                 "appdata/tavlo.s3db of a backup folder (\"Tavlo Desktop/<member "
+                                 "number>/<date>\") "
+                                 "over it, or delete it to start with a new database."))
                 .arg(path));
     }
 }

@@ -95,4 +95,21 @@ int SystemLanguageId() {
     return LanguageIdOf(QLocale::system());
 }
 
+QLocale LocaleOfLanguageId(int id) {
+    const int primary = id & 0x3FF;
+    const int sub = (id >> 10) & 0x3F;
+    for (const LanguageEntry& language : kLanguages) {
+        if (language.primary != primary) {
+            continue;
+        }
+        for (const TerritoryEntry& entry : kTerritories) {
+            if (entry.language == language.language && entry.sub == sub) {
+                return QLocale(entry.language, entry.territory);
+            }
+        }
+        return QLocale(language.language);
+    }
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 } // namespace tavlo

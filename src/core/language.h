@@ -12,4 +12,9 @@ int LanguageIdOf(const QLocale& locale);
 // "0804") overrides it, for tests and for users who want another language.
 int SystemLanguageId();
 
+// The locale an identifier stands for, the reverse of LanguageIdOf: the
+// language of its low byte and, where the table knows it, the territory of
+// its sub-language. An unknown identifier gives English (United States).
+QLocale LocaleOfLanguageId(int id);
+
 } // namespace tavlo

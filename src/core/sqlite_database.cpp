@@ -147,21 +147,25 @@ bool TSQLiteTable::MoveNext() {
 
 int TSQLiteTable::GetFieldIndex(const QString& name) const {
     if (rowCount_ == 0) {
-        throw ESQLiteException(Tr("Field %1 Not found. Empty dataset").arg(name));
+        throw ESQLiteException(
+            Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Field %1 Not found. Empty dataset"))
+                .arg(name));
     }
     const int index = names_.indexOf(name.toUpper());
     if (index < 0) {
-        throw ESQLiteException(Tr("Field not found in dataset: %1").arg(name));
+        throw ESQLiteException(
+            Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Field not found in dataset: %1")).arg(name));
     }
     return index;
 }
 
 const TSQLiteTable::Cell& TSQLiteTable::CellAt(int column) const {
     if (AtEnd()) {
-        throw ESQLiteException(Tr("Table is at End of File"));
+        throw ESQLiteException(Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Table is at End of File")));
     }
     if (column < 0 || column >= columnCount_) {
-        throw ESQLiteException(Tr("Field not found in dataset: %1").arg(column));
+        throw ESQLiteException(
+            Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Field not found in dataset: %1")).arg(column));
     }
     return cells_[static_cast<size_t>(row_) * columnCount_ + column];
 }
@@ -206,7 +210,8 @@ qint64 TSQLiteTable::ValueAsInteger(int column) const {
         return static_cast<qint64>(d);
     }
     default:
-        throw ESQLiteException(Tr("Not an integer or numeric field"));
+        throw ESQLiteException(
+            Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Not an integer or numeric field")));
     }
 }
 
@@ -223,7 +228,8 @@ double TSQLiteTable::ValueAsFloat(int column) const {
         return d;
     }
     default:
-        throw ESQLiteException(Tr("Not an integer or numeric field"));
+        throw ESQLiteException(
+            Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Not an integer or numeric field")));
     }
 }
 
@@ -233,7 +239,7 @@ QByteArray TSQLiteTable::ValueAsBlob(int column) const {
         return {};
     }
     if (cell.kind != FieldKind::Blob) {
-        throw ESQLiteException(Tr("Not a Blob field"));
+        throw ESQLiteException(Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Not a Blob field")));
     }
     return CellBytes(cell);
 }
@@ -268,9 +274,14 @@ TSQLiteDatabase::TSQLiteDatabase(const QString& fileName)
             const QString reason = QString::fromUtf8(sqlite3_errmsg(handle_));
             sqlite3_close_v2(handle_);
             handle_ = nullptr;
-            throw ESQLiteException(Tr("Failed to open database \"%1\" : %2").arg(fileName, reason));
+            throw ESQLiteException(
+                Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Failed to open database \"%1\" : %2"))
+                    .arg(fileName, reason));
         }
-        throw ESQLiteException(Tr("Failed to open database \"%1\" : unknown error").arg(fileName));
+        throw ESQLiteException(
+            Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase",
+                                 "Failed to open database \"%1\" : unknown error"))
+                .arg(fileName));
     }
     // A second program on the same file (the command line beside the desktop)
     // waits for the other's write instead of failing at once.
@@ -307,10 +318,11 @@ sqlite3_stmt* TSQLiteDatabase::Prepare(const QByteArray& sql) {
         sqlite3_prepare_v2(handle_, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        RaiseError(Tr("Error executing SQL"), sql, rc);
+        RaiseError(Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Error executing SQL")), sql, rc);
     }
     if (stmt == nullptr) {
-        RaiseError(Tr("Could not prepare SQL statement"), sql, SQLITE_OK);
+        RaiseError(Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Could not prepare SQL statement")), sql,
+                   SQLITE_OK);
     }
     if (OnQuery) {
         OnQuery(QString::fromUtf8(sql));
@@ -326,7 +338,8 @@ void TSQLiteDatabase::ExecSQL(const QByteArray& sql) {
         sqlite3_reset(stmt);
         const int code = rc == SQLITE_ROW ? rc : sqlite3_errcode(handle_);
         try {
-            RaiseError(Tr("Error executing SQL statement"), sql, code);
+            RaiseError(Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Error executing SQL statement")),
+                       sql, code);
         } catch (...) {
             sqlite3_finalize(stmt);
             throw;
@@ -351,9 +364,12 @@ std::unique_ptr<TSQLiteTable> TSQLiteDatabase::GetTable(const QByteArray& sql) {
             sqlite3_reset(stmt);
             const int code = sqlite3_errcode(handle_);
             try {
-                RaiseError(rc == SQLITE_BUSY ? Tr("Could not prepare SQL statement")
-                                             : Tr("Could not retrieve data"),
-                           sql, code);
+                RaiseError(
+                    rc == SQLITE_BUSY
+                        ? Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase",
+                                               "Could not prepare SQL statement"))
+                        : Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Could not retrieve data")),
+                    sql, code);
             } catch (...) {
                 sqlite3_finalize(stmt);
                 throw;
@@ -439,14 +455,16 @@ void TSQLiteDatabase::ExecScript(const QByteArray& sql) {
     const int rc = sqlite3_exec(handle_, sql.constData(), nullptr, nullptr, &error);
     sqlite3_free(error);
     if (rc != SQLITE_OK) {
-        RaiseError(Tr("Error executing SQL"), sql.left(200), rc);
+        RaiseError(Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Error executing SQL")), sql.left(200),
+                   rc);
     }
 }
 
 void TSQLiteDatabase::BeginTransaction() {
     std::lock_guard lock(mutex_);
     if (transactionOpen_) {
-        throw ESQLiteException(Tr("Transaction already open"));
+        throw ESQLiteException(
+            Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Transaction already open")));
     }
     // IMMEDIATE takes the write lock at once, through the busy timeout: a
     // deferred transaction that later wants to write fails at once when
@@ -483,7 +501,9 @@ void TSQLiteDatabase::BackupTo(const QString& file) {
         }
         QFile::remove(file);
         QFile::remove(file + QLatin1String("-journal"));
-        throw ESQLiteException(Tr("Cannot back up the database to \"%1\": %2").arg(file, reason));
+        throw ESQLiteException(
+            Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "Cannot back up the database to \"%1\": %2"))
+                .arg(file, reason));
     };
     QFile::remove(file);
     if (sqlite3_open_v2(file.toUtf8().constData(), &target,
@@ -531,11 +551,11 @@ void TSQLiteDatabase::BackupTo(const QString& file) {
         fail(reason);
     }
     if (verdict != QLatin1String("ok")) {
-        fail(Tr("the copy is damaged: %1").arg(verdict));
+        fail(Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "the copy is damaged: %1")).arg(verdict));
     }
     if (sqlite3_close_v2(target) != SQLITE_OK) {
         target = nullptr;
-        fail(Tr("the copy could not be closed"));
+        fail(Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase", "the copy could not be closed")));
     }
 }
 

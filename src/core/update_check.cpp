@@ -48,7 +48,8 @@ QString ReplyFailure(QNetworkReply* reply) {
         return reply->errorString();
     }
     if (status != 0 && (status < 200 || status > 299)) {
-        return Tr("the server answered with HTTP status %1").arg(status);
+        return Tr(QT_TRANSLATE_NOOP("UpdateCheck", "the server answered with HTTP status %1"))
+            .arg(status);
     }
     return {};
 }
@@ -108,12 +109,15 @@ TUpdateAddressState TUpdateChecker::AddressState() const {
 
 TProductInfo TUpdateChecker::ReadProductInfo() {
     if (InfoAddress.isEmpty()) {
-        throw ETavloError(Tr("No update address is set: key \"Address\" of section [Update] in "
-                             "Global.ini."));
+        throw ETavloError(Tr(QT_TRANSLATE_NOOP(
+            "UpdateCheck", "No update address is set: key \"Address\" of section [Update] in "
+                           "Global.ini.")));
     }
     if (!IsWebAddress(InfoAddress)) {
-        throw ETavloError(Tr("The update address %1 is not an http or https address.")
-                              .arg(InfoAddress.toString()));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("UpdateCheck",
+                                 "The update address %1 is not an http or https address."))
+                .arg(InfoAddress.toString()));
     }
     QNetworkAccessManager manager;
     manager.setProxy(ProgramProxy());
@@ -154,23 +158,32 @@ TProductInfo TUpdateChecker::ReadProductInfo() {
 
     const QString where = InfoAddress.toString();
     if (aborted_) {
-        throw ETavloError(Tr("The update check was cancelled."));
+        throw ETavloError(Tr(QT_TRANSLATE_NOOP("UpdateCheck", "The update check was cancelled.")));
     }
     if (late) {
         throw ETavloError(
-            Tr("%1 did not answer within %2 seconds.").arg(where).arg(InfoTimeoutMs / 1000.0));
+            Tr(QT_TRANSLATE_NOOP("UpdateCheck", "%1 did not answer within %2 seconds."))
+                .arg(where)
+                .arg(InfoTimeoutMs / 1000.0));
     }
     if (tooLarge) {
-        throw ETavloError(Tr("The product information at %1 is too large.").arg(where));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("UpdateCheck", "The product information at %1 is too large."))
+                .arg(where));
     }
     if (const QString failure = ReplyFailure(reply.get()); !failure.isEmpty()) {
-        throw ETavloError(Tr("Can't read the product information at %1: %2").arg(where, failure));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("UpdateCheck", "Can't read the product information at %1: %2"))
+                .arg(where, failure));
     }
 
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        throw ETavloError(Tr("The product information at %1 is not a JSON object.").arg(where));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("UpdateCheck",
+                                 "The product information at %1 is not a JSON object."))
+                .arg(where));
     }
     const QJsonObject object = document.object();
     TProductInfo info;
@@ -193,16 +206,20 @@ bool TUpdateChecker::IsNewer(const TProductInfo& info) const {
 QString TUpdateChecker::Download(const QUrl& address, const QString& folder) {
     if (!IsWebAddress(address)) {
         throw ETavloError(
-            Tr("The download address %1 is not an http or https address.").arg(address.toString()));
+            Tr(QT_TRANSLATE_NOOP("UpdateCheck",
+                                 "The download address %1 is not an http or https address."))
+                .arg(address.toString()));
     }
     if (!EnsureFolder(folder)) {
-        throw ETavloError(Tr("Can't create the folder %1.").arg(folder));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("UpdateCheck", "Can't create the folder %1.")).arg(folder));
     }
     const QString target = QDir(folder).filePath(DownloadName(address));
     // Written beside the target and put in place only when complete.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        throw ETavloError(Tr("Can't write %1: %2").arg(target, file.errorString()));
+        throw ETavloError(Tr(QT_TRANSLATE_NOOP("UpdateCheck", "Can't write %1: %2"))
+                              .arg(target, file.errorString()));
     }
 
     QNetworkAccessManager manager;
@@ -251,20 +268,24 @@ QString TUpdateChecker::Download(const QUrl& address, const QString& folder) {
     const QString where = address.toString();
     QString failure;
     if (aborted_) {
-        failure = Tr("The download was cancelled.");
+        failure = Tr(QT_TRANSLATE_NOOP("UpdateCheck", "The download was cancelled."));
     } else if (idle) {
-        failure = Tr("%1 sent nothing for %2 seconds.").arg(where).arg(IdleTimeoutMs / 1000.0);
+        failure = Tr(QT_TRANSLATE_NOOP("UpdateCheck", "%1 sent nothing for %2 seconds."))
+                      .arg(where)
+                      .arg(IdleTimeoutMs / 1000.0);
     } else if (writeFailed) {
-        failure = Tr("Can't write %1: %2").arg(target, file.errorString());
+        failure = Tr(QT_TRANSLATE_NOOP("UpdateCheck", "Can't write %1: %2"))
+                      .arg(target, file.errorString());
     } else if (const QString reason = ReplyFailure(reply.get()); !reason.isEmpty()) {
-        failure = Tr("Can't download %1: %2").arg(where, reason);
+        failure = Tr(QT_TRANSLATE_NOOP("UpdateCheck", "Can't download %1: %2")).arg(where, reason);
     }
     if (!failure.isEmpty()) {
         file.cancelWriting();
         throw ETavloError(failure);
     }
     if (!file.commit()) {
-        throw ETavloError(Tr("Can't write %1: %2").arg(target, file.errorString()));
+        throw ETavloError(Tr(QT_TRANSLATE_NOOP("UpdateCheck", "Can't write %1: %2"))
+                              .arg(target, file.errorString()));
     }
     return target;
 }

@@ -47,7 +47,8 @@ template <typename Body> bool Guarded(TSQLiteDatabase& db, const QString& what, 
     } catch (const std::exception& e) {
         const auto* known = dynamic_cast<const ETavloError*>(&e);
         const QString reason = known ? known->Message() : QString::fromUtf8(e.what());
-        throw ETavloError(Tr("%1 failed: %2").arg(what, reason));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TActivityManager", "%1 failed: %2")).arg(what, reason));
     }
 }
 
@@ -70,7 +71,9 @@ std::vector<std::unique_ptr<TPost>> TActivityManager::LoadSiblings(const TPost& 
                                     QLatin1String(" and post.OWNER = ") + SqlQuote(item.Owner) +
                                     QLatin1String(" and") + kWorkItemTypes);
     if (!found) {
-        throw ETavloError(Tr("The items beside \"%1\" could not be read.").arg(item.Title));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TActivityManager", "The items beside \"%1\" could not be read."))
+                .arg(item.Title));
     }
     SortBySeqNo(*found);
     return std::move(*found);
@@ -116,178 +119,214 @@ void TActivityManager::Reparent(TPost& item, const QString& parentId) {
 }
 
 bool TActivityManager::Move(const QString& ecoId, TMoveDirection direction) {
-    return Guarded(factory_.Database(), Tr("Moving the item"), [&] {
-        const auto item = LoadPost(ecoId);
-        if (!item) {
-            throw ETavloError(Tr("There is no item \"%1\".").arg(ecoId));
-        }
-        if (IsRoot(*item)) {
-            throw ETavloError(Tr("The root \"%1\" stays where it is.").arg(item->Title));
-        }
-        auto siblings = LoadSiblings(*item);
-        const auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& post) {
-            return post->ECO_ID == item->ECO_ID;
+    return Guarded(
+        factory_.Database(), Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {
+            const auto item = LoadPost(ecoId);
+            if (!item) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no item \"%1\"."))
+                        .arg(ecoId));
+            }
+            if (IsRoot(*item)) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "The root \"%1\" stays where it is."))
+                        .arg(item->Title));
+            }
+            auto siblings = LoadSiblings(*item);
+            const auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& post) {
+                return post->ECO_ID == item->ECO_ID;
+            });
+            if (at == siblings.end()) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "\"%1\" is not a work item."))
+                        .arg(item->Title));
+            }
+            const auto index = static_cast<std::size_t>(at - siblings.begin());
+            switch (direction) {
+            case TMoveDirection::Up:
+                if (index == 0) {
+                    return false;
+                }
+                Exchange(siblings, index, index - 1);
+                return true;
+            case TMoveDirection::Down:
+                if (index + 1 == siblings.size()) {
+                    return false;
+                }
+                Exchange(siblings, index, index + 1);
+                return true;
+            case TMoveDirection::Right:
+                // Only an activity or a subject takes children in the plan.
+                if (index == 0 || !IsPlanType(siblings[index - 1]->PostType)) {
+                    return false;
+                }
+                Reparent(**at, siblings[index - 1]->ECO_ID);
+                return true;
+            case TMoveDirection::Left: {
+                if (IsTopLevel(*item)) {
+                    return false;
+                }
+                const auto parent = LoadPost(item->ParentPost);
+                Reparent(**at, parent->ParentPost.trimmed());
+                return true;
+            }
+            }
+            return false;
         });
-        if (at == siblings.end()) {
-            throw ETavloError(Tr("\"%1\" is not a work item.").arg(item->Title));
-        }
-        const auto index = static_cast<std::size_t>(at - siblings.begin());
-        switch (direction) {
-        case TMoveDirection::Up:
-            if (index == 0) {
-                return false;
-            }
-            Exchange(siblings, index, index - 1);
-            return true;
-        case TMoveDirection::Down:
-            if (index + 1 == siblings.size()) {
-                return false;
-            }
-            Exchange(siblings, index, index + 1);
-            return true;
-        case TMoveDirection::Right:
-            // Only an activity or a subject takes children in the plan.
-            if (index == 0 || !IsPlanType(siblings[index - 1]->PostType)) {
-                return false;
-            }
-            Reparent(**at, siblings[index - 1]->ECO_ID);
-            return true;
-        case TMoveDirection::Left: {
-            if (IsTopLevel(*item)) {
-                return false;
-            }
-            const auto parent = LoadPost(item->ParentPost);
-            Reparent(**at, parent->ParentPost.trimmed());
-            return true;
-        }
-        }
-        return false;
-    });
 }
 
 bool TActivityManager::MoveTo(const QString& ecoId, const QString& parentId) {
-    return Guarded(factory_.Database(), Tr("Moving the item"), [&] {
-        const auto item = LoadPost(ecoId);
-        if (!item) {
-            throw ETavloError(Tr("There is no item \"%1\".").arg(ecoId));
-        }
-        if (IsRoot(*item)) {
-            throw ETavloError(Tr("The root \"%1\" stays where it is.").arg(item->Title));
-        }
-        const auto target = LoadPost(parentId);
-        if (!target || target->Owner != item->Owner) {
-            throw ETavloError(Tr("There is no item \"%1\" of the same member.").arg(parentId));
-        }
-        if (!IsPlanType(target->PostType)) {
-            throw ETavloError(
-                Tr("\"%1\" is neither an activity nor a subject.").arg(target->Title));
-        }
-        // Up from the new parent: meeting the item itself would make a loop.
-        QSet<QString> seen;
-        for (QString id = target->ECO_ID; !id.isEmpty() && !seen.contains(id);) {
-            if (id == item->ECO_ID) {
-                throw ETavloError(Tr("\"%1\" cannot go into its own sub-tree.").arg(item->Title));
+    return Guarded(
+        factory_.Database(), Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {
+            const auto item = LoadPost(ecoId);
+            if (!item) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no item \"%1\"."))
+                        .arg(ecoId));
             }
-            seen.insert(id);
-            const auto step = LoadPost(id);
-            id = step ? step->ParentPost.trimmed() : QString();
-        }
-        if (item->ParentPost.trimmed() == target->ECO_ID) {
-            return false;
-        }
-        Reparent(*item, target->ECO_ID);
-        return true;
-    });
+            if (IsRoot(*item)) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "The root \"%1\" stays where it is."))
+                        .arg(item->Title));
+            }
+            const auto target = LoadPost(parentId);
+            if (!target || target->Owner != item->Owner) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                         "There is no item \"%1\" of the same member."))
+                        .arg(parentId));
+            }
+            if (!IsPlanType(target->PostType)) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                         "\"%1\" is neither an activity nor a subject."))
+                        .arg(target->Title));
+            }
+            // Up from the new parent: meeting the item itself would make a loop.
+            QSet<QString> seen;
+            for (QString id = target->ECO_ID; !id.isEmpty() && !seen.contains(id);) {
+                if (id == item->ECO_ID) {
+                    throw ETavloError(
+                        Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                             "\"%1\" cannot go into its own sub-tree."))
+                            .arg(item->Title));
+                }
+                seen.insert(id);
+                const auto step = LoadPost(id);
+                id = step ? step->ParentPost.trimmed() : QString();
+            }
+            if (item->ParentPost.trimmed() == target->ECO_ID) {
+                return false;
+            }
+            Reparent(*item, target->ECO_ID);
+            return true;
+        });
 }
 
 bool TActivityManager::AttachFileItem(int nodeKind, const QString& ecoId, const QString& postId) {
-    return Guarded(factory_.Database(), Tr("Moving the item"), [&] {
-        TContentFindCriteria find;
-        find.ecoId = ecoId.trimmed();
-        const auto item = find.ecoId.isEmpty() ? nullptr : content_.FindContent(nodeKind, find);
-        if (!item || item->ContentType() == mtPost) {
-            throw ETavloError(Tr("There is no file item \"%1\".").arg(ecoId));
-        }
-        const auto target = LoadPost(postId);
-        if (!target || target->Owner != item->Owner) {
-            throw ETavloError(Tr("There is no item \"%1\" of the same member.").arg(postId));
-        }
-        if (!IsPlanType(target->PostType)) {
-            throw ETavloError(
-                Tr("\"%1\" is neither an activity nor a subject.").arg(target->Title));
-        }
-        if (item->OwningPost.trimmed() == target->ECO_ID) {
-            return false;
-        }
-        item->OwningPost = target->ECO_ID;
-        item->Save();
-        return true;
-    });
+    return Guarded(
+        factory_.Database(), Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {
+            TContentFindCriteria find;
+            find.ecoId = ecoId.trimmed();
+            const auto item = find.ecoId.isEmpty() ? nullptr : content_.FindContent(nodeKind, find);
+            if (!item || item->ContentType() == mtPost) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no file item \"%1\"."))
+                        .arg(ecoId));
+            }
+            const auto target = LoadPost(postId);
+            if (!target || target->Owner != item->Owner) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                         "There is no item \"%1\" of the same member."))
+                        .arg(postId));
+            }
+            if (!IsPlanType(target->PostType)) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                         "\"%1\" is neither an activity nor a subject."))
+                        .arg(target->Title));
+            }
+            if (item->OwningPost.trimmed() == target->ECO_ID) {
+                return false;
+            }
+            item->OwningPost = target->ECO_ID;
+            item->Save();
+            return true;
+        });
 }
 
 void TActivityManager::DeleteItems(const std::vector<MicroContentNode>& nodes,
                                    const QString& filesFolder) {
     QStringList copies;
-    Guarded(factory_.Database(), Tr("Deleting the items"), [&] {
-        TSQLiteDatabase& db = factory_.Database();
-        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-            if (node->Kind == nkAddressBook) {
-                continue;
-            }
-            const bool post = node->Kind == nkActivity || node->Kind == nkSubject ||
-                              node->Kind == nkNote || node->Kind == nkClip ||
-                              node->Kind == nkOtherPost;
-            if (post) {
-                const auto item = LoadPost(node->EcoId);
-                if (!item) {
-                    continue; // gone already
+    Guarded(
+        factory_.Database(), Tr(QT_TRANSLATE_NOOP("TActivityManager", "Deleting the items")), [&] {
+            TSQLiteDatabase& db = factory_.Database();
+            for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+                if (node->Kind == nkAddressBook) {
+                    continue;
                 }
-                if (IsRoot(*item)) {
-                    throw ETavloError(Tr("The root \"%1\" stays.").arg(item->Title));
-                }
-                const QString up = item->ParentPost.trimmed();
-                if (auto children = content_.LoadPosts(QLatin1String(" trim(post.parentpost) = ") +
-                                                       SqlQuote(item->ECO_ID))) {
-                    for (auto& child : *children) {
-                        Reparent(*child, up);
+                const bool post = node->Kind == nkActivity || node->Kind == nkSubject ||
+                                  node->Kind == nkNote || node->Kind == nkClip ||
+                                  node->Kind == nkOtherPost;
+                if (post) {
+                    const auto item = LoadPost(node->EcoId);
+                    if (!item) {
+                        continue; // gone already
                     }
+                    if (IsRoot(*item)) {
+                        throw ETavloError(
+                            Tr(QT_TRANSLATE_NOOP("TActivityManager", "The root \"%1\" stays."))
+                                .arg(item->Title));
+                    }
+                    const QString up = item->ParentPost.trimmed();
+                    if (auto children = content_.LoadPosts(
+                            QLatin1String(" trim(post.parentpost) = ") + SqlQuote(item->ECO_ID))) {
+                        for (auto& child : *children) {
+                            Reparent(*child, up);
+                        }
+                    }
+                    for (const char* table : {"document", "photo", "audio", "video", "flash"}) {
+                        db.ExecSQL((QLatin1String(" update ") + QLatin1String(table) +
+                                    QLatin1String(" set owningpost = ") + SqlQuote(up) +
+                                    QLatin1String(" where trim(owningpost) = ") +
+                                    SqlQuote(item->ECO_ID))
+                                       .toUtf8());
+                    }
+                } else if (node->IsLink == 0 && !node->FileUrl.trimmed().isEmpty()) {
+                    copies.append(JoinPath(filesFolder, StoredPathToNative(node->FileUrl)));
                 }
-                for (const char* table : {"document", "photo", "audio", "video", "flash"}) {
-                    db.ExecSQL((QLatin1String(" update ") + QLatin1String(table) +
-                                QLatin1String(" set owningpost = ") + SqlQuote(up) +
-                                QLatin1String(" where trim(owningpost) = ") +
-                                SqlQuote(item->ECO_ID))
-                                   .toUtf8());
-                }
-            } else if (node->IsLink == 0 && !node->FileUrl.trimmed().isEmpty()) {
-                copies.append(JoinPath(filesFolder, StoredPathToNative(node->FileUrl)));
+                content_.DeleteContent(node->Kind, *node);
             }
-            content_.DeleteContent(node->Kind, *node);
-        }
-        return true;
-    });
+            return true;
+        });
     for (const QString& copy : copies) {
         QFile::remove(copy);
     }
 }
 
 bool TActivityManager::Complete(const QString& ecoId) {
-    return Guarded(factory_.Database(), Tr("Completing the activity"), [&] {
-        const auto item = LoadPost(ecoId);
-        if (!item) {
-            throw ETavloError(Tr("There is no item \"%1\".").arg(ecoId));
-        }
-        if (item->PostType.trimmed() != QLatin1String("T") || IsRoot(*item)) {
-            throw ETavloError(Tr("\"%1\" is not an activity.").arg(item->Title));
-        }
-        if (item->Status.trimmed().toUpper() == QLatin1String("C")) {
-            return false;
-        }
-        item->Status = QStringLiteral("C");
-        item->Modified = QDateTime::currentDateTime();
-        item->Save();
-        return true;
-    });
+    return Guarded(factory_.Database(),
+                   Tr(QT_TRANSLATE_NOOP("TActivityManager", "Completing the activity")), [&] {
+                       const auto item = LoadPost(ecoId);
+                       if (!item) {
+                           throw ETavloError(
+                               Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no item \"%1\"."))
+                                   .arg(ecoId));
+                       }
+                       if (item->PostType.trimmed() != QLatin1String("T") || IsRoot(*item)) {
+                           throw ETavloError(Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                                                  "\"%1\" is not an activity."))
+                                                 .arg(item->Title));
+                       }
+                       if (item->Status.trimmed().toUpper() == QLatin1String("C")) {
+                           return false;
+                       }
+                       item->Status = QStringLiteral("C");
+                       item->Modified = QDateTime::currentDateTime();
+                       item->Save();
+                       return true;
+                   });
 }
 
 std::vector<TPlanEntry> TActivityManager::GetPlan(const QString& ownerId) {

@@ -97,7 +97,10 @@ QString TOleDataManager::GetDataRoot() {
         server = std::move(servers->front());
         server->SetFactory(factory_);
         if (!server->WEBROOTPATH.trimmed().isEmpty()) {
-            if (IsOnAnotherDrive(server->WEBROOTPATH, appDir_)) {
+            // A data home copied to another place or machine still names
+            // the folder it came from: its files are here now.
+            if (IsOnAnotherDrive(server->WEBROOTPATH, appDir_) ||
+                !QFileInfo(server->WEBROOTPATH).isDir()) {
                 server->WEBROOTPATH = appDir_;
                 server->Modified = QDateTime::currentDateTime();
                 server->Save();

@@ -28,8 +28,10 @@ QString ExportedFileName(const QString& title, const QString& filePath) {
 TExportResult ExportDocument(const QString& folder, const TDocumentExport& document) {
     TExportResult result;
     if (!EnsureFolder(folder)) {
-        result.Failed << Text("%1: %2").arg(QDir::toNativeSeparators(folder),
-                                            Text("the folder cannot be made"));
+        result.Failed << Text(QT_TRANSLATE_NOOP("NoteExport", "%1: %2"))
+                             .arg(QDir::toNativeSeparators(folder),
+                                  Text(QT_TRANSLATE_NOOP("NoteExport",
+                                                         "the folder cannot be made")));
         return result;
     }
     if (!document.description.trimmed().isEmpty()) {
@@ -41,8 +43,9 @@ TExportResult ExportDocument(const QString& folder, const TDocumentExport& docum
         return result;
     }
     if (!QFileInfo(document.filePath).isFile()) {
-        result.Failed << Text("%1: %2").arg(QDir::toNativeSeparators(document.filePath),
-                                            Text("the file is not found"));
+        result.Failed << Text(QT_TRANSLATE_NOOP("NoteExport", "%1: %2"))
+                             .arg(QDir::toNativeSeparators(document.filePath),
+                                  Text(QT_TRANSLATE_NOOP("NoteExport", "the file is not found")));
         return result;
     }
     const QString target =
@@ -51,7 +54,8 @@ TExportResult ExportDocument(const QString& folder, const TDocumentExport& docum
     if (CopyFileSilently(document.filePath, target, &error)) {
         result.Written << target;
     } else {
-        result.Failed << Text("%1: %2").arg(QDir::toNativeSeparators(target), error);
+        result.Failed << Text(QT_TRANSLATE_NOOP("NoteExport", "%1: %2"))
+                             .arg(QDir::toNativeSeparators(target), error);
     }
     return result;
 }

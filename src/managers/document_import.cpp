@@ -233,7 +233,8 @@ void TDocumentImporter::ImportOne(TRun& run, const QString& path, TFileStoreMode
         store_.Stage(request, staged, false, run.today);
     } catch (const std::exception& e) {
         TFileStore::Discard(staged, TFileImportFailure::StoreFailed,
-                            Text("Cannot store \"%1\": %2").arg(path, ErrorText(e)));
+                            Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot store \"%1\": %2"))
+                                .arg(path, ErrorText(e)));
     }
     const TFileImportOutcome& outcome = staged.outcome;
     if (outcome.failure == TFileImportFailure::Cancelled) {
@@ -272,7 +273,9 @@ void TDocumentImporter::Flush(TRun& run) {
             if (!staged.placed.isEmpty()) {
                 TFileStore::Discard(
                     staged, TFileImportFailure::CopyFailed,
-                    Text("Cannot copy \"%1\": the copy could not be written to the disk.")
+                    Text(QT_TRANSLATE_NOOP(
+                             "TavloTexts",
+                             "Cannot copy \"%1\": the copy could not be written to the disk."))
                         .arg(staged.request.sourcePath));
             }
         }
@@ -282,9 +285,9 @@ void TDocumentImporter::Flush(TRun& run) {
     } catch (const std::exception& e) {
         for (TStagedImport& staged : run.batch) {
             if (staged.outcome.Ok()) {
-                TFileStore::Discard(
-                    staged, TFileImportFailure::StoreFailed,
-                    Text("Cannot store \"%1\": %2").arg(staged.request.sourcePath, ErrorText(e)));
+                TFileStore::Discard(staged, TFileImportFailure::StoreFailed,
+                                    Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot store \"%1\": %2"))
+                                        .arg(staged.request.sourcePath, ErrorText(e)));
             }
         }
     }
@@ -368,7 +371,8 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
     const QString top = QDir::cleanPath(QFileInfo(criteria.folder).absoluteFilePath());
     if (criteria.folder.trimmed().isEmpty() || !QFileInfo(top).isDir()) {
         run.Problem(TImportProblemKind::Missing, criteria.folder,
-                    Text("The folder \"%1\" does not exist.").arg(criteria.folder));
+                    Text(QT_TRANSLATE_NOOP("TavloTexts", "The folder \"%1\" does not exist."))
+                        .arg(criteria.folder));
         run.Tell();
         return run.report;
     }
@@ -410,7 +414,8 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
                 SubCategory(criteria.target, parentId, name, isTop || criteria.createCategories);
         } catch (const std::exception& e) {
             run.Problem(TImportProblemKind::StoreFailed, path,
-                        Text("Cannot make the category \"%1\": %2").arg(name, ErrorText(e)));
+                        Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot make the category \"%1\": %2"))
+                            .arg(name, ErrorText(e)));
             return false;
         }
         return true;
@@ -429,16 +434,21 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
         QString message;
         switch (kind) {
         case TImportProblemKind::FolderLoop:
-            message = Text("\"%1\" leads back to a folder already imported; it was not "
-                           "entered again.")
-                          .arg(path);
+            message =
+                Text(QT_TRANSLATE_NOOP("TavloTexts",
+                                       "\"%1\" leads back to a folder already imported; it was not "
+                                       "entered again."))
+                    .arg(path);
             break;
         case TImportProblemKind::StoreFolder:
-            message =
-                Text("\"%1\" is where the program keeps its files; it was not imported.").arg(path);
+            message = Text(QT_TRANSLATE_NOOP(
+                               "TavloTexts",
+                               "\"%1\" is where the program keeps its files; it was not imported."))
+                          .arg(path);
             break;
         default:
-            message = Text("Cannot read the folder \"%1\".").arg(path);
+            message =
+                Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot read the folder \"%1\".")).arg(path);
             break;
         }
         run.Problem(kind, path, message);

@@ -102,7 +102,7 @@ bool CopyInto(int source, const QString& target, const TFileImport& request, boo
     while (ok) {
         if (request.cancel != nullptr && request.cancel->load(std::memory_order_relaxed)) {
             failure = TFileImportFailure::Cancelled;
-            error = Text("cancelled");
+            error = Text(QT_TRANSLATE_NOOP("TavloTexts", "cancelled"));
             ok = false;
             break;
         }
@@ -258,11 +258,13 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
     const QString sourcePath = source.absoluteFilePath();
     if (request.sourcePath.isEmpty() || !source.exists()) {
         return Failed(TFileImportFailure::Missing,
-                      Text("The file \"%1\" does not exist.").arg(request.sourcePath));
+                      Text(QT_TRANSLATE_NOOP("TavloTexts", "The file \"%1\" does not exist."))
+                          .arg(request.sourcePath));
     }
     if (!source.isFile()) {
-        return Failed(TFileImportFailure::NotAFile,
-                      Text("\"%1\" is not a file.").arg(request.sourcePath));
+        return Failed(
+            TFileImportFailure::NotAFile,
+            Text(QT_TRANSLATE_NOOP("TavloTexts", "\"%1\" is not a file.")).arg(request.sourcePath));
     }
     // The type is judged on what was opened, so that a file swapped for a
     // pipe after the look above cannot block the import; a pipe opens at once
@@ -271,17 +273,20 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
                              O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (input < 0) {
         const int error = errno;
-        return Failed(
-            error == ENOENT ? TFileImportFailure::Missing : TFileImportFailure::Unreadable,
-            error == ENOENT
-                ? Text("The file \"%1\" does not exist.").arg(request.sourcePath)
-                : Text("Cannot read \"%1\": %2").arg(request.sourcePath, ErrnoText(error)));
+        return Failed(error == ENOENT ? TFileImportFailure::Missing
+                                      : TFileImportFailure::Unreadable,
+                      error == ENOENT
+                          ? Text(QT_TRANSLATE_NOOP("TavloTexts", "The file \"%1\" does not exist."))
+                                .arg(request.sourcePath)
+                          : Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot read \"%1\": %2"))
+                                .arg(request.sourcePath, ErrnoText(error)));
     }
     const TFdCloser closer{input};
     struct stat opened {};
     if (::fstat(input, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        return Failed(TFileImportFailure::NotAFile,
-                      Text("\"%1\" is not a file.").arg(request.sourcePath));
+        return Failed(
+            TFileImportFailure::NotAFile,
+            Text(QT_TRANSLATE_NOOP("TavloTexts", "\"%1\" is not a file.")).arg(request.sourcePath));
     }
     ::fcntl(input, F_SETFL, ::fcntl(input, F_GETFL) & ~O_NONBLOCK);
 
@@ -302,19 +307,24 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
         const QString targetFolder = JoinPath(filesFolder, StoredPathToNative(folder));
         if (!EnsureFolder(incoming) || !EnsureFolder(targetFolder)) {
             return Failed(TFileImportFailure::CopyFailed,
-                          Text("Cannot create the folder \"%1\".").arg(targetFolder));
+                          Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot create the folder \"%1\"."))
+                              .arg(targetFolder));
         }
         temporary = JoinPath(incoming, TemporaryName());
         QString error;
         TFileImportFailure failure = TFileImportFailure::None;
         if (!CopyInto(input, temporary, request, sync, outcome.size, error, failure)) {
             QFile::remove(temporary);
-            return Failed(failure,
-                          failure == TFileImportFailure::Unreadable
-                              ? Text("Cannot read \"%1\": %2").arg(request.sourcePath, error)
-                          : failure == TFileImportFailure::Cancelled
-                              ? Text("The import of \"%1\" was cancelled.").arg(request.sourcePath)
-                              : Text("Cannot copy \"%1\": %2").arg(request.sourcePath, error));
+            return Failed(
+                failure,
+                failure == TFileImportFailure::Unreadable
+                    ? Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot read \"%1\": %2"))
+                          .arg(request.sourcePath, error)
+                : failure == TFileImportFailure::Cancelled
+                    ? Text(QT_TRANSLATE_NOOP("TavloTexts", "The import of \"%1\" was cancelled."))
+                          .arg(request.sourcePath)
+                    : Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot copy \"%1\": %2"))
+                          .arg(request.sourcePath, error));
         }
         bool renamed = false;
         for (int number = 0; number < kMaxNumberedNames && placed.isEmpty(); ++number) {
@@ -332,10 +342,10 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
                 break;
             case TPlaced::Failed:
                 QFile::remove(temporary);
-                return Failed(
-                    IsDiskFull(placeError) ? TFileImportFailure::DiskFull
-                                           : TFileImportFailure::CopyFailed,
-                    Text("Cannot copy \"%1\": %2").arg(request.sourcePath, ErrnoText(placeError)));
+                return Failed(IsDiskFull(placeError) ? TFileImportFailure::DiskFull
+                                                     : TFileImportFailure::CopyFailed,
+                              Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot copy \"%1\": %2"))
+                                  .arg(request.sourcePath, ErrnoText(placeError)));
             }
         }
         if (renamed) {
@@ -343,9 +353,11 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
         }
         if (placed.isEmpty()) {
             QFile::remove(temporary);
-            return Failed(TFileImportFailure::CopyFailed,
-                          Text("Cannot copy \"%1\": no free name is left in \"%2\".")
-                              .arg(request.sourcePath, targetFolder));
+            return Failed(
+                TFileImportFailure::CopyFailed,
+                Text(QT_TRANSLATE_NOOP("TavloTexts",
+                                       "Cannot copy \"%1\": no free name is left in \"%2\"."))
+                    .arg(request.sourcePath, targetFolder));
         }
         outcome.storedPath = placed;
     }
@@ -400,7 +412,7 @@ void TFileStore::Store(std::vector<TStagedImport>& batch) {
     if (!server) {
         for (TStagedImport* staged : pending) {
             Discard(*staged, TFileImportFailure::StoreFailed,
-                    Text("There is no active file store."));
+                    Text(QT_TRANSLATE_NOOP("TavloTexts", "There is no active file store.")));
         }
         return;
     }
@@ -449,7 +461,8 @@ void TFileStore::Store(std::vector<TStagedImport>& batch) {
                 db.ExecSQL("ROLLBACK TO tavlo_file");
                 db.ExecSQL("RELEASE tavlo_file");
                 Discard(*staged, TFileImportFailure::StoreFailed,
-                        Text("Cannot store \"%1\": %2").arg(request.sourcePath, MessageOf(e)));
+                        Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot store \"%1\": %2"))
+                            .arg(request.sourcePath, MessageOf(e)));
                 continue;
             }
             outcome.fileUrl = file.FileUrl;
@@ -462,9 +475,9 @@ void TFileStore::Store(std::vector<TStagedImport>& batch) {
         // The transaction is gone, and the rows of every file in it.
         for (TStagedImport* staged : pending) {
             if (staged->outcome.Ok()) {
-                Discard(
-                    *staged, TFileImportFailure::StoreFailed,
-                    Text("Cannot store \"%1\": %2").arg(staged->request.sourcePath, MessageOf(e)));
+                Discard(*staged, TFileImportFailure::StoreFailed,
+                        Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot store \"%1\": %2"))
+                            .arg(staged->request.sourcePath, MessageOf(e)));
             }
         }
         return;

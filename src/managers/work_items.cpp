@@ -49,11 +49,16 @@ QString StatusCode(int entry, const QString& stored) {
 }
 
 QStringList PriorityEntries() {
-    return {QString(), Tr("High"), Tr("Middle"), Tr("Low")};
+    return {QString(), Tr(QT_TRANSLATE_NOOP("TframeEditPIM", "High")),
+            Tr(QT_TRANSLATE_NOOP("TframeEditPIM", "Middle")),
+            Tr(QT_TRANSLATE_NOOP("TframeEditPIM", "Low"))};
 }
 
 QStringList StatusEntries() {
-    return {QString(), Tr("Not started"), Tr("In progress"), Tr("Completed"), Tr("Deferred")};
+    return {QString(), Tr(QT_TRANSLATE_NOOP("TframeEditPIM", "Not started")),
+            Tr(QT_TRANSLATE_NOOP("TframeEditPIM", "In progress")),
+            Tr(QT_TRANSLATE_NOOP("TframeEditPIM", "Completed")),
+            Tr(QT_TRANSLATE_NOOP("TframeEditPIM", "Deferred"))};
 }
 
 QStringList QuarterHours() {

@@ -85,7 +85,8 @@ bool TUserManager::CheckPassword(const TMember& member, const QString& typed) {
 }
 
 QString TUserManager::DemoUserName() {
-    return Tr("Demo User");
+    // Compared with the stored name of the seeded member: never translated.
+    return QStringLiteral("Demo User");
 }
 
 const TObjectList<TMember>& TUserManager::LoadMembers() {
@@ -130,23 +131,27 @@ void TUserManager::EnsureAllActivitiesRoots() {
 TUserCheck TUserManager::CheckNewUser(const TNewUserInput& input) {
     const QString email = input.email.trimmed();
     if (input.name.trimmed().isEmpty()) {
-        return {Tr("Please input user name."), TUserField::Name};
+        return {Tr(QT_TRANSLATE_NOOP("TUserManager", "Please input user name.")), TUserField::Name};
     }
     if (email.isEmpty()) {
-        return {Tr("Please input your E-mail."), TUserField::Email};
+        return {Tr(QT_TRANSLATE_NOOP("TUserManager", "Please input your E-mail.")),
+                TUserField::Email};
     }
     if (!email.contains(QLatin1Char('@'))) {
-        return {Tr("E-mail format is error, please retry."), TUserField::Email};
+        return {Tr(QT_TRANSLATE_NOOP("TUserManager", "E-mail format is error, please retry.")),
+                TUserField::Email};
     }
     if (input.password.trimmed().isEmpty()) {
-        return {Tr("Please input your password."), TUserField::Password};
+        return {Tr(QT_TRANSLATE_NOOP("TUserManager", "Please input your password.")),
+                TUserField::Password};
     }
     if (input.password.trimmed() != input.confirmation.trimmed()) {
-        return {Tr("two passwords must be the same."), TUserField::Password};
+        return {Tr(QT_TRANSLATE_NOOP("TUserManager", "two passwords must be the same.")),
+                TUserField::Password};
     }
     const QString sex = input.sex.trimmed().toLower();
     if (sex != QLatin1String("male") && sex != QLatin1String("female")) {
-        return {Tr("Please select sex."), TUserField::Sex};
+        return {Tr(QT_TRANSLATE_NOOP("TUserManager", "Please select sex.")), TUserField::Sex};
     }
     return {};
 }
@@ -187,7 +192,9 @@ void TUserManager::InitializeMember(TMember& member) {
     email.IsPrimary = true;
     email.Save();
 
-    for (const char* title : {"Classmates", "Friends", "Family"}) {
+    for (const char* title : {QT_TRANSLATE_NOOP("TUserManager", "Classmates"),
+                              QT_TRANSLATE_NOOP("TUserManager", "Friends"),
+                              QT_TRANSLATE_NOOP("TUserManager", "Family")}) {
         TContactGroup group;
         group.SetFactory(&services_.factory);
         group.AddressBook = book->ECO_ID;

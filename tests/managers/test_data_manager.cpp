@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -65,22 +66,26 @@ TEST_F(DataManager, FirstStartMakesTheServerRowAndPointsEveryFileAtIt) {
 }
 
 TEST_F(DataManager, RootsElsewhereAreRepairedAndRootsOnTheSameDiskKept) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString existing = elsewhere.path() + QLatin1Char('/');
     const struct {
-        const char* stored;
+        QString stored;
         bool repaired;
-    } cases[] = {{"D:\\Program Files\\Tavlo\\", true},
-                 {"\\\\server\\share\\", true},
-                 {"", true},
-                 {"/tmp/elsewhere-on-this-disk/", false}};
+    } cases[] = {{QStringLiteral("D:\\Program Files\\Tavlo\\"), true},
+                 {QStringLiteral("\\\\server\\share\\"), true},
+                 {QString(), true},
+                 // A data home moved or copied from another folder or machine.
+                 {QStringLiteral("/tmp/elsewhere-on-this-disk/"), true},
+                 {existing, false}};
     TOleDataManager data(&factory, home);
     data.GetDataRoot();
     for (const auto& c : cases) {
-        Db().ExecSQL((QStringLiteral("update TavloServer set WEBROOTPATH = ") +
-                      SqlQuote(QString::fromLatin1(c.stored)))
+        Db().ExecSQL((QStringLiteral("update TavloServer set WEBROOTPATH = ") + SqlQuote(c.stored))
                          .toUtf8());
         const QString root = data.GetDataRoot();
-        EXPECT_EQ(root, c.repaired ? home : QString::fromLatin1(c.stored)) << c.stored;
-        EXPECT_EQ(StoredRoot(), root) << c.stored;
+        EXPECT_EQ(root, c.repaired ? home : c.stored) << c.stored.toStdString();
+        EXPECT_EQ(StoredRoot(), root) << c.stored.toStdString();
     }
     EXPECT_FALSE(TOleDataManager::IsOnAnotherDrive(home + QStringLiteral("not/yet/made"), home));
 }

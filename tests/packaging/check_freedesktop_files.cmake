@@ -65,6 +65,14 @@ elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
   list(APPEND problems "the metainfo's newest release is ${CMAKE_MATCH_1}, the program is ${VERSION}")
 endif()
 
+# So does the package's changelog.
+file(STRINGS ${CHANGELOG} first LIMIT_COUNT 1)
+if(NOT first MATCHES "^tavlo-desktop \\(([^)]+)\\)")
+  list(APPEND problems "the changelog's first line names no version: ${first}")
+elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  list(APPEND problems "the changelog's newest version is ${CMAKE_MATCH_1}, the program is ${VERSION}")
+endif()
+
 if(problems)
   list(JOIN problems "\n" text)
   message(FATAL_ERROR "${text}")

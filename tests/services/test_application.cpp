@@ -103,6 +103,29 @@ TEST_F(Application, LanguageIdentifierGivesLanguageAndSubLanguage) {
     }
 }
 
+TEST_F(Application, LanguageIdentifierGivesBackItsLocale) {
+    const struct {
+        int id;
+        QLocale::Language language;
+        QLocale::Territory territory;
+    } cases[] = {
+        {0x0804, QLocale::Chinese, QLocale::China},
+        {0x0404, QLocale::Chinese, QLocale::Taiwan},
+        {0x0409, QLocale::English, QLocale::UnitedStates},
+        {0x0809, QLocale::English, QLocale::UnitedKingdom},
+        {0x040C, QLocale::French, QLocale::France},
+        // Unknown sub-language: the language's own default territory.
+        {0x1C07, QLocale::German, QLocale::Germany},
+        // Unknown language: English.
+        {0x0456, QLocale::English, QLocale::UnitedStates},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale = LocaleOfLanguageId(c.id);
+        EXPECT_EQ(locale.language(), c.language) << std::hex << c.id;
+        EXPECT_EQ(locale.territory(), c.territory) << std::hex << c.id;
+    }
+}
+
 TEST_F(Application, NextMemberNoCountsInTheFirstSystemOptionRow) {
     TavloApplication app(Home());
     app.Initialise();

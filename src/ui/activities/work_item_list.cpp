@@ -148,16 +148,23 @@ TframeWorkItemList::TframeWorkItemList(TavloApplication& app, QWidget* owner)
     connect(searchButton, &QToolButton::clicked, this, &TframeWorkItemList::ApplySearch);
 
     // The list's own keys and menu, for what the ribbon keeps hidden.
-    auto key = [this](const QKeySequence& sequence, std::function<void()> run) {
+    // Each says what it does, for Help → Keyboard Shortcuts.
+    auto key = [this](const QKeySequence& sequence, const QString& what,
+                      std::function<void()> run) {
         auto* shortcut = new QShortcut(sequence, SubPlanTree);
         shortcut->setContext(Qt::WidgetShortcut);
+        shortcut->setWhatsThis(what);
         connect(shortcut, &QShortcut::activated, this, std::move(run));
     };
-    key(QKeySequence::Delete, [this] { DeleteSelected(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { Move(TMoveDirection::Up); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { Move(TMoveDirection::Down); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { Move(TMoveDirection::Left); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { Move(TMoveDirection::Right); });
+    key(QKeySequence::Delete, tr("Delete the chosen items"), [this] { DeleteSelected(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Up), tr("Move the item up"),
+        [this] { Move(TMoveDirection::Up); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Down), tr("Move the item down"),
+        [this] { Move(TMoveDirection::Down); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Left), tr("Move the item a level up"),
+        [this] { Move(TMoveDirection::Left); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Right), tr("Move the item into the one above it"),
+        [this] { Move(TMoveDirection::Right); });
     SubPlanTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SubPlanTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);

@@ -210,9 +210,9 @@ bool TframeNewBlogAcct::Discovering() const {
 }
 
 void TframeNewBlogAcct::ShowPage(int page) {
-    static const char* const titles[] = {"Welcome to New Blog Account Wizard",
-                                         "Select Account Type",
-                                         "Complete your blog account setting"};
+    static const char* const titles[] = {QT_TR_NOOP("Welcome to New Blog Account Wizard"),
+                                         QT_TR_NOOP("Select Account Type"),
+                                         QT_TR_NOOP("Complete your blog account setting")};
     Pages->setCurrentIndex(page);
     LblTitle->setText(tr(titles[page]));
     LblSubtitle->setText(subtitles_[page]);

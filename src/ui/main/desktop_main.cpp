@@ -5,6 +5,7 @@
 #include "core/product.h"
 #include "search_box.h"
 #include "services/tavlo_application.h"
+#include "ui/tools/shortcuts_window.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
 
@@ -422,6 +423,13 @@ void TfrmDesktopMain::BuildMainMenu() {
     ActHelpContent = MakeAction(QStringLiteral("ActHelpContent"), tr("Help &Content"));
     connect(ActHelpContent, &QAction::triggered, this, [this] { OpenAddress(this, HelpPage()); });
     help->addAction(ActHelpContent);
+    QAction* shortcuts =
+        MakeAction(QStringLiteral("ActKeyboardShortcuts"), tr("&Keyboard Shortcuts"));
+    connect(shortcuts, &QAction::triggered, this, [this] {
+        TfrmKeyboardShortcuts dialog(*this, this);
+        dialog.exec();
+    });
+    help->addAction(shortcuts);
     help->addSeparator();
     QAction* homepage = help->addAction(tr("&Visit Homepage"));
     homepage->setObjectName(QStringLiteral("MnuVisitHomepage"));

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -35,6 +36,13 @@ QString TRibbonGroup::Caption() const {
 
 QToolButton* TRibbonGroup::AddAction(QAction* action) {
     auto* button = new QToolButton(this);
+    // A translated text carries its access key as "(&N)" at its end, as
+    // Chinese menus do; a ribbon button reads better without it.
+    static const QRegularExpression accessKey(QStringLiteral("\\(&[^)]\\)"));
+    if (action->text().contains(accessKey)) {
+        action->setIconText(
+            QString(action->text()).remove(accessKey).remove(QStringLiteral("...")));
+    }
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);

@@ -1,16 +1,21 @@
 #include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
+#include "ui/tools/shortcuts_window.h"
 #include "ui/widgets/base_form.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
 
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -19,6 +24,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -611,4 +617,49 @@ TEST_F(MainWindow, DefaultFontRestoresTheFontOfLogin) {
     EXPECT_EQ(Window().font().pointSize(), big.pointSize());
     Window().ActWBSDefaultFont->trigger();
     EXPECT_EQ(Window().font(), initial);
+}
+
+TEST_F(MainWindow, HelpListsTheKeysReadFromTheActionsAndShortcuts) {
+    // A described shortcut of a module counts as well; an undescribed one not.
+    auto* described = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), &Window());
+    described->setWhatsThis(QStringLiteral("Move the item up"));
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &Window());
+
+    const QList<TKeyboardShortcut> keys = KeyboardShortcuts(Window());
+    QMap<QString, QString> keysOf;
+    for (const TKeyboardShortcut& key : keys) {
+        keysOf[key.command] = key.keys;
+    }
+    const auto native = [](const QKeySequence& key) {
+        return key.toString(QKeySequence::NativeText);
+    };
+    const struct {
+        const char* command;
+        QKeySequence key;
+    } cases[] = {
+        {"Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"Move the item up", QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {"Show or hide the menu", QKeySequence(Qt::Key_F10)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(keysOf.value(QLatin1String(c.command)).contains(native(c.key)))
+            << c.command << ": " << keysOf.value(QLatin1String(c.command)).toStdString();
+    }
+    for (const QString& keyText : keysOf) {
+        EXPECT_FALSE(keyText.contains(native(QKeySequence(Qt::CTRL | Qt::Key_Q))));
+    }
+    // A hidden command's key is not offered.
+    EXPECT_FALSE(keysOf.contains(QStringLiteral("New Item")));
+
+    // Help → Keyboard Shortcuts shows the same list.
+    QAction* open = Window().findChild<QAction*>(QStringLiteral("ActKeyboardShortcuts"));
+    ASSERT_NE(open, nullptr);
+    int rows = -1;
+    test::WhenModal<TfrmKeyboardShortcuts>([&rows](TfrmKeyboardShortcuts& dialog) {
+        rows = dialog.LvShortcuts->topLevelItemCount();
+        dialog.BtnClose->click();
+    });
+    open->trigger();
+    EXPECT_EQ(rows, keys.size());
 }
