@@ -76,7 +76,7 @@
         <location filename="../../src/managers/document_export.cpp" line="+31"/>
         <location line="+15"/>
         <location line="+11"/>
-        <location filename="../../src/managers/note_export.cpp" line="+59"/>
+        <location filename="../../src/managers/note_export.cpp" line="+122"/>
         <location line="+8"/>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
@@ -217,7 +217,7 @@
 <context>
     <name>TMicroManager</name>
     <message>
-        <location filename="../../src/managers/micro_manager.cpp" line="+602"/>
+        <location filename="../../src/managers/micro_manager.cpp" line="+633"/>
         <source>Activities</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1089,7 +1089,7 @@
 <context>
     <name>tavlo::TavloApplication</name>
     <message>
-        <location filename="../../src/services/tavlo_application.cpp" line="+292"/>
+        <location filename="../../src/services/tavlo_application.cpp" line="+296"/>
         <source>The database is not open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1497,6 +1497,99 @@
     </message>
 </context>
 <context>
+    <name>tavlo::ui::TSearchBox</name>
+    <message>
+        <location filename="../../src/ui/main/search_box.cpp" line="+257"/>
+        <source>Indexing %p%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The search index is being built</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Search everything (Ctrl+K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Search is not available: the database has no full-text index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+29"/>
+        <source>no match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The search index is being built: some items are not found yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The search index is not complete: it is built again at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The search failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>&quot;%1&quot; cannot be shown: it may have been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TSearchResultsModel</name>
+    <message>
+        <location line="-490"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>More...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+14"/>
+        <source>(no title)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::ui::TTagListModel</name>
     <message>
         <location filename="../../src/ui/navigation/tag_list.cpp" line="+98"/>
@@ -1894,7 +1987,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation>Resource Count</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+81"/>
         <location line="+46"/>
         <location line="+69"/>
         <source>Please select one record first.</source>
@@ -1964,7 +2057,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframDocListMain</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list_main.cpp" line="+65"/>
+        <location filename="../../src/ui/documents/doc_list_main.cpp" line="+66"/>
         <source>Categories</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2060,7 +2153,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframFckEditor</name>
     <message>
-        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="+141"/>
+        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="+158"/>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2153,7 +2246,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeDocList</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list.cpp" line="+195"/>
+        <location filename="../../src/ui/documents/doc_list.cpp" line="+207"/>
         <source>Resources Count</source>
         <translation>Resource Count</translation>
     </message>
@@ -2750,7 +2843,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+187"/>
         <source>Save changes?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2785,7 +2878,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeWriterMain</name>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="+45"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="+46"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2853,7 +2946,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeWriterPostList</name>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="+251"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="+267"/>
         <source>Resources Count</source>
         <translation>Resource Count</translation>
     </message>
@@ -3205,8 +3298,8 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TfrmDesktopMain</name>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="+42"/>
-        <location line="+404"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="+44"/>
+        <location line="+441"/>
         <source>Tavlo Desktop</source>
         <translation type="unfinished"></translation>
     </message>

@@ -76,7 +76,7 @@
         <location filename="../../src/managers/document_export.cpp" line="+31"/>
         <location line="+15"/>
         <location line="+11"/>
-        <location filename="../../src/managers/note_export.cpp" line="+59"/>
+        <location filename="../../src/managers/note_export.cpp" line="+122"/>
         <location line="+8"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
@@ -217,7 +217,7 @@
 <context>
     <name>TMicroManager</name>
     <message>
-        <location filename="../../src/managers/micro_manager.cpp" line="+602"/>
+        <location filename="../../src/managers/micro_manager.cpp" line="+633"/>
         <source>Activities</source>
         <translation>活动</translation>
     </message>
@@ -1089,7 +1089,7 @@
 <context>
     <name>tavlo::TavloApplication</name>
     <message>
-        <location filename="../../src/services/tavlo_application.cpp" line="+292"/>
+        <location filename="../../src/services/tavlo_application.cpp" line="+296"/>
         <source>The database is not open</source>
         <translation>数据库未打开</translation>
     </message>
@@ -1497,6 +1497,99 @@
     </message>
 </context>
 <context>
+    <name>tavlo::ui::TSearchBox</name>
+    <message>
+        <location filename="../../src/ui/main/search_box.cpp" line="+257"/>
+        <source>Indexing %p%</source>
+        <translation>正在建立索引 %p%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The search index is being built</source>
+        <translation>正在建立搜索索引</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Search everything (Ctrl+K)</source>
+        <translation>搜索全部 (Ctrl+K)</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Search is not available: the database has no full-text index.</source>
+        <translation>无法搜索：数据库没有全文索引。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+29"/>
+        <source>no match</source>
+        <translation>没有匹配项</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The search index is being built: some items are not found yet.</source>
+        <translation>正在建立搜索索引：部分项目暂时还搜索不到。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The search index is not complete: it is built again at the next start.</source>
+        <translation>搜索索引不完整：下次启动时将重新建立。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The search failed: %1</source>
+        <translation>搜索失败：%1</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>&quot;%1&quot; cannot be shown: it may have been deleted.</source>
+        <translation>无法显示“%1”：它可能已被删除。</translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TSearchResultsModel</name>
+    <message>
+        <location line="-490"/>
+        <source>Notes</source>
+        <translation>笔记</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Activities</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documents</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clips</source>
+        <translation>摘录</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>More...</source>
+        <translation>更多...</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+14"/>
+        <source>(no title)</source>
+        <translation>(无标题)</translation>
+    </message>
+</context>
+<context>
     <name>tavlo::ui::TTagListModel</name>
     <message>
         <location filename="../../src/ui/navigation/tag_list.cpp" line="+98"/>
@@ -1894,7 +1987,7 @@
         <translation>资源数</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+81"/>
         <location line="+46"/>
         <location line="+69"/>
         <source>Please select one record first.</source>
@@ -1963,7 +2056,7 @@
 <context>
     <name>tavlo::ui::TframDocListMain</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list_main.cpp" line="+65"/>
+        <location filename="../../src/ui/documents/doc_list_main.cpp" line="+66"/>
         <source>Categories</source>
         <translation>分类</translation>
     </message>
@@ -2058,7 +2151,7 @@
 <context>
     <name>tavlo::ui::TframFckEditor</name>
     <message>
-        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="+141"/>
+        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="+158"/>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
         <translation>图片 (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
     </message>
@@ -2151,7 +2244,7 @@
 <context>
     <name>tavlo::ui::TframeDocList</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list.cpp" line="+195"/>
+        <location filename="../../src/ui/documents/doc_list.cpp" line="+207"/>
         <source>Resources Count</source>
         <translation>资源数</translation>
     </message>
@@ -2748,7 +2841,7 @@
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+187"/>
         <source>Save changes?</source>
         <translation>保存修改吗？</translation>
     </message>
@@ -2783,7 +2876,7 @@
 <context>
     <name>tavlo::ui::TframeWriterMain</name>
     <message>
-        <location filename="../../src/ui/writer/writer_main.cpp" line="+45"/>
+        <location filename="../../src/ui/writer/writer_main.cpp" line="+46"/>
         <source>New</source>
         <translation>新建</translation>
     </message>
@@ -2851,7 +2944,7 @@
 <context>
     <name>tavlo::ui::TframeWriterPostList</name>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="+251"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="+267"/>
         <source>Resources Count</source>
         <translation>资源数</translation>
     </message>
@@ -3202,8 +3295,8 @@
 <context>
     <name>tavlo::ui::TfrmDesktopMain</name>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="+42"/>
-        <location line="+404"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="+44"/>
+        <location line="+441"/>
         <source>Tavlo Desktop</source>
         <translation>Tavlo Desktop</translation>
     </message>
