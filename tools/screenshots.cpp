@@ -35,6 +35,7 @@
 #include "ui/users/new_user_wizard.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/language_texts.h"
+#include "ui/widgets/note_view.h"
 #include "ui/writer/note_preview.h"
 #include "ui/writer/post_editor.h"
 #include "ui/writer/post_list.h"
@@ -44,6 +45,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -55,6 +57,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <memory>
@@ -436,6 +439,77 @@ bool DrawSearch(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& window
     return Save(window, out.filePath(QStringLiteral("search.png")));
 }
 
+// The notes the editor's round trip is checked with, in the editor (left) and
+// in the lighter view the Notes module previews them with (right).
+bool DrawPreviewComparison(const QDir& out) {
+    const QString notes[] = {
+        QString::fromUtf8(
+            "<h2 class=\"title\">Plan \xE8\xAE\xA1\xE5\x88\x92</h2>"
+            "<p class=\"lead\" style=\"color: red; font-family: Verdana;\">Hello <b>bold</b> "
+            "<i>it</i> <u>under</u> &amp; \"double\" 'single' \xE4\xB8\xAD\xE6\x96\x87 "
+            "&lt;tag&gt;&nbsp;end</p>"
+            "<table border=\"1\" style=\"width: 50%;\"><tbody><tr><th>\xE5\x90\x8D\xE7\xA7\xB0"
+            "</th><td colspan=\"2\">a</td></tr></tbody></table>"
+            "<p><img src=\"data:image/png;base64,iVBORw0KGgo=\" alt=\"pic\" width=\"10\"> "
+            "<a href=\"https://example.com/?a=1&amp;b=2\" target=\"_blank\" title=\"x\">link</a>"
+            "</p><ul><li>one</li><li>two<ol><li>deep</li></ol></li></ul>"),
+        QStringLiteral("Hello <b>x</b><br>second line<span class=\"m\"></span><p></p>"),
+        QStringLiteral("<TABLE BORDER=1><TR><TD>a<TD>b</TABLE><FONT COLOR=red>c</FONT>"),
+        // The first without its font family, as notes written here are.
+        QString::fromUtf8(
+            "<h2>Plan \xE8\xAE\xA1\xE5\x88\x92</h2>"
+            "<p style=\"color: red;\">Hello <b>bold</b> <i>it</i> <u>under</u> &amp; "
+            "\"double\" 'single' \xE4\xB8\xAD\xE6\x96\x87 &lt;tag&gt;&nbsp;end</p>"
+            "<table border=\"1\" style=\"width: 50%;\"><tbody><tr><th>\xE5\x90\x8D\xE7\xA7\xB0"
+            "</th><td colspan=\"2\">a</td></tr></tbody></table>"
+            "<p><a href=\"https://example.com/\">link</a></p>"
+            "<ul><li>one</li><li>two<ol><li>deep</li></ol></li></ul>"),
+    };
+    QWidget sheet;
+    auto* grid = new QGridLayout(&sheet);
+    int row = 0;
+    std::vector<tavlo::ui::TframFckEditor*> editors;
+    for (const QString& note : notes) {
+        auto* editor = new tavlo::ui::TframFckEditor(&sheet);
+        editor->SetReadOnly(true);
+        editor->SetContent(note);
+        editor->setMinimumSize(520, 300);
+        // What the Notes module's preview shows it with.
+        QWidget* preview = nullptr;
+        if (tavlo::ui::TNoteView::CanShow(note)) {
+            auto* view = new tavlo::ui::TNoteView(&sheet);
+            view->ShowNote(note);
+            preview = view;
+        } else {
+            auto* browser = new tavlo::ui::TframFckEditor(&sheet);
+            browser->SetReadOnly(true);
+            browser->SetContent(note);
+            editors.push_back(browser);
+            preview = browser;
+        }
+        preview->setMinimumSize(460, 300);
+        auto* column = new QVBoxLayout;
+        column->addWidget(new QLabel(tavlo::ui::TNoteView::CanShow(note)
+                                         ? QStringLiteral("Preview: drawn without a browser")
+                                         : QStringLiteral("Preview: the browser"),
+                                     &sheet));
+        if (tavlo::ui::TNoteView::CanShow(note)) {
+            column->addSpacing(60); // level with the text below the editor's toolbar
+        }
+        column->addWidget(preview, 1);
+        grid->addWidget(editor, row, 0);
+        grid->addLayout(column, row, 1);
+        editors.push_back(editor);
+        ++row;
+    }
+    sheet.show();
+    for (tavlo::ui::TframFckEditor* editor : editors) {
+        editor->WaitUntilReady(20000);
+    }
+    QTest::qWait(1500);
+    return Save(sheet, out.filePath(QStringLiteral("note-preview-compare.png")));
+}
+
 // The main window as a Chinese system shows it, with the catalogue the
 // program's build made.
 bool DrawChinese(tavlo::TavloApplication& app, const QDir& out) {
@@ -453,8 +527,8 @@ bool DrawChinese(tavlo::TavloApplication& app, const QDir& out) {
     window.resize(1360, 720);
     if (auto* start = qobject_cast<tavlo::ui::TframeWorkItemList*>(
             window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities))) {
+        // As after logon: the item editor's browser comes with the first text.
         window.show();
-        start->EditPIM->Editor->WaitUntilReady(20000);
         QTest::qWait(1000);
     }
     return Save(window, out.filePath(QStringLiteral("main-window-zh.png")));
@@ -531,8 +605,8 @@ int main(int argc, char* argv[]) {
     window.resize(1360, 720);
     if (auto* start = qobject_cast<tavlo::ui::TframeWorkItemList*>(
             window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities))) {
+        // As after logon: the item editor's browser comes with the first text.
         window.show();
-        start->EditPIM->Editor->WaitUntilReady(20000);
         QTest::qWait(1000);
     }
     ok = Save(window, out.filePath(QStringLiteral("main-window.png"))) && ok;
@@ -602,7 +676,6 @@ int main(int argc, char* argv[]) {
     const QModelIndex second = list->model()->index(1, 0);
     list->setCurrentIndex(second);
     Q_EMIT list->clicked(second);
-    module->Preview()->Editor->WaitUntilReady(20000);
     QTest::qWait(1500);
     ok = Save(window, out.filePath(QStringLiteral("notes-module.png"))) && ok;
 
@@ -630,5 +703,6 @@ int main(int argc, char* argv[]) {
         ok = Save(shortcuts, out.filePath(QStringLiteral("keyboard-shortcuts.png"))) && ok;
     }
     ok = DrawChinese(app, out) && ok;
+    ok = DrawPreviewComparison(out) && ok;
     return ok ? 0 : 1;
 }

@@ -2153,7 +2153,12 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframFckEditor</name>
     <message>
-        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="+158"/>
+        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="+112"/>
+        <source>Start writing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2166,7 +2171,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeAttachment</name>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="+23"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="+25"/>
         <source>Attachments</source>
         <translation type="unfinished"></translation>
     </message>

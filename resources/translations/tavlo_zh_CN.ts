@@ -2151,7 +2151,12 @@
 <context>
     <name>tavlo::ui::TframFckEditor</name>
     <message>
-        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="+158"/>
+        <location filename="../../src/ui/widgets/html_editor_frame.cpp" line="+112"/>
+        <source>Start writing...</source>
+        <translation>开始输入...</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
         <translation>图片 (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
     </message>
@@ -2164,7 +2169,7 @@
 <context>
     <name>tavlo::ui::TframeAttachment</name>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="+23"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="+25"/>
         <source>Attachments</source>
         <translation>附件</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -90,6 +91,30 @@ void PrepareWebEngine() {
         }
     }
 }
+
+// The empty page an editor shows before its browser comes: white, with the
+// editor's invitation to write where the editor would show it.
+class TEmptyPage : public QWidget {
+public:
+    explicit TEmptyPage(TframFckEditor* editor)
+        : QWidget(editor)
+        , editor_(editor) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        if (editor_->ReadOnly()) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignTop,
+                         TframFckEditor::tr("Start writing..."));
+    }
+
+private:
+    TframFckEditor* editor_;
+};
 
 // The browser page of the editor: it stays on the editor page, opens no
 // windows, and asks for files through the program's own picker.
@@ -215,7 +240,7 @@ TframFckEditor::TframFckEditor(QWidget* parent)
 // The browser comes with the first content: until then an empty page, and no
 // browser process is started for an editor nobody used.
 void TframFckEditor::MakePlaceholder() {
-    placeholder_ = new QWidget(this);
+    placeholder_ = new TEmptyPage(this);
     placeholder_->setObjectName(QStringLiteral("EmptyPage"));
     placeholder_->setBackgroundRole(QPalette::Base);
     placeholder_->setAutoFillBackground(true);

@@ -4,12 +4,14 @@
 #include "model/content_items.h"
 #include "ui/widgets/base_form.h"
 #include "ui/widgets/html_editor_frame.h"
+#include "ui/widgets/note_view.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -90,9 +92,12 @@ void TframeEditNote::Prepare() {
     Editor->setObjectName(QStringLiteral("framFckEditorPnlContent"));
     // Notes are changed in the post editor; here they are only shown.
     Editor->SetReadOnly(true);
-    auto* content = new QVBoxLayout(PnlContent);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->addWidget(Editor);
+    // Most notes are drawn without a browser; the browser shows the rest.
+    NoteView = new TNoteView(PnlContent);
+    content_ = new QStackedLayout(PnlContent);
+    content_->setContentsMargins(0, 0, 0, 0);
+    content_->addWidget(NoteView);
+    content_->addWidget(Editor);
 
     Attachments = new TframeAttachment(this);
     Attachments->hide();
@@ -129,6 +134,8 @@ void TframeEditNote::SetCurrentNote(std::unique_ptr<TPost> note) {
         EdtSource->clear();
         Editor->SetItem(nullptr);
         Editor->SetContent(QString());
+        NoteView->ShowNote(QString());
+        content_->setCurrentWidget(NoteView);
         return;
     }
     EdtTitle->setText(note_->Title);
@@ -138,8 +145,14 @@ void TframeEditNote::SetCurrentNote(std::unique_ptr<TPost> note) {
     EdtTags->setText(note_->GetTagsText());
     EdtSource->setText(note_->SourceUri);
     Editor->SetItem(note_.get());
-    Editor->SetContent(note_->Content);
-    Editor->ResetDirty();
+    if (TNoteView::CanShow(note_->Content)) {
+        NoteView->ShowNote(note_->Content);
+        content_->setCurrentWidget(NoteView);
+    } else {
+        Editor->SetContent(note_->Content);
+        Editor->ResetDirty();
+        content_->setCurrentWidget(Editor);
+    }
     changed_ = false;
 }
 

@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QStackedLayout;
 class QToolButton;
 
 namespace tavlo {
@@ -17,6 +18,7 @@ class TPost;
 namespace tavlo::ui {
 
 class TframFckEditor;
+class TNoteView;
 
 // The attachments of a note: a bar that folds a list.
 class TframeAttachment : public QFrame {
@@ -29,7 +31,7 @@ public:
 };
 
 // The preview pane of the Notes module: the clicked note's title, details
-// and HTML.
+// and HTML, drawn by the note view when it can, else by a read-only editor.
 class TframeEditNote : public QFrame {
     Q_OBJECT
 public:
@@ -54,9 +56,11 @@ public:
     QLineEdit* EdtSource = nullptr;
     QFrame* PnlContent = nullptr;
     TframFckEditor* Editor = nullptr;
+    TNoteView* NoteView = nullptr;
     TframeAttachment* Attachments = nullptr;
 
 private:
+    QStackedLayout* content_ = nullptr;
     std::unique_ptr<TPost> note_;
     std::function<void()> onChange_;
     bool changed_ = false;

@@ -13,6 +13,7 @@
 #include "ui/navigation/tag_list.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
+#include "ui/widgets/note_view.h"
 #include "ui/widgets/ribbon.h"
 #include "ui/writer/note_preview.h"
 #include "ui/writer/post_editor.h"
@@ -209,10 +210,22 @@ TEST_F(Writer, TheModuleListsTheNotesCountsThemAndPreviewsTheClickedOne) {
     Click(QStringLiteral("alpha note"));
     ASSERT_NE(Module().Preview()->CurrentNote(), nullptr);
     EXPECT_EQ(Module().Preview()->EdtTitle->text(), QStringLiteral("alpha note"));
+    // A written note is drawn without a browser.
+    EXPECT_TRUE(Module().Preview()->NoteView->isVisible());
+    EXPECT_TRUE(Module().Preview()->NoteView->toPlainText().contains(QStringLiteral("first")));
+    EXPECT_FALSE(Module().Preview()->Editor->HasBrowser());
+
+    // One the lighter view cannot draw as the editor does shows in the
+    // browser, which shows and takes no edits.
+    StoreNote(QStringLiteral("styled note"),
+              QStringLiteral("<style>p { color: green; }</style><p>second</p>"), QString());
+    Module().PostList()->Tree()->Reload();
+    Click(QStringLiteral("styled note"));
     TframFckEditor* preview = Module().Preview()->Editor;
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_FALSE(Module().Preview()->NoteView->isVisible());
     ASSERT_TRUE(preview->WaitUntilReady(20000));
-    EXPECT_TRUE(preview->GetContent().contains(QStringLiteral("first")));
-    // The preview shows; notes are changed in the editor window only.
+    EXPECT_TRUE(preview->GetContent().contains(QStringLiteral("second")));
     QVariant readOnly;
     bool answered = false;
     preview->Browser()->page()->runJavaScript(
@@ -283,8 +296,7 @@ TEST_F(Writer, TheNavigatorNarrowsTheListToTheChosenCategoryOrTag) {
 TEST_F(Writer, ThePreviewFollowsSavesAndDeletes) {
     Click(QStringLiteral("alpha note"));
     TframeEditNote* preview = Module().Preview();
-    ASSERT_TRUE(preview->Editor->WaitUntilReady(20000));
-    ASSERT_TRUE(preview->Editor->GetContent().contains(QStringLiteral("first")));
+    ASSERT_TRUE(preview->NoteView->toPlainText().contains(QStringLiteral("first")));
 
     // Edited and saved in the editor: the preview shows the stored note.
     Module().PostList()->EditCurrent();
@@ -294,7 +306,7 @@ TEST_F(Writer, ThePreviewFollowsSavesAndDeletes) {
     editor->Frame()->Editor->SetContent(QStringLiteral("<p>rewritten</p>"));
     editor->TlBtnSave->click();
     QTRY_COMPARE_WITH_TIMEOUT(preview->EdtTitle->text(), QStringLiteral("alpha changed"), 5000);
-    EXPECT_TRUE(preview->Editor->GetContent().contains(QStringLiteral("rewritten")));
+    EXPECT_TRUE(preview->NoteView->toPlainText().contains(QStringLiteral("rewritten")));
     editor->hide();
 
     // Deleted: the preview lets the note go.
@@ -305,6 +317,7 @@ TEST_F(Writer, ThePreviewFollowsSavesAndDeletes) {
     EXPECT_EQ(hooks::TakeMessages(), test::Strings({"Confirm to delete?"}));
     EXPECT_EQ(preview->CurrentNote(), nullptr);
     EXPECT_TRUE(preview->EdtTitle->text().isEmpty());
+    EXPECT_FALSE(preview->NoteView->toPlainText().contains(QStringLiteral("rewritten")));
     EXPECT_FALSE(preview->Editor->GetContent().contains(QStringLiteral("rewritten")));
 }
 
