@@ -7,7 +7,9 @@
 //
 // HOME is a data home filled by scripts/make-notes.sh. The figures are
 // printed one a line; scripts/measure-startup.sh runs the probe several
-// times under a virtual display and reports the medians.
+// times under a virtual display and reports the medians. With
+// TAVLO_PROBE_CHILDREN=1 it also names each child process and the main
+// process's largest mappings.
 
 #include "core/paths.h"
 #include "core/process_setup.h"
