@@ -118,20 +118,24 @@ void TActivityManager::Reparent(TPost& item, const QString& parentId) {
     item.Save();
 }
 
+std::unique_ptr<TPost> TActivityManager::LoadMovable(const QString& ecoId) {
+    auto item = LoadPost(ecoId);
+    if (!item) {
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no item \"%1\".")).arg(ecoId));
+    }
+    if (IsRoot(*item)) {
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TActivityManager", "The root \"%1\" stays where it is."))
+                .arg(item->Title));
+    }
+    return item;
+}
+
 bool TActivityManager::Move(const QString& ecoId, TMoveDirection direction) {
     return Guarded(
         factory_.Database(), Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {
-            const auto item = LoadPost(ecoId);
-            if (!item) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no item \"%1\"."))
-                        .arg(ecoId));
-            }
-            if (IsRoot(*item)) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "The root \"%1\" stays where it is."))
-                        .arg(item->Title));
-            }
+            const auto item = LoadMovable(ecoId);
             auto siblings = LoadSiblings(*item);
             const auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& post) {
                 return post->ECO_ID == item->ECO_ID;
@@ -176,51 +180,41 @@ bool TActivityManager::Move(const QString& ecoId, TMoveDirection direction) {
 }
 
 bool TActivityManager::MoveTo(const QString& ecoId, const QString& parentId) {
-    return Guarded(
-        factory_.Database(), Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {
-            const auto item = LoadPost(ecoId);
-            if (!item) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no item \"%1\"."))
-                        .arg(ecoId));
-            }
-            if (IsRoot(*item)) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "The root \"%1\" stays where it is."))
-                        .arg(item->Title));
-            }
-            const auto target = LoadPost(parentId);
-            if (!target || target->Owner != item->Owner) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager",
-                                         "There is no item \"%1\" of the same member."))
-                        .arg(parentId));
-            }
-            if (!IsPlanType(target->PostType)) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager",
-                                         "\"%1\" is neither an activity nor a subject."))
-                        .arg(target->Title));
-            }
-            // Up from the new parent: meeting the item itself would make a loop.
-            QSet<QString> seen;
-            for (QString id = target->ECO_ID; !id.isEmpty() && !seen.contains(id);) {
-                if (id == item->ECO_ID) {
-                    throw ETavloError(
-                        Tr(QT_TRANSLATE_NOOP("TActivityManager",
-                                             "\"%1\" cannot go into its own sub-tree."))
-                            .arg(item->Title));
-                }
-                seen.insert(id);
-                const auto step = LoadPost(id);
-                id = step ? step->ParentPost.trimmed() : QString();
-            }
-            if (item->ParentPost.trimmed() == target->ECO_ID) {
-                return false;
-            }
-            Reparent(*item, target->ECO_ID);
-            return true;
-        });
+    return Guarded(factory_.Database(),
+                   Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {
+                       const auto item = LoadMovable(ecoId);
+                       const auto target = LoadPost(parentId);
+                       if (!target || target->Owner != item->Owner) {
+                           throw ETavloError(
+                               Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                                    "There is no item \"%1\" of the same member."))
+                                   .arg(parentId));
+                       }
+                       if (!IsPlanType(target->PostType)) {
+                           throw ETavloError(
+                               Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                                    "\"%1\" is neither an activity nor a subject."))
+                                   .arg(target->Title));
+                       }
+                       // Up from the new parent: meeting the item itself would make a loop.
+                       QSet<QString> seen;
+                       for (QString id = target->ECO_ID; !id.isEmpty() && !seen.contains(id);) {
+                           if (id == item->ECO_ID) {
+                               throw ETavloError(
+                                   Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                                        "\"%1\" cannot go into its own sub-tree."))
+                                       .arg(item->Title));
+                           }
+                           seen.insert(id);
+                           const auto step = LoadPost(id);
+                           id = step ? step->ParentPost.trimmed() : QString();
+                       }
+                       if (item->ParentPost.trimmed() == target->ECO_ID) {
+                           return false;
+                       }
+                       Reparent(*item, target->ECO_ID);
+                       return true;
+                   });
 }
 
 bool TActivityManager::AttachFileItem(int nodeKind, const QString& ecoId, const QString& postId) {

@@ -96,6 +96,8 @@ public:
 
 private:
     std::unique_ptr<TPost> LoadPost(const QString& ecoId);
+    // The item to move; ETavloError when it is missing or a root.
+    std::unique_ptr<TPost> LoadMovable(const QString& ecoId);
     std::vector<std::unique_ptr<TPost>> LoadSiblings(const TPost& item);
     void Exchange(std::vector<std::unique_ptr<TPost>>& siblings, std::size_t a, std::size_t b);
     void Reparent(TPost& item, const QString& parentId);

@@ -12,6 +12,7 @@
 #include "ui/documents/doc_list_main.h"
 #include "ui/documents/import_windows.h"
 #include "ui/main/desktop_main.h"
+#include "ui/main/desktop_start.h"
 #include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/tag_dialogs.h"
 #include "ui/tools/about_box.h"
@@ -126,28 +127,7 @@ protected:
         // Chinese: the blog commands show as well.
         app->SystemLanguage = 4;
         // The program's own modules, as the program registers them.
-        TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdActivities,
-                                        [](TavloApplication& services, QWidget* owner) {
-                                            return new TframeWorkItemList(services, owner);
-                                        });
-        TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdTasks,
-                                        [](TavloApplication& services, QWidget* owner) {
-                                            return new TframeToDoListMaint(services, owner);
-                                        });
-        TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdNotes,
-                                        [](TavloApplication& services, QWidget* owner) {
-                                            return new TframeWriterMain(services, owner);
-                                        });
-        TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdDocs,
-                                        [](TavloApplication& services, QWidget* owner) {
-                                            return new TframDocListMain(services, owner);
-                                        });
-        TfrmDesktopMain::RegisterModule(TfrmDesktopMain::mdContacts,
-                                        [](TavloApplication& services, QWidget* owner) {
-                                            auto* frame = new TframAddressBook(services, owner);
-                                            frame->SetMode(0);
-                                            return frame;
-                                        });
+        RegisterDesktopModules();
     }
     void TearDown() override {
         for (int module = 0; module < TfrmDesktopMain::ModuleCount; ++module) {
