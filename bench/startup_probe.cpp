@@ -9,10 +9,13 @@
 // printed one a line; scripts/measure-startup.sh runs the probe several
 // times under a virtual display and reports the medians. With
 // TAVLO_PROBE_CHILDREN=1 it also names each child process and the main
-// process's largest mappings.
+// process's largest mappings; TAVLO_PROBE_SQL=1 prints the statements run
+// after logon with the time since the one before.
 
+#include "core/db_connection.h"
 #include "core/paths.h"
 #include "core/process_setup.h"
+#include "model/tavlo_object.h"
 #include "services/tavlo_application.h"
 #include "ui/activities/item_editor.h"
 #include "ui/activities/work_item_list.h"
@@ -24,7 +27,6 @@
 #include "ui/writer/note_preview.h"
 #include "ui/writer/post_list.h"
 #include "ui/writer/writer_main.h"
-#include "users/user_manager.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -40,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -191,14 +194,22 @@ int main(int argc, char* argv[]) {
 
     QElapsedTimer clock;
     clock.start();
+    if (qEnvironmentVariableIsSet("TAVLO_PROBE_SQL")) {
+        // Each statement with the time since the one before it.
+        auto last = std::make_shared<qint64>(0);
+        app.Factory()->Connection()->Database().OnQuery = [&clock, last](const QString& sql) {
+            const qint64 now = clock.elapsed();
+            std::printf("  sql +%lld ms: %s\n", static_cast<long long>(now - *last),
+                        qPrintable(sql.simplified().left(160)));
+            *last = now;
+        };
+    }
     if (!login.TryLogin()) {
         std::fprintf(stderr, "tavlo_startup_probe: the logon failed\n");
         return 1;
     }
     login.hide();
     std::printf("logon_checked_ms %lld\n", static_cast<long long>(clock.elapsed()));
-    app.UserManager()->EnsureAllActivitiesRoots();
-    std::printf("roots_ms %lld\n", static_cast<long long>(clock.elapsed()));
     tavlo::ui::RegisterDesktopModules();
     const auto window = tavlo::ui::OpenDesktop(app);
     if (!QTest::qWaitForWindowExposed(window.get())) {

@@ -113,6 +113,11 @@ int NoteImport(Context& context) {
         }
         transaction.Commit();
     }
+    // Where the program puts them at its next start, done here while the
+    // user waits for the import anyway.
+    if (stored > 0) {
+        session.app->MicroManager()->EnsureActivitiesRoot(owner);
+    }
     context.out << stored << " notes imported";
     if (failed > 0) {
         context.out << ", " << failed << " files failed";

@@ -79,6 +79,16 @@ struct TMicroManager::MediaQuery {
     unsigned char kind;
 };
 
+void EnsureListIndex(TSQLiteDatabase& db) {
+    // Every column the post lists and the Activities root's adoption read,
+    // the member and the kind first.
+    db.ExecSQL("CREATE INDEX IF NOT EXISTS ix_post_list ON Post (Owner, PostType, ParentPost, "
+               "TavloSeqNo, UniqueID, Title, ECO_ID, ECO_TYPE, Created, Modified, PublishDate, "
+               "Priority, SubjectCategory, Status, isroot)");
+    // The member's Activities root, looked up at every start.
+    db.ExecSQL("CREATE INDEX IF NOT EXISTS ix_post_root ON Post (isroot)");
+}
+
 TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char postTypeFilter,
                                       const QString& extraCondition, const QString& search,
                                       MicroContentTypeSet kinds) {

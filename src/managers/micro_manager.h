@@ -11,6 +11,12 @@
 namespace tavlo {
 
 class TPersistFactory;
+class TSQLiteDatabase;
+
+// The indexes the post lists read all their columns from and the Activities
+// root is found by, made when missing: without them each list and each start
+// reads every note's whole text from the disk.
+void EnsureListIndex(TSQLiteDatabase& db);
 
 // Which filter the item lists apply, as bits (the first set bit wins).
 enum TNavigationMode : unsigned {

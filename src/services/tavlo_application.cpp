@@ -278,6 +278,11 @@ void TavloApplication::RunStartupUpgrade() {
         return;
     }
     TDataUpgrader(*ConnectionManager(), AppDir, true).Run();
+    try {
+        EnsureListIndex(factory_->Connection()->Database());
+    } catch (const ESQLiteException&) {
+        // A database that cannot take the index still works, only slower.
+    }
     // An update script that made a table again took its triggers with it.
     AttachSearchIndex();
 }

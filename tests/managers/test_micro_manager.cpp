@@ -253,3 +253,39 @@ TEST_F(Queries, TheAddressBookNodeNamesAStoredBook) {
     EXPECT_EQ(list[1].EcoId, list[0].EcoId);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from AddressBook")), 1);
 }
+
+TEST_F(Queries, TheListsAndTheAdoptionReadOnlyTheListIndex) {
+    EnsureListIndex(Db());
+    EnsureListIndex(Db()); // made once
+    AddPost(QStringLiteral("a note"), QStringLiteral("P"));
+    AddPost(QStringLiteral("an activity"), QStringLiteral("T"));
+    // The statements as the program runs them; a column added to one of them
+    // and not to the index would read every note's text again.
+    QStringList& statements = RecordStatements();
+    TNoteListCriteria notes;
+    notes.ownerId = QStringLiteral("u1");
+    manager.GetNoteNodes(notes);
+    manager.GetPostNodes(QStringLiteral("u1"), ptWorkItems, QString(), QString(), mtPost);
+    manager.EnsureActivitiesRoot(QStringLiteral("u1"));
+    Db().OnQuery = nullptr;
+    QStringList lists;
+    for (const QString& sql : statements) {
+        const QString text = sql.simplified().toLower();
+        if (text.contains(QLatin1String("from post left join subjectcategory")) ||
+            text.startsWith(QLatin1String("select eco_id, tavloseqno, created, isroot"))) {
+            lists << sql;
+        }
+    }
+    ASSERT_EQ(lists.size(), 3) << lists.join(QLatin1Char('\n')).toStdString();
+    for (const QString& sql : lists) {
+        QString plan;
+        const auto rows = Db().GetTable(QByteArray("EXPLAIN QUERY PLAN ") + sql.toUtf8());
+        for (int r = 0; r < rows->RowCount(); ++r) {
+            rows->MoveTo(r);
+            plan += rows->ValueAsText(rows->ColumnCount() - 1) + QLatin1Char('\n');
+        }
+        EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX ix_post_list")))
+            << sql.toStdString() << "\n"
+            << plan.toStdString();
+    }
+}
