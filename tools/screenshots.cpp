@@ -364,7 +364,7 @@ bool DrawBlogWizard(tavlo::TavloApplication& app, QWidget& parent, const QDir& o
     frame->EdtUsername->setText(QStringLiteral("ann"));
     frame->EdtPassword->setText(QStringLiteral("secret"));
     frame->Next();
-    QTest::qWaitFor([frame] { return !frame->Discovering(); }, 20000);
+    (void)QTest::qWaitFor([frame] { return !frame->Discovering(); }, 20000);
     return Save(wizard, out.filePath(QStringLiteral("blog-wizard.png")));
 }
 
@@ -394,10 +394,10 @@ bool DrawPublishStatus(tavlo::TavloApplication& app, QWidget& parent, const QDir
     status->setWindowTitle(status->windowTitle() + QStringLiteral(" - ") + account->AccountName);
     status->Start(
         tavlo::CreatePublishThread(app.PublishSource(), status->Writer(), note, *account, nullptr));
-    QTest::qWaitFor([status] { return status->Frame()->ProgressBar->value() >= 30; }, 10000);
+    (void)QTest::qWaitFor([status] { return status->Frame()->ProgressBar->value() >= 30; }, 10000);
     const bool ok = Save(*status, out.filePath(QStringLiteral("publish-status.png")));
     status->CancelRun();
-    QTest::qWaitFor([status] { return status->Ended(); }, 10000);
+    (void)QTest::qWaitFor([status] { return status->Ended(); }, 10000);
     status->close();
     return ok;
 }
@@ -424,7 +424,7 @@ bool DrawSearch(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& window
 
     tavlo::ui::TSearchBox* box = window.SearchBox;
     // The index built after login, and the documents' files read.
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [box] { return box->Builder()->Running() == tavlo::ui::TSearchIndexBuilder::TJob::None; },
         60000);
     app.SearchIndex()->ReadPendingFiles();
@@ -432,7 +432,7 @@ bool DrawSearch(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& window
         tavlo::ui::TfrmDesktopMain::ModuleId(tavlo::ui::TfrmDesktopMain::mdActivities));
     window.show();
     window.activateWindow();
-    QTest::qWaitForWindowActive(&window);
+    (void)QTest::qWaitForWindowActive(&window);
     box->Field()->setText(QStringLiteral("great wall"));
     box->FocusSearch();
     box->Field()->deselect();
@@ -525,8 +525,7 @@ bool DrawChinese(tavlo::TavloApplication& app, const QDir& out) {
     app.SystemLanguage = language;
     window.setWindowState(Qt::WindowNoState);
     window.resize(1360, 720);
-    if (auto* start = qobject_cast<tavlo::ui::TframeWorkItemList*>(
-            window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities))) {
+    if (window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities) != nullptr) {
         // As after logon: the item editor's browser comes with the first text.
         window.show();
         QTest::qWait(1000);
@@ -603,8 +602,7 @@ int main(int argc, char* argv[]) {
     window.setWindowState(Qt::WindowNoState);
     // Wide enough for the widest ribbon page without its scroll bar.
     window.resize(1360, 720);
-    if (auto* start = qobject_cast<tavlo::ui::TframeWorkItemList*>(
-            window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities))) {
+    if (window.ModuleFrame(tavlo::ui::TfrmDesktopMain::mdActivities) != nullptr) {
         // As after logon: the item editor's browser comes with the first text.
         window.show();
         QTest::qWait(1000);

@@ -3,6 +3,7 @@
 #include "ui/widgets/message_boxes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -18,18 +19,19 @@ namespace {
 
 // What a web picture may weigh before the view gives it up.
 constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
+// How much of the web's pictures a view keeps.
+constexpr qint64 kKeptPictureBytes = 32 * 1024 * 1024;
 
 // The look of the editor's page: its margins, its tables (the font is the
 // document's default font).
-const char* const kStyleSheet =
-    "p, pre, blockquote { margin-top: 13px; margin-bottom: 13px; }"
-    "table { margin-top: 13px; }"
-    "ul, ol { margin-top: 0px; margin-bottom: 0px; }"
-    "li { margin-top: 2px; margin-bottom: 2px; }"
-    "table { border-collapse: collapse; }"
-    "td, th { border: 1px solid #dadada; padding: 5px; }"
-    "th { font-weight: bold; }"
-    "a { color: #0000ee; }";
+const char* const kStyleSheet = "p, pre, blockquote { margin-top: 13px; margin-bottom: 13px; }"
+                                "table { margin-top: 13px; }"
+                                "ul, ol { margin-top: 0px; margin-bottom: 0px; }"
+                                "li { margin-top: 2px; margin-bottom: 2px; }"
+                                "table { border-collapse: collapse; }"
+                                "td, th { border: 1px solid #dadada; padding: 5px; }"
+                                "th { font-weight: bold; }"
+                                "a { color: #0000ee; }";
 
 // The editor's own font list and size.
 QFont EditorFont() {
@@ -177,8 +179,12 @@ void TNoteView::ShowNote(const QString& html) {
 }
 
 QVariant TNoteView::loadResource(int type, const QUrl& name) {
+    // Whatever is refused comes back as an empty picture: with nothing at all
+    // the rich text would read the file itself, whatever it is (a device
+    // that never ends among them).
+    const QVariant nothing = QVariant::fromValue(QImage());
     if (type != QTextDocument::ImageResource) {
-        return {};
+        return nothing;
     }
     const QString scheme = name.scheme().toLower();
     if (scheme == QLatin1String("data")) {
@@ -186,27 +192,32 @@ QVariant TNoteView::loadResource(int type, const QUrl& name) {
         const QString text = name.toString(QUrl::FullyEncoded);
         const qsizetype comma = text.indexOf(QLatin1Char(','));
         if (comma < 0) {
-            return {};
+            return nothing;
         }
-        const QByteArray payload = text.mid(comma + 1).toLatin1();
+        const QByteArray payload = QByteArray::fromPercentEncoding(text.mid(comma + 1).toLatin1());
         const bool base64 =
             text.left(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive);
-        const QByteArray bytes =
-            base64 ? QByteArray::fromBase64(QByteArray::fromPercentEncoding(payload))
-                   : QByteArray::fromPercentEncoding(payload);
         QImage picture;
-        picture.loadFromData(bytes);
-        return picture.isNull() ? QVariant() : QVariant(picture);
+        picture.loadFromData(base64 ? QByteArray::fromBase64(payload) : payload);
+        return QVariant::fromValue(picture);
     }
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        const auto fetched = pictures_.constFind(name);
+        if (fetched != pictures_.constEnd()) {
+            return QVariant::fromValue(*fetched);
+        }
         Fetch(name);
-        return {};
+        return nothing;
     }
     if (name.isLocalFile()) {
-        QImage picture(name.toLocalFile());
-        return picture.isNull() ? QVariant() : QVariant(picture);
+        // Pictures only: no device, no folder, nothing larger than a picture.
+        const QFileInfo file(name.toLocalFile());
+        if (!file.isFile() || file.size() > kMaxPictureBytes) {
+            return nothing;
+        }
+        return QVariant::fromValue(QImage(file.filePath()));
     }
-    return {};
+    return nothing;
 }
 
 void TNoteView::Fetch(const QUrl& url) {
@@ -222,22 +233,29 @@ void TNoteView::Fetch(const QUrl& url) {
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(30000);
     QNetworkReply* reply = network_->get(request);
-    const QString shown = html_;
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > kMaxPictureBytes) {
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, shown] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
+        fetching_.remove(url);
         QImage picture;
         if (reply->error() == QNetworkReply::NoError) {
             picture.loadFromData(reply->readAll());
         }
-        if (picture.isNull() || shown != html_) {
-            return; // nothing to show, or another note is on screen
+        // Kept, a failure too, so that showing the note again asks no more;
+        // a long day's previews keep the last few.
+        if (picturesBytes_ + picture.sizeInBytes() > kKeptPictureBytes) {
+            pictures_.clear();
+            picturesBytes_ = 0;
         }
-        document()->addResource(QTextDocument::ImageResource, url, picture);
+        pictures_.insert(url, picture);
+        picturesBytes_ += picture.sizeInBytes();
+        if (picture.isNull()) {
+            return;
+        }
         // Laid out again with the picture's size; the reading place is kept.
         const int at = verticalScrollBar()->value();
         setHtml(AsRichText(html_));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QTextBrowser>
 #include <QUrl>
@@ -35,6 +37,8 @@ private:
     QString html_;
     QNetworkAccessManager* network_ = nullptr;
     QSet<QUrl> fetching_;
+    QHash<QUrl, QImage> pictures_; // web pictures fetched, null when they failed
+    qint64 picturesBytes_ = 0;
 };
 
 } // namespace tavlo::ui

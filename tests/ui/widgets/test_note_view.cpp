@@ -24,10 +24,11 @@ QByteArray PngOf(const QSize& size) {
     return bytes;
 }
 
-// The size the view gave the picture at that address, or none.
+// The size of the picture the view shows at that address, or none.
 QSize PictureSize(TNoteView& view, const QString& address) {
-    const QVariant shown = view.document()->resource(QTextDocument::ImageResource, QUrl(address));
-    return shown.isValid() ? shown.value<QImage>().size() : QSize();
+    const QImage shown =
+        view.document()->resource(QTextDocument::ImageResource, QUrl(address)).value<QImage>();
+    return shown.isNull() ? QSize() : shown.size();
 }
 
 } // namespace
@@ -89,4 +90,14 @@ TEST(NoteView, ShowsPicturesFromTheNoteTheDiskAndTheWeb) {
     // The web picture comes later, without holding the window up.
     EXPECT_TRUE(QTest::qWaitFor([&] { return PictureSize(view, onTheWeb) == QSize(7, 5); }, 10000));
     EXPECT_TRUE(view.toPlainText().startsWith(QStringLiteral("text")));
+
+    // Another note, then this one again: its web picture is there at once.
+    const QString note = view.Note();
+    view.ShowNote(QStringLiteral("<p>other</p>"));
+    view.ShowNote(note);
+    EXPECT_EQ(PictureSize(view, onTheWeb), QSize(7, 5));
+    // A device or a folder is never read as a picture.
+    view.ShowNote(QStringLiteral("<img src=\"file:///dev/zero\"><img src=\"%1\">")
+                      .arg(QUrl::fromLocalFile(dir.path()).toString()));
+    EXPECT_EQ(PictureSize(view, QStringLiteral("file:///dev/zero")), QSize());
 }
