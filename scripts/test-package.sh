@@ -2,8 +2,8 @@
 # Installs the Debian package into a bare Debian 12 root (debootstrap, minbase)
 # with apt-get, as a user would on a plain machine, and there runs
 # "tavlo-cli info" and starts the desktop program on a virtual display until
-# its logon window shows, a member logs in and the main window's editor loads
-# the installed editor page; started on a Chinese system, its logon window
+# its logon window shows, a member logs in and the main window's editor, once
+# used, loads the installed editor page; started on a Chinese system, its logon window
 # speaks Chinese. Needs root (debootstrap, chroot) and the network to
 # Debian's mirror; the root is made anew each run and removed afterwards.
 #
@@ -124,8 +124,8 @@ check "tavlo-cli info counted the tables" grep -Eq '^Tables[[:space:]]+[1-9][0-9
 
 step "starting tavlo-desktop on a virtual display"
 # A member made with tavlo-cli logs in at the logon window; the main window's
-# editor must then load the installed editor page, which the browser's
-# debugging port names. As root the browser needs its sandbox off. Each wait
+# editor, clicked into, must then load the installed editor page, which the
+# browser's debugging port names. As root the browser needs its sandbox off. Each wait
 # is bounded; the window titles carry the program's name after their own.
 cat >"$root/tmp/gui-test.sh" <<'GUI'
 set -u
@@ -157,6 +157,12 @@ if [ -n "$logon" ]; then
   main="$(find_window '^Tavlo Desktop')"
   if [ -n "$main" ]; then
     echo "  ok: the main window showed after the logon"
+    # The item editor starts its browser when it is first used: a click into
+    # its empty page, at the right and low in the window, is that use. Without
+    # a window manager nothing maximises the window: it is given a size first.
+    timeout 10 xdotool windowsize --sync "$main" 1200 760
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove --window "$main" $((WIDTH * 85 / 100)) $((HEIGHT * 3 / 4)) click 1
     if timeout "$limit" sh -c 'until curl -s http://127.0.0.1:9339/json/list |
         grep -q "file:///usr/share/tavlo-desktop/editor/fckeditor_basic.htm"; do sleep 0.5; done'; then
       echo "  ok: the editor loaded the installed editor page"
