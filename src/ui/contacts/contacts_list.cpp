@@ -281,14 +281,7 @@ const RContactNode* TContactsVTree::CurrentRow() const {
 }
 
 std::vector<int> TContactsVTree::SelectedPositions() const {
-    std::vector<int> positions;
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    positions.reserve(rows.size());
-    for (const QModelIndex& index : rows) {
-        positions.push_back(index.row());
-    }
-    std::sort(positions.begin(), positions.end());
-    return positions;
+    return SelectedRowPositions(*selectionModel());
 }
 
 std::vector<RContactNode> TContactsVTree::SelectedRows() const {

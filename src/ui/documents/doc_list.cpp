@@ -295,13 +295,7 @@ const MicroContentNode* TDocVirtualTree::CurrentRow() const {
 }
 
 std::vector<int> TDocVirtualTree::SelectedPositions() const {
-    std::vector<int> positions;
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    for (const QModelIndex& index : rows) {
-        positions.push_back(index.row());
-    }
-    std::sort(positions.begin(), positions.end());
-    return positions;
+    return SelectedRowPositions(*selectionModel());
 }
 
 std::vector<MicroContentNode> TDocVirtualTree::SelectedRows() const {

@@ -1,11 +1,25 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QItemSelectionModel>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace tavlo::ui {
+
+// The selected rows' positions, in order: what the lists take out or delete.
+inline std::vector<int> SelectedRowPositions(const QItemSelectionModel& selection) {
+    std::vector<int> positions;
+    const QModelIndexList rows = selection.selectedRows();
+    positions.reserve(static_cast<std::size_t>(rows.size()));
+    for (const QModelIndex& index : rows) {
+        positions.push_back(index.row());
+    }
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
 
 // A table model whose rows live in vectors it sorts itself: ApplyOrder puts
 // them in a new order and keeps the selection and current row on the same

@@ -351,13 +351,7 @@ const MicroContentNode* TBlogVirtualTree::CurrentRow() const {
 }
 
 std::vector<int> TBlogVirtualTree::SelectedPositions() const {
-    std::vector<int> positions;
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    for (const QModelIndex& index : rows) {
-        positions.push_back(index.row());
-    }
-    std::sort(positions.begin(), positions.end());
-    return positions;
+    return SelectedRowPositions(*selectionModel());
 }
 
 std::vector<MicroContentNode> TBlogVirtualTree::SelectedRows() const {
