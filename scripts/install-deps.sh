@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 zlib1g-dev ca-certificates
   libminizip-dev libpoppler-qt6-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxkbcommon-dev
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
@@ -14,7 +14,7 @@ PACKAGES=(
   libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick
-  fonts-noto-cjk fonts-dejavu-core
+  fonts-noto-cjk fonts-dejavu-core adwaita-icon-theme
   python3
   clang libclang-rt-14-dev
   # Packaging: manual page, checks of the menu entry and metainfo, the

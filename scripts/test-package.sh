@@ -21,7 +21,7 @@ if [ -z "$deb" ] || [ ! -f "$deb" ]; then
   exit 2
 fi
 deb="$(realpath "$deb")"
-mirror="${TAVLO_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+. scripts/bare-root.sh
 # Bounds of the waits, in seconds.
 install_limit=1800
 window_limit=180
@@ -36,44 +36,21 @@ else
   root="$(mktemp -d /tmp/tavlo-package-root.XXXXXX)"
   keep_root=0
 fi
-mkdir -p "$root"
-# apt downloads as its own user, who must reach the root's folders.
-chmod 755 "$root"
 cleanup() {
   if [ "$keep_root" = 0 ]; then
-    # The mounts lived in their own namespace and are gone; never cross into
-    # another file system all the same.
-    rm -rf --one-file-system "$root"
+    bare_root_remove "$root"
   fi
 }
 trap cleanup EXIT
 
-# Runs a command inside the root, with /proc and a fresh /dev/shm mounted in a
-# private mount namespace, so that nothing stays mounted when it ends.
 in_root() {
-  unshare --mount --propagation private -- sh -c '
-    root="$1"; shift
-    mount -t proc proc "$root/proc"
-    mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-    exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"' sh "$root" "$@"
+  bare_root_run "$root" -- "$@"
 }
 
 if [ ! -x "$root/usr/bin/apt-get" ]; then
   step "making a bare Debian 12 root in $root"
-  debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
-    tail -n 30 "$root.debootstrap.log" >&2
-    exit 1
-  }
-  rm -f "$root.debootstrap.log"
 fi
-# A plain Debian 12 has its updates and security archive too.
-cat >"$root/etc/apt/sources.list" <<SOURCES
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb ${TAVLO_DEBIAN_SECURITY:-http://deb.debian.org/debian-security} bookworm-security main
-SOURCES
-cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+bare_root_make "$root"
 
 step "installing $(basename "$deb") with apt-get"
 cp "$deb" "$root/tmp/"
