@@ -14,8 +14,14 @@
         return document.getElementById(name);
     }
 
+    // The program names its language; an unknown one falls back on English.
+    var language = new URLSearchParams(window.location.search).get('lang') || 'en';
+    if (!Jodit.lang || !Jodit.lang[language]) {
+        language = 'en';
+    }
+
     var editor = Jodit.make('#editorArea', {
-        language: 'auto',
+        language: language,
         height: '100%',
         minHeight: 80,
         allowResizeX: false,

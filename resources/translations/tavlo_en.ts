@@ -3708,7 +3708,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+1"/>
         <source>Con&amp;tacts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contacts</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3753,7 +3753,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Accounts...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blog accounts...</translation>
     </message>
     <message>
         <location line="+5"/>

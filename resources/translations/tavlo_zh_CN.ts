@@ -445,6 +445,10 @@
         <source>Nothing on this computer could open the address. Copy it from here:</source>
         <translation>本机没有能打开该地址的程序。请从这里复制：</translation>
     </message>
+    <message>
+        <source>No program on this computer opens &quot;%1&quot;. Open the folder that holds it?</source>
+        <translation>此计算机上没有程序能打开“%1”。要打开它所在的文件夹吗？</translation>
+    </message>
 </context>
 <context>
     <name>TavloTexts</name>
@@ -2165,6 +2169,11 @@
         <source>Open</source>
         <translation>打开</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of the HTML editor&apos;s own texts</comment>
+        <translation>zh_cn</translation>
+    </message>
 </context>
 <context>
     <name>tavlo::ui::TframeAttachment</name>
@@ -3705,7 +3714,7 @@
     <message>
         <location line="+1"/>
         <source>Con&amp;tacts</source>
-        <translation>联系人(&amp;T)</translation>
+        <translation>联系人(&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3750,7 +3759,7 @@
     <message>
         <location line="+4"/>
         <source>&amp;Accounts...</source>
-        <translation>账户(&amp;A)...</translation>
+        <translation>博客账户(&amp;B)...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3812,6 +3821,18 @@
         <source>E&amp;xit Tavlo Deskop</source>
         <translation>退出 Tavlo Desktop(&amp;X)</translation>
     </message>
+    <message>
+        <source>Tasks</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>刷新(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Activities</source>
+        <translation>在活动中显示(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>tavlo::ui::TfrmDocEditNew</name>
@@ -3819,6 +3840,25 @@
         <location filename="../../src/ui/documents/doc_editor.cpp" line="+24"/>
         <source>Publish to Accounts</source>
         <translation>发布到账户</translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TfrmGuide</name>
+    <message>
+        <source>Tavlo Desktop Guide</source>
+        <translation>Tavlo Desktop 使用指南</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>在线帮助</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The guide is not installed with this copy of the program.</source>
+        <translation>此程序副本未安装使用指南。</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,15 @@ void TframAddressBook::ShowChosenGroup() {
     const TBusyCursor busy;
     RunCommand(this, [this] { list_->Reload(); });
     UpdateCount();
+    // Nor shown: the form follows the list, unless it holds unsaved work.
+    const bool editing =
+        editor_->State() == TEditorState::New || editor_->State() == TEditorState::Editing;
+    if (!(editing && editor_->Changed()) && editor_->State() != TEditorState::Nothing) {
+        editor_->SetContactRow(nullptr);
+        editor_->SetState(TEditorState::Nothing);
+        editor_->ShowContact();
+        NotifyState();
+    }
 }
 
 void TframAddressBook::ShowCurrentContact() {

@@ -5,7 +5,9 @@
 #include "core/product.h"
 #include "search_box.h"
 #include "services/tavlo_application.h"
+#include "ui/tools/guide_window.h"
 #include "ui/tools/shortcuts_window.h"
+#include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
 
@@ -14,10 +16,15 @@
 #include <QCloseEvent>
 #include <QFontDialog>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -25,15 +32,115 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavlo::ui {
 
 namespace {
 
 // The ribbon's tabs and the modules they show.
-constexpr std::array<TfrmDesktopMain::TModule, 4> kTabModules = {
+constexpr std::array<TfrmDesktopMain::TModule, 5> kTabModules = {
     TfrmDesktopMain::mdActivities, TfrmDesktopMain::mdDocs, TfrmDesktopMain::mdContacts,
-    TfrmDesktopMain::mdNotes};
+    TfrmDesktopMain::mdNotes, TfrmDesktopMain::mdTasks};
+
+// The icon of each command, by the freedesktop name the desktop's theme
+// knows it by.
+const std::pair<const char*, const char*> kCommandIcons[] = {
+    {"ActEditCut", "edit-cut"},
+    {"ActEditCopy", "edit-copy"},
+    {"ActEditPaste", "edit-paste"},
+    {"ActEditUndo", "edit-undo"},
+    {"ActPlanNewActivity", "appointment-new"},
+    {"ActPlanNewSubject", "folder-new"},
+    {"ActPlanNewProject", "folder-new"},
+    {"ActPlanNewNote", "document-new"},
+    {"ActPlanNewClip", "insert-text"},
+    {"ActAddFile", "insert-object"},
+    {"ActWBSSave", "document-save"},
+    {"ActWBSCancel", "process-stop"},
+    {"ActWBSDelete", "edit-delete"},
+    {"AcWBSMoveLeft", "go-previous"},
+    {"AcWBSMoveRight", "go-next"},
+    {"AcWBSMoveUp", "go-up"},
+    {"AcWBSMoveDown", "go-down"},
+    {"ActViewProjects", "task-due"},
+    {"ActWBSDetails", "accessories-text-editor"},
+    {"ActPlanSearch", "edit-find"},
+    {"ActPlanOpenFile", "document-open"},
+    {"ActPlanFontEdit", "preferences-desktop-font"},
+    {"ActWBSDefaultFont", "zoom-original"},
+    {"ActSysCategories", "folder"},
+    {"ActSysTags", "bookmark-new"},
+    {"ActDocImportFiles", "document-open"},
+    {"ActDocImportFolder", "folder-visiting"},
+    {"ActDocEdit", "document-properties"},
+    {"ActDocOpen", "document-open"},
+    {"ActOpenFileLocation", "system-file-manager"},
+    {"ActDocDelete", "edit-delete"},
+    {"ActDocSearch", "edit-find"},
+    {"ActAdbNewGroup", "address-book-new"},
+    {"ActAdbEditGroup", "document-properties"},
+    {"ActAdbDeleteGroup", "list-remove"},
+    {"ActAdbNewContact", "contact-new"},
+    {"ActAdbDeleteContact", "edit-delete"},
+    {"ActAdbImportVCard", "document-open"},
+    {"ActAdbExportVCard", "document-save-as"},
+    {"ActAdbSave", "document-save"},
+    {"ActAdbCancel", "process-stop"},
+    {"ActNoteNew", "document-new"},
+    {"ActNoteEdit", "accessories-text-editor"},
+    {"ActNoteDelete", "edit-delete"},
+    {"ActNoteExport", "document-send"},
+    {"ActNoteCategories", "folder"},
+    {"ActNoteTags", "bookmark-new"},
+    {"ActNoteFold", "view-restore"},
+    {"ActTaskSave", "document-save"},
+    {"ActTaskCancel", "process-stop"},
+    {"ActTaskRefresh", "view-refresh"},
+    {"ActTaskShowInPlan", "go-jump"},
+    {"ActMyProfile", "user-info"},
+    {"ActBackup", "document-save-as"},
+    {"ActVisitHomepage", "go-home"},
+    {"ActCheckUpdates", "software-update-available"},
+    {"ActSendFeedback", "mail-message-new"},
+    {"ActOnlineHelp", "help-browser"},
+    {"ActHelpContent", "help-contents"},
+    {"ActKeyboardShortcuts", "preferences-desktop-keyboard-shortcuts"},
+    {"ActAbout", "help-about"},
+    {"ActAppAbout", "help-about"},
+    {"ActExit", "application-exit"},
+    {"ActAppExit", "application-exit"},
+    {"ActTrayExit", "application-exit"},
+    {"ActOptions", "preferences-system"},
+    {"ActManageTags", "bookmark-new"},
+    {"ActManageCategories", "folder"},
+    {"ActBlogAddAccount", "list-add"},
+    {"ActBlogAccounts", "system-users"},
+};
+
+// Where the desktop names no icon theme (or its theme lacks a name), the
+// full-colour Adwaita set the program depends on stands in.
+void UseIconThemeFallback() {
+    // Platforms without a desktop (offscreen) look for themes in the
+    // program's resources only.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                   QStandardPaths::LocateDirectory)) {
+        if (!paths.contains(folder)) {
+            paths << folder;
+        }
+    }
+    QIcon::setThemeSearchPaths(paths);
+    const QString adwaita = QStringLiteral("Adwaita");
+    if (QIcon::themeName().isEmpty()) {
+        QIcon::setThemeName(adwaita);
+    }
+    if (QIcon::fallbackThemeName().isEmpty() ||
+        QIcon::fallbackThemeName() == QLatin1String("hicolor")) {
+        QIcon::setFallbackThemeName(adwaita);
+    }
+}
 
 } // namespace
 
@@ -63,6 +170,13 @@ TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
     BuildStatusBar();
     BuildTrayIcon();
 
+    UseIconThemeFallback();
+    for (const auto& [name, icon] : kCommandIcons) {
+        if (auto* action = findChild<QAction*>(QLatin1String(name))) {
+            action->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+        }
+    }
+
     SearchBox = new TSearchBox(app_, RibbonMain);
     RibbonMain->SetCornerWidget(SearchBox);
     SearchBox->OnOpen = [this](const TSearchHit& hit) { return ShowSearchHit(hit); };
@@ -71,6 +185,7 @@ TfrmDesktopMain::TfrmDesktopMain(TavloApplication& app, QWidget* parent)
     qApp->installEventFilter(this);
 
     defaultFont_ = font();
+    moduleFont_ = defaultFont_;
     setWindowState(windowState() | Qt::WindowMaximized);
 
     app_.MainWindow = this;
@@ -154,7 +269,42 @@ QUrl TfrmDesktopMain::HomePage() {
 }
 
 QUrl TfrmDesktopMain::HelpPage() {
+    // Tests point it at a server of their own.
+    const QString other = qEnvironmentVariable("TAVLO_HELP_PAGE");
+    if (!other.isEmpty()) {
+        return QUrl(other);
+    }
     return HomePage().resolved(QUrl(QStringLiteral("/documentation/writer")));
+}
+
+void TfrmDesktopMain::ShowHelp() {
+    // The web page when it answers within a few seconds, else the guide
+    // installed with the program: Help must help without the network too.
+    auto* network = new QNetworkAccessManager(this);
+    QNetworkRequest request(HelpPage());
+    request.setTransferTimeout(4000);
+    QNetworkReply* reply = network->head(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, network] {
+        const bool reached = reply->error() == QNetworkReply::NoError;
+        reply->deleteLater();
+        network->deleteLater();
+        if (reached) {
+            OpenAddress(this, HelpPage());
+        } else {
+            ShowGuide();
+        }
+    });
+}
+
+void TfrmDesktopMain::ShowGuide() {
+    if (guide_ == nullptr) {
+        guide_ = new TfrmGuide(this);
+        connect(guide_, &TfrmGuide::OnlineRequested, this,
+                [this] { OpenAddress(this, HelpPage()); });
+    }
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
 }
 
 QUrl TfrmDesktopMain::FeedbackAddress() {
@@ -300,6 +450,19 @@ void TfrmDesktopMain::BuildRibbon() {
     group->AddAction(note("ActNoteTags", tr("&Tags")));
     ribbon->AddGroup(notes, tr("View"))->AddAction(note("ActNoteFold", tr("&Fold")));
 
+    // Tasks has a page of its own too: with another module's page left on
+    // screen, its commands would act on a module out of sight.
+    auto task = [this](const char* name, const QString& text) {
+        return PageAction(mdTasks, name, text);
+    };
+    const int tasks = ribbon->AddTab(tr("Tasks"));
+    group = ribbon->AddGroup(tasks, tr("Save"));
+    group->AddAction(task("ActTaskSave", tr("&Save")));
+    group->AddAction(task("ActTaskCancel", tr("&Cancel")));
+    group = ribbon->AddGroup(tasks, tr("View"));
+    group->AddAction(task("ActTaskRefresh", tr("&Refresh")));
+    group->AddAction(task("ActTaskShowInPlan", tr("Show in &Activities")));
+
     connect(ribbon, &TRibbon::CurrentTabChanged, this, [this](int tab) {
         if (tab >= 0 && tab < static_cast<int>(kTabModules.size())) {
             SwitchModule(ModuleId(kTabModules[tab]));
@@ -421,7 +584,7 @@ void TfrmDesktopMain::BuildMainMenu() {
 
     QMenu* help = mmuMain->addMenu(tr("&Help"));
     ActHelpContent = MakeAction(QStringLiteral("ActHelpContent"), tr("Help &Content"));
-    connect(ActHelpContent, &QAction::triggered, this, [this] { OpenAddress(this, HelpPage()); });
+    connect(ActHelpContent, &QAction::triggered, this, &TfrmDesktopMain::ShowHelp);
     help->addAction(ActHelpContent);
     QAction* shortcuts =
         MakeAction(QStringLiteral("ActKeyboardShortcuts"), tr("&Keyboard Shortcuts"));
@@ -556,6 +719,9 @@ TModuleFrame* TfrmDesktopMain::CreateFrame(TModule module) {
     frames_[module] = frame;
     ++creations_[module];
     frame->Initialise();
+    if (moduleFont_ != defaultFont_) {
+        ApplyEditorFontSize(); // a module made after a font was chosen
+    }
     UpdateCommandStates(module, true);
     Q_EMIT ModuleFrameCreated(ModuleId(module));
     return frame;
@@ -704,7 +870,18 @@ void TfrmDesktopMain::RestoreFromTray() {
 }
 
 void TfrmDesktopMain::ApplyFont(const QFont& font) {
-    setFont(font);
+    // The modules take the font; the ribbon keeps its own, so that a large
+    // font cannot push its commands out of sight.
+    PnlMiddle->setFont(font);
+    moduleFont_ = font;
+    ApplyEditorFontSize();
+}
+
+void TfrmDesktopMain::ApplyEditorFontSize() {
+    const int points = moduleFont_.pointSize() > 0 ? moduleFont_.pointSize() : font().pointSize();
+    for (TframFckEditor* editor : PnlMiddle->findChildren<TframFckEditor*>()) {
+        editor->SetFontSize(points);
+    }
 }
 
 void TfrmDesktopMain::RestoreDefaultFont() {
@@ -714,7 +891,7 @@ void TfrmDesktopMain::RestoreDefaultFont() {
 
 void TfrmDesktopMain::SelectFont() {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font(), this);
+    const QFont chosen = QFontDialog::getFont(&ok, PnlMiddle->font(), this);
     if (ok) {
         ApplyFont(chosen);
     }

@@ -27,6 +27,7 @@ class TavloApplication;
 namespace tavlo::ui {
 
 class TRibbon;
+class TfrmGuide;
 class TSearchBox;
 
 // Asks the main window to show a module; posted or sent to the window.
@@ -76,6 +77,8 @@ public:
     bool TrayAvailable() const;
     void SetTrayAvailable(bool available) { trayAvailable_ = available; }
     QFont DefaultFont() const { return defaultFont_; }
+    // The font the modules show, as chosen with Select Font.
+    QFont ModuleFont() const { return moduleFont_; }
 
     // Switches to the module of the item's kind and shows the item there;
     // false when no module has it.
@@ -143,8 +146,13 @@ public Q_SLOTS:
     // the program on the same data home asks for.
     void RestoreFromTray();
     // The window's font (the editors follow it later).
+    // The modules' font, and their HTML editors' text size with it.
     void ApplyFont(const QFont& font);
     void RestoreDefaultFont();
+    // Help: the web page, or the guide installed with the program when the
+    // page cannot be reached.
+    void ShowHelp();
+    void ShowGuide();
     // Enables the module's page commands for the state of its editor.
     // fromItemList: the change came from the module's item list.
     void UpdateCommandStates(TModule module, bool fromItemList);
@@ -194,6 +202,7 @@ private:
     // false when the user keeps it.
     bool ReleaseModules(bool all);
     void SelectFont();
+    void ApplyEditorFontSize();
 
     std::array<TModuleFrame*, ModuleCount> frames_{};
     std::array<QList<QAction*>, ModuleCount> pageActions_;
@@ -201,6 +210,8 @@ private:
     QSystemTrayIcon* trayIcon_ = nullptr;
     std::optional<bool> trayAvailable_;
     QFont defaultFont_;
+    QFont moduleFont_;
+    TfrmGuide* guide_ = nullptr;
     bool exitRequested_ = false;
     // Alt pressed and released with nothing in between toggles the menu.
     bool altAlone_ = false;

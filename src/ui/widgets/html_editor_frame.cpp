@@ -358,7 +358,11 @@ void TframFckEditor::LoadEditorPage() {
         PageIsBroken();
         return;
     }
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    // The editor's own texts (its pop-ups, its tool tips) speak the program's
+    // language: the catalogue says which of the editor's languages that is.
+    url.setQuery(QStringLiteral("lang=") +
+                 tr("en", "the language code of the HTML editor's own texts"));
     page_->ExpectNavigation(url);
     page_->load(url);
 }

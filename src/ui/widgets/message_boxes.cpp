@@ -4,7 +4,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
 #include <QQueue>
+#include <QStandardPaths>
 
 #include <functional>
 
@@ -116,9 +120,24 @@ bool OpenExternal(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-void OpenAddress(QWidget* parent, const QUrl& url) {
-    if (OpenExternal(url)) {
-        return;
+namespace {
+
+// What the user is told when nothing took the address: a file's folder is
+// offered, any other address is shown to be copied.
+void NotOpened(QWidget* parent, const QUrl& url) {
+    if (url.isLocalFile()) {
+        const QFileInfo file(url.toLocalFile());
+        const QString question =
+            QCoreApplication::translate("TavloMessages",
+                                        "No program on this computer opens \"%1\". Open the "
+                                        "folder that holds it?")
+                .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+        if (!file.isDir() && AskYesNo(parent, question) == QMessageBox::Yes) {
+            OpenExternal(QUrl::fromLocalFile(file.absolutePath()));
+        }
+        if (!file.isDir()) {
+            return;
+        }
     }
     const QString address = url.scheme() == QLatin1String("mailto") ? url.path()
                             : url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile())
@@ -127,6 +146,44 @@ void OpenAddress(QWidget* parent, const QUrl& url) {
              QCoreApplication::translate("TavloMessages", "Nothing on this computer could open the "
                                                           "address. Copy it from here:") +
                  QStringLiteral("\n\n") + address);
+}
+
+} // namespace
+
+void OpenAddress(QWidget* parent, const QUrl& url) {
+    Hooks& hooks = TheHooks();
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (hooks.on || opener.isEmpty()) {
+        if (!OpenExternal(url)) {
+            NotOpened(parent, url);
+        }
+        return;
+    }
+    // xdg-open says, by its exit status, whether a program took the address;
+    // the desktop services only say that xdg-open started. The process has no
+    // parent: the program's end must not take down what it started.
+    auto* process = new QProcess;
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const QPointer<QWidget> owner(parent);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, owner, url](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (code != 0 || status != QProcess::NormalExit) {
+                             NotOpened(owner, url);
+                         }
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, owner, url](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             process->deleteLater();
+                             if (!QDesktopServices::openUrl(url)) {
+                                 NotOpened(owner, url);
+                             }
+                         }
+                     });
+    process->start(opener,
+                   {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
 }
 
 namespace hooks {

@@ -45,6 +45,7 @@ QToolButton* TRibbonGroup::AddAction(QAction* action) {
     }
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     // A plain tool button does not follow its action's visibility by itself.
     button->setVisible(action->isVisible());

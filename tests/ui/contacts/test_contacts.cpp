@@ -279,6 +279,37 @@ TEST_F(Contacts, AClickShowsTheContactAndTypingMakesItEditedWhileSomeFieldsDoNot
     EXPECT_TRUE(Stored(ann)->OrgName.isEmpty());
 }
 
+TEST_F(Contacts, AnotherGroupOrANewOneEmptiesTheFormUnlessItHoldsUnsavedWork) {
+    ClickGroup(work);
+    ClickContact(ann);
+    ASSERT_EQ(Editor().txtFirstName->text(), QStringLiteral("Annie"));
+    // Another group: its contacts, and no contact of the group before.
+    ClickGroup(friends);
+    EXPECT_EQ(Editor().State(), TEditorState::Nothing);
+    EXPECT_EQ(Editor().txtFirstName->text(), QString());
+
+    // A new group: the same.
+    ClickGroup(work);
+    ClickContact(bob);
+    ASSERT_EQ(Editor().txtFirstName->text(), QStringLiteral("Bob"));
+    test::WhenModal<TfrmContactGroupEdit>([](TfrmContactGroupEdit& dialog) {
+        dialog.EdtTitle->setText(QStringLiteral("Clubs"));
+        dialog.BtnSave->click();
+    });
+    Module().NewGroup();
+    EXPECT_EQ(Tree().FocusedRow()->Name, QStringLiteral("Clubs"));
+    EXPECT_EQ(List().ItemCount(), 0);
+    EXPECT_EQ(Editor().txtFirstName->text(), QString());
+
+    // Unsaved work stays in the form until it is saved or cancelled.
+    ClickGroup(work);
+    ClickContact(bob);
+    QTest::keyClicks(Editor().txtNickName, QStringLiteral("Bobby"));
+    ClickGroup(friends);
+    EXPECT_EQ(Editor().State(), TEditorState::Editing);
+    EXPECT_EQ(Editor().txtNickName->text(), QStringLiteral("Bobby"));
+}
+
 TEST_F(Contacts, ANewContactIsSavedWithAllItsRowsInOneTransaction) {
     ClickGroup(friends);
     Module().NewContact();

@@ -18,6 +18,7 @@
 #include "ui/tools/about_box.h"
 #include "ui/tools/data_backup.h"
 #include "ui/tools/error_report.h"
+#include "ui/tools/guide_window.h"
 #include "ui/tools/record_sequence.h"
 #include "ui/tools/update_window.h"
 #include "ui/users/login_form.h"
@@ -35,6 +36,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
@@ -192,6 +194,7 @@ TEST_F(Languages, TheOtherWindowsInChineseHaveNoEnglishLeft) {
         [this] { return std::make_unique<TfrmPostEditNew>(*app); },
         [this] { return std::make_unique<TfrmDocEditNew>(*app); },
         [this] { return std::make_unique<TfrmContactEdit>(*app); },
+        [] { return std::make_unique<TfrmGuide>(); },
     };
     const auto texts = [&windows] {
         QSet<QString> all;
@@ -210,6 +213,58 @@ TEST_F(Languages, TheOtherWindowsInChineseHaveNoEnglishLeft) {
         chinese = texts();
     }
     EXPECT_EQ(Untranslated(english, chinese), QStringList());
+}
+
+// The access key of a menu text: "&Tools" and "工具(&T)" give T; none for "Notes".
+QChar AccessKey(const QString& text) {
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            return text[i + 1].toUpper();
+        }
+    }
+    return {};
+}
+
+TEST_F(Languages, NoTwoEntriesOfAMenuShareAnAccessKey) {
+    const auto clashes = [this] {
+        QStringList found;
+        TfrmDesktopMain window(*app);
+        QList<QMenu*> menus;
+        QMap<QChar, QString> top;
+        for (QAction* entry : window.mmuMain->actions()) {
+            if (entry->menu() != nullptr) {
+                menus << entry->menu();
+            }
+            const QChar key = AccessKey(entry->text());
+            if (!key.isNull() && top.contains(key)) {
+                found << top[key] + QStringLiteral(" / ") + entry->text();
+            }
+            top[key] = entry->text();
+        }
+        for (QMenu* menu : menus) {
+            QMap<QChar, QString> keys;
+            for (QAction* entry : menu->actions()) {
+                const QChar key = AccessKey(entry->text());
+                if (!entry->isVisible() || entry->isSeparator() || key.isNull()) {
+                    continue;
+                }
+                if (keys.contains(key)) {
+                    found << keys[key] + QStringLiteral(" / ") + entry->text();
+                }
+                keys[key] = entry->text();
+            }
+        }
+        return found;
+    };
+    for (const int language : {0x0409, 0x0804}) {
+        SCOPED_TRACE(language);
+        const TLanguageTexts texts(LocaleOfLanguageId(language), kCatalogues);
+        EXPECT_EQ(clashes(), QStringList());
+    }
 }
 
 TEST_F(Languages, TheEnglishCatalogueMendsTheSourceTextsOnlyForEnglish) {

@@ -2,6 +2,7 @@
 #include "ui/main/desktop_main.h"
 #include "ui/tools/shortcuts_window.h"
 #include "ui/widgets/base_form.h"
+#include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/ribbon.h"
 
@@ -186,14 +187,15 @@ TEST_F(MainWindow, RibbonHasTheModulePagesAndTheApplicationMenu) {
     ASSERT_NE(ribbon, nullptr);
     EXPECT_EQ(ribbon->objectName(), QStringLiteral("RibbonMain"));
     EXPECT_EQ(ribbon->TabCaptions(),
-              test::Strings({"Activities", "Documents", "Contacts", "Notes"}));
+              test::Strings({"Activities", "Documents", "Contacts", "Notes", "Tasks"}));
     const std::vector<QStringList> groups = {
         test::Strings({"Edit", "New", "Save", "Delete", "Move", "View", "Font"}),
         test::Strings({"Category", "Import", "Edit", "Search"}),
         test::Strings({"Edit", "Group", "Contact", "Save"}),
         test::Strings({"New", "Edit", "Category", "View"}),
+        test::Strings({"Save", "View"}),
     };
-    for (int tab = 0; tab < 4; ++tab) {
+    for (int tab = 0; tab < 5; ++tab) {
         EXPECT_EQ(Captions(ribbon->Groups(tab)), groups[tab]) << tab;
     }
     QStringList items;
@@ -393,18 +395,22 @@ TEST_F(MainWindow, RibbonTabsAndViewMenuSwitchModules) {
     EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdContacts);
     tabs->setCurrentIndex(3);
     EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdNotes);
+    tabs->setCurrentIndex(4);
+    EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdTasks);
     tabs->setCurrentIndex(0);
     EXPECT_EQ(Window().CurrentModule(), TfrmDesktopMain::mdActivities);
 
-    // The menu's modules bring the ribbon page along when they have one.
+    // The menu's modules bring their ribbon page along: never another
+    // module's, whose commands would act out of sight.
     struct {
         QAction* action;
         Module module;
         int tab;
     } const cases[] = {
         {Window().ActViewDocs, TfrmDesktopMain::mdDocs, 1},
-        {Window().ActViewTasks, TfrmDesktopMain::mdTasks, 1},
+        {Window().ActViewTasks, TfrmDesktopMain::mdTasks, 4},
         {Window().ActViewContacts, TfrmDesktopMain::mdContacts, 2},
+        {Window().ActViewTasks, TfrmDesktopMain::mdTasks, 4},
         {Window().ActViewNotes, TfrmDesktopMain::mdNotes, 3},
     };
     for (const auto& c : cases) {
@@ -609,14 +615,40 @@ TEST_F(MainWindow, EnterMovesToTheNextFieldAndEditCommandsActOnTheFocus) {
     EXPECT_EQ(second->text(), QString());
 }
 
-TEST_F(MainWindow, DefaultFontRestoresTheFontOfLogin) {
+TEST_F(MainWindow, TheChosenFontReachesTheModulesAndTheirEditorsButNotTheRibbon) {
     const QFont initial = Window().font();
+    // An HTML editor of a module made before the choice, and one made after.
+    auto* before = new TframFckEditor(Window().ModuleFrame(TfrmDesktopMain::mdActivities));
     QFont big = initial;
-    big.setPointSize(initial.pointSize() + 7);
+    big.setPointSize(20);
     Window().ApplyFont(big);
-    EXPECT_EQ(Window().font().pointSize(), big.pointSize());
+    EXPECT_EQ(Window().ModuleFont().pointSize(), 20);
+    EXPECT_EQ(Window().PnlMiddle->font().pointSize(), 20);
+    EXPECT_EQ(Window().RibbonMain->font(), initial);
+    EXPECT_EQ(before->ZoomLevel(), TframFckEditor::ZoomLevelFor(20));
+    Window().SwitchModule(TfrmDesktopMain::ModuleId(TfrmDesktopMain::mdContacts));
+    auto* after = new TframFckEditor(Window().ModuleFrame(TfrmDesktopMain::mdContacts));
+    Window().ApplyFont(big);
+    EXPECT_EQ(after->ZoomLevel(), TframFckEditor::ZoomLevelFor(20));
+
     Window().ActWBSDefaultFont->trigger();
-    EXPECT_EQ(Window().font(), initial);
+    EXPECT_EQ(Window().ModuleFont(), initial);
+    EXPECT_EQ(Window().PnlMiddle->font(), initial);
+    EXPECT_EQ(before->ZoomLevel(), TframFckEditor::ZoomLevelFor(initial.pointSize()));
+}
+
+TEST_F(MainWindow, EveryRibbonCommandShowsAnIcon) {
+    QStringList bare;
+    for (int tab = 0; tab < Window().RibbonMain->TabCount(); ++tab) {
+        for (TRibbonGroup* group : Window().RibbonMain->Groups(tab)) {
+            for (QAction* action : group->Actions()) {
+                if (action->isVisible() && action->icon().isNull()) {
+                    bare << action->objectName();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(bare, QStringList());
 }
 
 TEST_F(MainWindow, HelpListsTheKeysReadFromTheActionsAndShortcuts) {

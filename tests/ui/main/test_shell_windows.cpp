@@ -7,6 +7,7 @@
 #include "ui/navigation/tag_dialogs.h"
 #include "ui/tools/about_box.h"
 #include "ui/tools/data_backup.h"
+#include "ui/tools/guide_window.h"
 #include "ui/tools/record_sequence.h"
 #include "ui/tools/update_window.h"
 #include "ui/users/edit_user_info.h"
@@ -19,6 +20,7 @@
 
 #include "support/test_support.h"
 #include "support/ui_support.h"
+#include "support/web_server.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,7 +28,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -165,7 +169,6 @@ TEST_F(Shell, AnAddressThatCannotBeOpenedIsShownToCopy) {
     } cases[] = {
         {"ActVisitHomepage", TfrmDesktopMain::HomePage(), TfrmDesktopMain::HomePage().toString()},
         {"ActOnlineHelp", TfrmDesktopMain::HomePage(), TfrmDesktopMain::HomePage().toString()},
-        {"ActHelpContent", TfrmDesktopMain::HelpPage(), TfrmDesktopMain::HelpPage().toString()},
         {"ActSendFeedback", TfrmDesktopMain::FeedbackAddress(),
          TfrmDesktopMain::FeedbackAddress().path()},
     };
@@ -188,6 +191,49 @@ TEST_F(Shell, AnAddressThatCannotBeOpenedIsShownToCopy) {
     Action("ActVisitHomepage")->trigger();
     EXPECT_EQ(hooks::TakeMessages(), QStringList());
     EXPECT_EQ(hooks::TakeOpenedUrls(), QList<QUrl>{TfrmDesktopMain::HomePage()});
+}
+
+TEST_F(Shell, HelpShowsTheWebPageWhenItAnswersAndTheInstalledGuideWhenNot) {
+    QTemporaryDir site;
+    test::WriteFile(site.filePath(QStringLiteral("index.html")), "<html>help</html>");
+    test::LocalWebServer server(site.path());
+    ASSERT_TRUE(server.Started()) << server.Error();
+    const struct {
+        QString page;
+        bool reached;
+    } cases[] = {
+        {server.Url(QStringLiteral("/")), true},
+        // Nothing listens there: as without the network.
+        {QStringLiteral("http://127.0.0.1:1/documentation/writer"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page.toStdString());
+        qputenv("TAVLO_HELP_PAGE", c.page.toUtf8());
+        Action("ActHelpContent")->trigger();
+        TfrmGuide* guide = nullptr;
+        QList<QUrl> opened;
+        for (int i = 0; i < 800 && opened.isEmpty() && (guide == nullptr || !guide->isVisible());
+             ++i) {
+            QTest::qWait(10);
+            opened = hooks::TakeOpenedUrls();
+            guide = window->findChild<TfrmGuide*>();
+        }
+        if (c.reached) {
+            EXPECT_EQ(opened, QList<QUrl>{QUrl(c.page)});
+            EXPECT_TRUE(guide == nullptr || !guide->isVisible());
+        } else {
+            EXPECT_TRUE(opened.isEmpty());
+            ASSERT_NE(guide, nullptr);
+            EXPECT_TRUE(guide->isVisible());
+            ASSERT_TRUE(guide->HasGuide()) << "no guide beside the program";
+            EXPECT_TRUE(guide->Browser->toPlainText().contains(QStringLiteral("User's guide")));
+            // The web page can still be asked for from there.
+            guide->BtnOnline->click();
+            EXPECT_EQ(hooks::TakeOpenedUrls(), QList<QUrl>{QUrl(c.page)});
+            guide->close();
+        }
+    }
+    qunsetenv("TAVLO_HELP_PAGE");
 }
 
 } // namespace
