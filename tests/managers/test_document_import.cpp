@@ -635,13 +635,13 @@ TEST_F(DocumentImport, ExportWritesThePageAndTheFileAndOverwritesNothing) {
         {{QStringLiteral("a/b: c?"), QStringLiteral("  "), In(QStringLiteral("gone.pdf"))}, {}, 1},
     };
     for (const auto& c : cases) {
-        const TExportResult result = ExportDocument(out, c.document);
+        const TExportResult result = ExportDocument(c.document, out);
         QStringList names;
         for (const QString& path : result.Written) {
             names.append(QFileInfo(path).fileName());
         }
-        EXPECT_EQ(names, c.written) << c.document.title.toStdString();
-        EXPECT_EQ(result.Failed.size(), c.failed) << c.document.title.toStdString();
+        EXPECT_EQ(names, c.written) << c.document.Title.toStdString();
+        EXPECT_EQ(result.Failed.size(), c.failed) << c.document.Title.toStdString();
     }
     EXPECT_EQ(ReadFile(out + QStringLiteral("/Letter.pdf")), QByteArray("taken"));
     EXPECT_EQ(ReadFile(out + QStringLiteral("/Letter11.pdf")), QByteArray("%PDF scan"));
