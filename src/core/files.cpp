@@ -203,6 +203,7 @@ int CopySparse(int source, int target, qint64& copied, bool& readFailed,
     if (::ftruncate(target, position) != 0) {
         return errno;
     }
+    copied = position; // the holes count as bytes of the file
     return 0;
 }
 

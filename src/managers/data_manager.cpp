@@ -250,11 +250,6 @@ TBackupOutcome TOleDataManager::Backup(const QString& targetFolder, const QStrin
         EnsurePrivateFolder(QFileInfo(target).path());
         QString error;
         if (!CopyFilePrivately(file, target, &error)) {
-            // A file removed since the folder was read (an import's or a
-            // delete's) is no longer part of the data.
-            if (!QFileInfo::exists(file)) {
-                continue;
-            }
             return failed(error.isEmpty() ? file : error);
         }
         if (progress) {

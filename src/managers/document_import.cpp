@@ -147,13 +147,13 @@ void WalkFolder(const QString& top, bool recursive, bool followLinksOut, const Q
         }
         const QByteArray native = frame.path + '/' + name;
         const QString path = QFile::decodeName(native);
+        // A file gone meanwhile is still met: its import says it is missing.
         struct stat link {};
-        if (::lstat(native.constData(), &link) != 0) {
-            continue; // gone meanwhile
-        }
-        if (S_ISLNK(link.st_mode) && !followLinksOut) {
+        if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode) && !followLinksOut) {
+            // A link into the files folder is passed by as the folder itself is.
             const QString real = RealPathOf(native);
-            if (!real.isEmpty() && !IsInside(real, realTop)) {
+            if (!real.isEmpty() && !IsInside(real, realTop) &&
+                (store.isEmpty() || !IsInside(real, store))) {
                 events.problem(TImportProblemKind::LinkOutside, path);
                 continue;
             }

@@ -391,8 +391,8 @@ TEST_F(DocumentImport, FilesThatVanishOrCannotBeReadAreReportedAndTheRestImporte
     for (const QString& name : names) {
         WriteFile(In(QStringLiteral("mixed/") + name), name.toUtf8().repeated(1000));
     }
-    // A pipe would block a plain read for ever; a link to a file that opens
-    // and then fails on the first read.
+    // A pipe would block a plain read for ever; a link out of the folder (to
+    // a file that opens and then fails on the first read) is not followed.
     ASSERT_EQ(::mkfifo(QFile::encodeName(In(QStringLiteral("mixed/pipe.txt"))).constData(), 0644),
               0);
     ASSERT_EQ(::symlink("/proc/self/mem",
@@ -430,13 +430,14 @@ TEST_F(DocumentImport, FilesThatVanishOrCannotBeReadAreReportedAndTheRestImporte
     std::map<QString, TImportProblemKind> expected = {
         {QFileInfo(vanished).fileName(), TImportProblemKind::Missing},
         {QStringLiteral("pipe.txt"), TImportProblemKind::NotAFile},
-        {QStringLiteral("mem.txt"), TImportProblemKind::Unreadable},
+        {QStringLiteral("mem.txt"), TImportProblemKind::LinkOutside},
     };
     if (!root) {
         expected[QStringLiteral("locked.txt")] = TImportProblemKind::Unreadable;
     }
     EXPECT_EQ(problems, expected);
-    EXPECT_EQ(report.Failed(), static_cast<int>(expected.size()));
+    // The link passed by is no failure.
+    EXPECT_EQ(report.Failed(), static_cast<int>(expected.size()) - 1);
     EXPECT_EQ(observer.failed.size(), static_cast<qsizetype>(expected.size()));
     EXPECT_EQ(ExpectWholeItems(), 3);
     EXPECT_EQ(StoredFiles().size(), 3);
