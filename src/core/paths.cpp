@@ -43,12 +43,15 @@ bool HasControlCharacter(const QString& text) {
     return false;
 }
 
-// Gives one entry owner-only permissions, without following a link.
+// Gives one entry owner-only permissions, without following a link: a
+// folder 0700; a file loses what others and the group may do, and nothing
+// else (a portable install's program keeps its execute bit).
 bool MakeEntryPrivate(const QByteArray& path, const struct stat& info) {
     if (S_ISLNK(info.st_mode)) {
         return true;
     }
-    const mode_t wanted = S_ISDIR(info.st_mode) ? kPrivateFolderMode : kPrivateFileMode;
+    const mode_t wanted =
+        S_ISDIR(info.st_mode) ? kPrivateFolderMode : static_cast<mode_t>(info.st_mode & 0700);
     if ((info.st_mode & 07777) == wanted) {
         return true;
     }
@@ -188,16 +191,30 @@ void SecureDataHome(const QString& home) {
     }
     const bool wasOpen = (info.st_mode & 077) != 0;
     MakeEntryPrivate(native, info);
-    // Once the home is owner-only nobody else reaches below it; a home that
-    // was open has each of its files made private, once.
-    QDirIterator entries(QDir::cleanPath(home),
-                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                         wasOpen ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-    while (entries.hasNext()) {
-        const QByteArray entry = QFile::encodeName(entries.next());
+    // Once the home is owner-only nobody else reaches below it. A home that
+    // was open has what lies in it made private, and, once, everything in
+    // the program's own folders: the database's and the stored files'.
+    const QDir folder(QDir::cleanPath(home));
+    const QStringList own = {QStringLiteral("appdata"), QStringLiteral("memberfiles")};
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QByteArray entry = QFile::encodeName(folder.filePath(name));
         struct stat found {};
-        if (::lstat(entry.constData(), &found) == 0) {
-            MakeEntryPrivate(entry, found);
+        if (::lstat(entry.constData(), &found) != 0) {
+            continue;
+        }
+        MakeEntryPrivate(entry, found);
+        if (!wasOpen || !S_ISDIR(found.st_mode) || !own.contains(name)) {
+            continue;
+        }
+        QDirIterator below(folder.filePath(name),
+                           QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                           QDirIterator::Subdirectories);
+        while (below.hasNext()) {
+            const QByteArray inner = QFile::encodeName(below.next());
+            if (::lstat(inner.constData(), &found) == 0) {
+                MakeEntryPrivate(inner, found);
+            }
         }
     }
 }

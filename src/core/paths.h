@@ -48,8 +48,9 @@ bool EnsurePrivateFolder(const QString& path);
 bool MakePrivate(const QString& path);
 
 // Makes the data home owner-only: the folder itself and what lies directly in
-// it (database, settings, logs); when the home was open to others, everything
-// below it as well. Links are never followed.
+// it (settings, logs); when the home was open to others, everything in the
+// database's and the stored files' folders as well. A file only loses the
+// group's and others' permissions; links are never followed.
 void SecureDataHome(const QString& home);
 
 // A file the program brings along (the editor page, translations), given

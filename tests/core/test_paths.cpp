@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -95,6 +97,44 @@ TEST(ResolveStoredPath, GivesAPathBelowTheStoreOrRefusesIt) {
             EXPECT_EQ(resolved.path, store + QLatin1Char('/') + QString::fromUtf8(c.expected));
             EXPECT_TRUE(resolved.error.isEmpty());
         }
+    }
+}
+
+// A data home left open is made its owner's: its own files and folders lose
+// the group's and others' permissions, a program beside them keeps its
+// execute bit, and a folder that is not the program's is not walked.
+TEST(SecureDataHome, MakesAnOpenHomeTheOwnersAlone) {
+    QTemporaryDir base;
+    const QString home = base.filePath(QStringLiteral("home"));
+    const struct {
+        const char* path;
+        mode_t before;
+        mode_t after;
+    } files[] = {
+        {"Global.ini", 0644, 0600},         {"TavloDesktop", 0755, 0700},
+        {"appdata/tavlo.s3db", 0644, 0600}, {"memberfiles/doc/7/a.txt", 0644, 0600},
+        {"other/keep.txt", 0644, 0644},
+    };
+    for (const auto& file : files) {
+        const QString path = home + QLatin1Char('/') + QLatin1String(file.path);
+        test::WriteFile(path, "x");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), file.before), 0);
+    }
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777
+                                                                        : mode_t(0);
+    };
+    for (const char* folder : {"", "/appdata", "/memberfiles", "/memberfiles/doc", "/other"}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(home + QLatin1String(folder)).constData(), 0755), 0);
+    }
+    SecureDataHome(home);
+    for (const auto& file : files) {
+        EXPECT_EQ(modeOf(home + QLatin1Char('/') + QLatin1String(file.path)), file.after)
+            << file.path;
+    }
+    for (const char* folder : {"", "/appdata", "/memberfiles", "/memberfiles/doc", "/other"}) {
+        EXPECT_EQ(modeOf(home + QLatin1String(folder)), mode_t(0700)) << folder;
     }
 }
 
