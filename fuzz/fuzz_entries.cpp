@@ -4,12 +4,15 @@
 #include "blog/blog_discovery.h"
 #include "blog/xmlrpc.h"
 #include "core/ini_file.h"
+#include "core/paths.h"
 #include "core/stored_date_time.h"
 #include "core/tavlo_config.h"
 #include "core/tavlo_error.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -136,6 +139,63 @@ int VCard(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+namespace {
+
+// A files folder with a member's folder, a file, and links out of it, beside
+// a folder the paths must never reach.
+struct StoreLayout {
+    QTemporaryDir base;
+    QString store;
+    QString outside;
+
+    StoreLayout() {
+        store = base.filePath(QStringLiteral("memberfiles"));
+        outside = base.filePath(QStringLiteral("outside"));
+        QDir().mkpath(store + QStringLiteral("/doc/7/2026/3"));
+        QDir().mkpath(outside);
+        QFile file(store + QStringLiteral("/doc/7/2026/3/a.txt"));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("a");
+        }
+        QFile::link(outside, store + QStringLiteral("/doc/7/out"));
+        QFile::link(QStringLiteral("../../../outside"), store + QStringLiteral("/doc/7/up"));
+        QFile::link(QStringLiteral("/nowhere"), store + QStringLiteral("/doc/7/dangling"));
+    }
+};
+
+bool IsWithin(const QString& path, const QString& root) {
+    return path == root || path.startsWith(root + QLatin1Char('/'));
+}
+
+} // namespace
+
+int StoredPath(const std::uint8_t* data, std::size_t size) {
+    static const StoreLayout layout;
+    const QString stored = QString::fromUtf8(Bytes(data, size));
+    const TStoredFilePath resolved = ResolveStoredPath(layout.store, stored);
+    if (resolved.Ok() == !resolved.error.isEmpty()) {
+        __builtin_trap(); // a path, or a reason: never both, never neither
+    }
+    if (!resolved.Ok()) {
+        return 0;
+    }
+    // What is given lies below the store as written and as the links lead.
+    const QString root = QFileInfo(layout.store).canonicalFilePath();
+    if (!IsWithin(resolved.path, QDir::cleanPath(layout.store)) ||
+        resolved.path != QDir::cleanPath(resolved.path)) {
+        __builtin_trap();
+    }
+    QString existing = resolved.path;
+    while (!QFileInfo(existing).exists() && existing.size() > layout.store.size()) {
+        existing = QFileInfo(existing).path();
+    }
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    if (!real.isEmpty() && !IsWithin(real, root)) {
+        __builtin_trap();
+    }
+    return 0;
+}
+
 const std::vector<NamedEntry>& Entries() {
     static const std::vector<NamedEntry> entries = {
         {"xmlrpc_response", XmlRpcResponse},
@@ -144,6 +204,7 @@ const std::vector<NamedEntry>& Entries() {
         {"tavlo_config", TavloConfigFile},
         {"stored_date_time", StoredDateTime},
         {"vcard", VCard},
+        {"stored_path", StoredPath},
     };
     return entries;
 }

@@ -23,6 +23,9 @@ int TavloConfigFile(const std::uint8_t* data, std::size_t size);
 int StoredDateTime(const std::uint8_t* data, std::size_t size);
 // A vCard file, each card read written again and read back.
 int VCard(const std::uint8_t* data, std::size_t size);
+// A stored file's path (FileUrl) as a database row may hold it, resolved
+// below a files folder that holds a sub-folder and links out of it.
+int StoredPath(const std::uint8_t* data, std::size_t size);
 
 struct NamedEntry {
     const char* name; // the folder of its inputs under fuzz/corpus and fuzz/regressions

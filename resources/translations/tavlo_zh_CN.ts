@@ -453,6 +453,34 @@
 <context>
     <name>TavloTexts</name>
     <message>
+        <source>The stored file &quot;%1&quot; is refused: %2</source>
+        <translation>存储的文件“%1”被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>it has no path.</source>
+        <translation>它没有路径。</translation>
+    </message>
+    <message>
+        <source>its path holds a control character.</source>
+        <translation>它的路径含有控制字符。</translation>
+    </message>
+    <message>
+        <source>its path leaves the files folder.</source>
+        <translation>它的路径离开了文件文件夹。</translation>
+    </message>
+    <message>
+        <source>it leads outside the files folder.</source>
+        <translation>它指向文件文件夹之外。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be linked: its name is not UTF-8. Copy it instead.</source>
+        <translation>无法链接“%1”：它的名称不是 UTF-8。请改为复制。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link that leads outside the folder; it was not followed.</source>
+        <translation>“%1”是指向文件夹之外的链接；未跟随该链接。</translation>
+    </message>
+    <message>
         <location filename="../../src/managers/display_texts.cpp" line="+24"/>
         <source>Not started</source>
         <translation>未开始</translation>
@@ -3864,6 +3892,10 @@
 <context>
     <name>tavlo::ui::TfrmImportDoc</name>
     <message>
+        <source>Skip files already stored (same size and content)</source>
+        <translation>跳过已存储的文件（大小和内容相同）</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/documents/import_windows.cpp" line="+229"/>
         <location line="+33"/>
         <source>Import Files</source>
@@ -3922,6 +3954,14 @@
 </context>
 <context>
     <name>tavlo::ui::TfrmImportFolder</name>
+    <message>
+        <source>Skip files already stored (same size and content)</source>
+        <translation>跳过已存储的文件（大小和内容相同）</translation>
+    </message>
+    <message>
+        <source>Follow links that lead outside the folder</source>
+        <translation>跟随指向文件夹之外的链接</translation>
+    </message>
     <message>
         <location line="+63"/>
         <location line="+48"/>
@@ -3986,6 +4026,10 @@
 </context>
 <context>
     <name>tavlo::ui::TfrmImportProgress</name>
+    <message>
+        <source>Files stored already, with the same size and content, were skipped: %1</source>
+        <translation>已跳过大小和内容相同的已存储文件：%1</translation>
+    </message>
     <message>
         <location line="-288"/>
         <source>Importing</source>

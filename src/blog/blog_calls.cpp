@@ -53,7 +53,7 @@ XmlRpcValue ItemStruct(const TMicroContent& item, const QDateTime& publishedAt) 
 }
 
 XmlRpcValue FileStruct(const TTavloFile& file, const QString& filesFolder) {
-    const QString path = JoinPath(filesFolder, StoredPathToNative(file.FileUrl));
+    const QString path = ResolveStoredPath(filesFolder, file.FileUrl).path;
     QFile source(path);
     if (file.FileUrl.trimmed().isEmpty() || !source.open(QIODevice::ReadOnly)) {
         throw EXmlRpcError(Tr(QT_TRANSLATE_NOOP("XmlRpc", "The file %1 cannot be opened: %2"))

@@ -312,7 +312,7 @@ void TFlashPublishThread::UploadByForm() {
         if (!file_) {
             throw ETavloError(QStringLiteral("The item has no stored file."));
         }
-        QFile content(JoinPath(filesFolder_, StoredPathToNative(file_->FileUrl)));
+        QFile content(ResolveStoredPath(filesFolder_, file_->FileUrl).path);
         if (!content.open(QIODevice::ReadOnly)) {
             throw ETavloError(QStringLiteral("Cannot read ") + content.fileName());
         }

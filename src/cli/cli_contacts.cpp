@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavlo::cli {
 
@@ -20,6 +24,12 @@ std::optional<QString> GroupOption(Context& context, const QCommandLineParser& p
         return QString();
     }
     const QString title = parser.value(QStringLiteral("group"));
+    // An empty title would match every group and pick the first.
+    if (title.trimmed().isEmpty()) {
+        context.err << "tavlo-cli " << context.args.value(0)
+                    << ": --group is empty: give a group's title" << Qt::endl;
+        return std::nullopt;
+    }
     auto group = book.FindContactGroup({.ownerId = owner, .title = title});
     if (!group) {
         context.err << "tavlo-cli " << context.args.value(0) << ": unknown group '" << title << "'"
@@ -157,6 +167,8 @@ int ContactsExport(Context& context) {
         AddOption(options, "to", "The vCard file to write.", "FILE");
         AddOption(options, "group", "Group title.", "G");
         AddOption(options, "version", "3.0 (default) or 4.0.", "V");
+        options.addOption(QCommandLineOption(QStringLiteral("force"),
+                                             QStringLiteral("Replace an existing file.")));
     });
     if (!session) {
         return session.failure;
@@ -180,8 +192,51 @@ int ContactsExport(Context& context) {
         {.ownerId = owner,
          .groupId = *groupId,
          .version = version == QLatin1String("4.0") ? TVCardVersion::V40 : TVCardVersion::V30});
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(cards) != cards.size() || !file.commit()) {
+    const QByteArray native = QFile::encodeName(*path);
+    struct stat existing {};
+    const bool exists = ::lstat(native.constData(), &existing) == 0;
+    // A link is never written through: it could lead anywhere.
+    if (exists && S_ISLNK(existing.st_mode)) {
+        context.err << "tavlo-cli contacts export: " << *path
+                    << " is a symbolic link; nothing was written" << Qt::endl;
+        return kFailed;
+    }
+    if (exists && !parser.isSet(QStringLiteral("force"))) {
+        context.err << "tavlo-cli contacts export: " << *path
+                    << " exists already; give --force to replace it" << Qt::endl;
+        return kFailed;
+    }
+    if (exists) {
+        // Replaced whole or not at all.
+        QSaveFile file(*path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(cards) != cards.size() ||
+            !file.commit()) {
+            context.err << "tavlo-cli contacts export: cannot write " << *path << Qt::endl;
+            return kFailed;
+        }
+        return kDone;
+    }
+    // A new file: refused when a file or a link takes the name meanwhile.
+    const int fd =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    bool written = fd >= 0;
+    for (qsizetype done = 0; written && done < cards.size();) {
+        const ssize_t n =
+            ::write(fd, cards.constData() + done, static_cast<size_t>(cards.size() - done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        written = n > 0;
+        done += written ? n : 0;
+    }
+    if (fd >= 0) {
+        written = ::fsync(fd) == 0 && written;
+        written = ::close(fd) == 0 && written;
+        if (!written) {
+            ::unlink(native.constData());
+        }
+    }
+    if (!written) {
         context.err << "tavlo-cli contacts export: cannot write " << *path << Qt::endl;
         return kFailed;
     }

@@ -1,6 +1,8 @@
 #include "cli_families.h"
 #include "cli_text.h"
 
+#include "managers/content_node.h"
+#include "managers/data_manager.h"
 #include "managers/document_export.h"
 #include "managers/document_import.h"
 #include "managers/file_manager.h"
@@ -90,17 +92,18 @@ template <typename Run> TImportReport RunImport(TDocumentImporter& importer, Run
 }
 
 // The counts on standard output, each problem with its reason on standard error.
-int Summarise(Context& context, const TImportReport& report) {
+int Summarise(Context& context, const TImportReport& report, bool skipStored) {
     WriteRow(context.out, {QStringLiteral("imported"), QString::number(report.imported)});
     WriteRow(context.out, {QStringLiteral("copied"), QString::number(report.copied)});
     WriteRow(context.out, {QStringLiteral("linked"), QString::number(report.linked)});
     WriteRow(context.out, {QStringLiteral("failed"), QString::number(report.Failed())});
+    if (skipStored) {
+        WriteRow(context.out, {QStringLiteral("skipped"), QString::number(report.skipped)});
+    }
     for (const TImportProblem& problem : report.problems) {
-        WriteRow(context.err, {problem.kind == TImportProblemKind::FolderLoop ||
-                                       problem.kind == TImportProblemKind::StoreFolder
-                                   ? QStringLiteral("skipped")
-                                   : QStringLiteral("failed"),
-                               problem.path, problem.message});
+        WriteRow(context.err,
+                 {problem.Skipped() ? QStringLiteral("skipped") : QStringLiteral("failed"),
+                  problem.path, problem.message});
     }
     if (report.cancelled) {
         WriteRow(context.err, {QStringLiteral("cancelled")});
@@ -132,6 +135,7 @@ int ImportFiles(Context& context) {
         AddFlag(options, "link", "Link every file where it lies.");
         AddOption(options, "category", "Category title.", "TITLE");
         AddOption(options, "tags", "Tag text.", "TEXT");
+        AddFlag(options, "skip-stored", "Leave out files stored already (same size and content).");
     };
     request.check = [&context](const QCommandLineParser& options) {
         if (options.positionalArguments().isEmpty()) {
@@ -167,12 +171,13 @@ int ImportFiles(Context& context) {
     for (const QString& path : parser.positionalArguments()) {
         criteria.files.push_back({path, choice});
     }
+    criteria.skipStored = parser.isSet(QStringLiteral("skip-stored"));
     TDocumentImporter importer(*session.app->FileStore(), *session.app->SubjectCategoryManager());
     TerminalProgress progress(context.err);
     const TImportReport report =
         RunImport(importer, [&] { return importer.ImportFiles(criteria, &progress); });
     progress.Finish();
-    return Summarise(context, report);
+    return Summarise(context, report, criteria.skipStored);
 }
 
 int ImportFolder(Context& context) {
@@ -187,6 +192,8 @@ int ImportFolder(Context& context) {
         AddFlag(options, "no-recursive", "Leave the sub-folders out.");
         AddOption(options, "category", "Category the folder goes below (else the root).", "TITLE");
         AddOption(options, "tags", "Tag text.", "TEXT");
+        AddFlag(options, "skip-stored", "Leave out files stored already (same size and content).");
+        AddFlag(options, "follow-links", "Follow links that lead outside the folder.");
     };
     request.check = [&context](const QCommandLineParser& options) {
         if (options.positionalArguments().size() != 1) {
@@ -229,6 +236,8 @@ int ImportFolder(Context& context) {
     criteria.folder = parser.positionalArguments().constFirst();
     criteria.recursive = !parser.isSet(QStringLiteral("no-recursive"));
     criteria.createCategories = parser.isSet(QStringLiteral("create-categories"));
+    criteria.skipStored = parser.isSet(QStringLiteral("skip-stored"));
+    criteria.followLinksOut = parser.isSet(QStringLiteral("follow-links"));
     const int megabytes = parser.isSet(QStringLiteral("link-above"))
                               ? parser.value(QStringLiteral("link-above")).toInt()
                               : LinkThresholdMB(session.app->Settings()->ImportLinkSize);
@@ -238,7 +247,7 @@ int ImportFolder(Context& context) {
     const TImportReport report =
         RunImport(importer, [&] { return importer.ImportFolder(criteria, &progress); });
     progress.Finish();
-    return Summarise(context, report);
+    return Summarise(context, report, criteria.skipStored);
 }
 
 int DocumentExport(Context& context) {
@@ -274,21 +283,20 @@ int DocumentExport(Context& context) {
     } else if (const auto* media = dynamic_cast<const TMediaContent*>(item.get())) {
         fileId = media->TavloFile;
     }
-    TDocumentExport request;
-    request.title = item->Title;
-    request.description = item->Description;
+    // The file where the Documents list finds it.
+    MicroContentNode node;
+    node.Title = item->Title;
     if (!fileId.trimmed().isEmpty()) {
-        auto file = TTavloFilePersist(session.app->Factory()->Connection()).ByEcoID(fileId);
-        if (file) {
-            // Where the list's open command finds it.
-            MicroContentNode node;
+        if (auto file = TTavloFilePersist(session.app->Factory()->Connection()).ByEcoID(fileId)) {
             node.IsLink = file->IsLocalFile ? 0 : 1;
             node.SourcePath = file->SourcePath;
             node.FileUrl = file->FileUrl;
-            request.filePath = session.app->FileManager()->PathOfItem(node);
+            node.WebRootPath = file->Server ? file->Server->WEBROOTPATH
+                                            : session.app->DataManager()->GetDataRoot();
         }
     }
-    const TExportResult result = ExportDocument(*folder, request);
+    const TExportResult result =
+        ExportDocument(DocumentExportOf(node, item->Description, session.app->AppDir), *folder);
     for (const QString& written : result.Written) {
         WriteRow(context.out, {written});
     }

@@ -190,6 +190,12 @@ Session OpenSession(Context& context, QCommandLineParser& parser, const DeclareO
 
 std::unique_ptr<TSubjectCategory> CategoryByTitle(Context& context, TavloApplication& app,
                                                   const QString& ownerId, const QString& title) {
+    // An empty title would match every category and pick the first.
+    if (title.trimmed().isEmpty()) {
+        context.err << "tavlo-cli " << context.args.value(0)
+                    << ": --category is empty: give a category's title" << Qt::endl;
+        return nullptr;
+    }
     TCategoryFindCriteria criteria;
     criteria.ownerId = ownerId;
     criteria.title = title;

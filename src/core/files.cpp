@@ -8,7 +8,12 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavlo {
 
@@ -104,6 +109,147 @@ bool Fail(QString* error, const QString& message) {
 }
 
 } // namespace
+
+QString StoredFileName(const QString& name) {
+    QString result;
+    result.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('/') ||
+            c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            result += QLatin1Char('_');
+        } else if (c == QLatin1Char('.') && result.endsWith(QLatin1Char('.'))) {
+            continue;
+        } else {
+            result += c;
+        }
+    }
+    if (result.isEmpty() || result == QLatin1String(".")) {
+        return QStringLiteral("_");
+    }
+    return result;
+}
+
+int CopySparse(int source, int target, qint64& copied, bool& readFailed,
+               const std::function<bool(qint64)>& onBytes) {
+    constexpr std::size_t kChunk = 1 << 20;
+    QByteArray buffer(static_cast<qsizetype>(kChunk), Qt::Uninitialized);
+    copied = 0;
+    readFailed = false;
+    off_t position = 0;
+    bool holesKnown = true;
+    for (;;) {
+        // The next stretch of data and where it ends; a file system that
+        // cannot tell has one stretch, the whole file.
+        off_t data = position;
+        off_t hole = -1;
+        if (holesKnown) {
+            data = ::lseek(source, position, SEEK_DATA);
+            if (data < 0) {
+                if (errno == ENXIO) {
+                    break; // only a hole is left
+                }
+                holesKnown = false;
+                data = position;
+            } else {
+                hole = ::lseek(source, data, SEEK_HOLE);
+            }
+        }
+        off_t at = data;
+        bool end = false;
+        while (hole < 0 || at < hole) {
+            const std::size_t want =
+                hole < 0 ? kChunk : static_cast<std::size_t>(std::min<off_t>(kChunk, hole - at));
+            const ssize_t got = ::pread(source, buffer.data(), want, at);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                readFailed = true;
+                return errno;
+            }
+            if (got == 0) {
+                end = true;
+                break;
+            }
+            ssize_t done = 0;
+            while (done < got) {
+                const ssize_t written = ::pwrite(target, buffer.constData() + done,
+                                                 static_cast<std::size_t>(got - done), at + done);
+                if (written < 0) {
+                    if (errno == EINTR) {
+                        continue;
+                    }
+                    return errno;
+                }
+                done += written;
+            }
+            at += got;
+            copied += got;
+            if (onBytes && !onBytes(copied)) {
+                return ECANCELED;
+            }
+        }
+        position = at;
+        if (end || !holesKnown) {
+            break;
+        }
+    }
+    // A hole at the end is kept by the length alone.
+    struct stat info {};
+    if (::fstat(source, &info) == 0 && info.st_size > position) {
+        position = info.st_size;
+    }
+    if (::ftruncate(target, position) != 0) {
+        return errno;
+    }
+    copied = position; // the holes count as bytes of the file
+    return 0;
+}
+
+bool CopyFilePrivately(const QString& source, const QString& target, QString* error) {
+    if (error != nullptr) {
+        error->clear();
+    }
+    const int input =
+        ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat info {};
+    if (input < 0 || ::fstat(input, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (input >= 0) {
+            ::close(input);
+        }
+        return Fail(error,
+                    QCoreApplication::translate("TavloTexts", "The file \"%1\" does not exist.")
+                        .arg(source));
+    }
+    ::fcntl(input, F_SETFL, ::fcntl(input, F_GETFL) & ~O_NONBLOCK);
+    // O_EXCL refuses an existing name, a link included.
+    const int output =
+        ::open(QFile::encodeName(target).constData(),
+               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kPrivateFileMode);
+    if (output < 0) {
+        const int cause = errno;
+        ::close(input);
+        return Fail(error,
+                    QCoreApplication::translate("TavloTexts", "Cannot copy \"%1\" to \"%2\": %3")
+                        .arg(source, target, QString::fromLocal8Bit(std::strerror(cause))));
+    }
+    ::fchmod(output, kPrivateFileMode);
+    qint64 copied = 0;
+    bool readFailed = false;
+    int cause = CopySparse(input, output, copied, readFailed);
+    if (::close(output) != 0 && cause == 0) {
+        cause = errno;
+    }
+    ::close(input);
+    if (cause != 0) {
+        QFile::remove(target);
+        return Fail(error,
+                    QCoreApplication::translate("TavloTexts", "Cannot copy \"%1\" to \"%2\": %3")
+                        .arg(source, target, QString::fromLocal8Bit(std::strerror(cause))));
+    }
+    return true;
+}
 
 QString CleanFileName(const QString& name) {
     QString result = name;

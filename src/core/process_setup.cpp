@@ -4,10 +4,14 @@
 #include <QtGlobal>
 
 #include <malloc.h>
+#include <sys/stat.h>
 
 namespace tavlo {
 
 void PrepareProcess() {
+    // What the program writes (database, settings, logs, copies, backups)
+    // is its user's alone, whatever the umask it was started with.
+    ::umask(077);
     if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime"))) {
         qputenv("TZ", ":/etc/localtime");
     }

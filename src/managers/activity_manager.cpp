@@ -8,6 +8,7 @@
 #include "model/persist.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -288,7 +289,14 @@ void TActivityManager::DeleteItems(const std::vector<MicroContentNode>& nodes,
                                        .toUtf8());
                     }
                 } else if (node->IsLink == 0 && !node->FileUrl.trimmed().isEmpty()) {
-                    copies.append(JoinPath(filesFolder, StoredPathToNative(node->FileUrl)));
+                    // A stored path that leads outside the files folder is
+                    // never followed: the row goes, the file it names stays.
+                    const TStoredFilePath copy = ResolveStoredPath(filesFolder, node->FileUrl);
+                    if (copy.Ok()) {
+                        copies.append(copy.path);
+                    } else {
+                        qWarning().noquote() << copy.error;
+                    }
                 }
                 content_.DeleteContent(node->Kind, *node);
             }

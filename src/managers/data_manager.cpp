@@ -1,8 +1,10 @@
 #include "data_manager.h"
 
 #include "core/appl_params.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/sql_text.h"
+#include "managers/file_store.h"
 #include "model/stored_files.h"
 
 #include <QCoreApplication>
@@ -13,7 +15,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <set>
 #include <sys/stat.h>
+#include <utility>
 
 namespace tavlo {
 
@@ -88,6 +92,12 @@ bool TOleDataManager::IsOnAnotherDrive(const QString& root, const QString& home)
 }
 
 QString TOleDataManager::GetDataRoot() {
+    // The data home holds the database and the stored files: only its owner
+    // may read it. Made so at the first look of each run.
+    if (!secured_) {
+        secured_ = true;
+        SecureDataHome(appDir_);
+    }
     TSqliteDMConnect* connection = factory_->Connection();
     TTavloServerPersist persist(connection);
     auto servers = persist.All();
@@ -138,7 +148,8 @@ TBackupOutcome TOleDataManager::Backup(const QString& targetFolder, const QStrin
     outcome.destination = JoinPath(JoinPath(JoinPath(targetFolder, kBackupFolderName), memberNo),
                                    QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     const QString memberFolder = QFileInfo(outcome.destination).path();
-    EnsureFolder(memberFolder);
+    // A backup holds the database: only its owner may read it.
+    EnsurePrivateFolder(memberFolder);
     if (!QFileInfo(memberFolder).isDir() || !QFileInfo(memberFolder).isWritable()) {
         outcome.result = NearestFolderIsReadOnly(memberFolder)
                              ? TBackupResult::DestinationNotWritable
@@ -174,11 +185,35 @@ TBackupOutcome TOleDataManager::Backup(const QString& targetFolder, const QStrin
                 file == database + QLatin1String("-wal") ||
                 file == database + QLatin1String("-shm"));
     };
+    // What an import under way has not stored yet is left out: its temporary
+    // copies, and a copy moved into place (a second name of a temporary one)
+    // whose rows are not written yet.
+    const QString incoming =
+        QDir::cleanPath(TFileStore::IncomingFolder(JoinPath(root, QStringLiteral("memberfiles"))));
+    std::set<std::pair<dev_t, ino_t>> unstored;
+    for (const QFileInfo& part : QDir(incoming).entryInfoList(QDir::Files | QDir::Hidden)) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(part.filePath()).constData(), &info) == 0) {
+            unstored.insert({info.st_dev, info.st_ino});
+        }
+    }
+    const auto isUnstored = [&](const QString& file) {
+        if (file.startsWith(incoming + QLatin1Char('/'))) {
+            return true;
+        }
+        struct stat info {};
+        return !unstored.empty() && ::lstat(QFile::encodeName(file).constData(), &info) == 0 &&
+               info.st_nlink > 1 && unstored.count({info.st_dev, info.st_ino}) != 0;
+    };
     QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+    // Links are not followed: they could lead anywhere.
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = QDir::cleanPath(it.next());
+        if (isUnstored(file)) {
+            continue;
+        }
         // Backups kept inside the data folder, this one's or earlier ones, are
         // not backed up again.
         const QString relative = QDir(root).relativeFilePath(file);
@@ -193,27 +228,29 @@ TBackupOutcome TOleDataManager::Backup(const QString& targetFolder, const QStrin
     const bool databaseInRoot = !database.isEmpty() && database.startsWith(root + QLatin1Char('/'));
     const int total = static_cast<int>(files.size()) + (databaseInRoot ? 1 : 0);
 
-    if (!EnsureFolder(building)) {
+    if (!EnsurePrivateFolder(building)) {
         return failed(building);
     }
     int done = 0;
     if (databaseInRoot) {
         const QString target = JoinPath(building, QDir(root).relativeFilePath(database));
-        EnsureFolder(QFileInfo(target).path());
+        EnsurePrivateFolder(QFileInfo(target).path());
         try {
             factory_->Database().BackupTo(target);
         } catch (const ESQLiteException& e) {
             return failed(e.Message());
         }
+        MakePrivate(target);
         if (progress) {
             progress(++done, total);
         }
     }
     for (const QString& file : files) {
         const QString target = JoinPath(building, QDir(root).relativeFilePath(file));
-        EnsureFolder(QFileInfo(target).path());
-        if (!QFile::copy(file, target)) {
-            return failed(file);
+        EnsurePrivateFolder(QFileInfo(target).path());
+        QString error;
+        if (!CopyFilePrivately(file, target, &error)) {
+            return failed(error.isEmpty() ? file : error);
         }
         if (progress) {
             progress(++done, total);

@@ -52,6 +52,7 @@ public:
 private:
     TPersistFactory* factory_;
     QString appDir_;
+    bool secured_ = false;
 };
 
 } // namespace tavlo

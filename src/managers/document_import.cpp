@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -37,6 +40,8 @@ TImportProblemKind ProblemOf(TFileImportFailure failure) {
         return TImportProblemKind::DiskFull;
     case TFileImportFailure::StoreFailed:
         return TImportProblemKind::StoreFailed;
+    case TFileImportFailure::Outside:
+        return TImportProblemKind::LinkOutside;
     default:
         return TImportProblemKind::CopyFailed;
     }
@@ -49,24 +54,25 @@ QString ErrorText(const std::exception& e) {
 
 using TFolderId = std::pair<dev_t, ino_t>;
 
-// Where a folder really is, links followed; false when it cannot be reached.
-bool FolderIdOf(const QString& path, TFolderId& id) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        return false;
-    }
-    id = {info.st_dev, info.st_ino};
-    return true;
+// Where a path really is, its links followed; "" when it cannot be reached.
+QString RealPathOf(const QByteArray& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.constData(), resolved) != nullptr ? QFile::decodeName(resolved)
+                                                             : QString();
 }
 
-bool CanList(const QString& path) {
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
-    if (dir == nullptr) {
-        return false;
-    }
-    ::closedir(dir);
-    return true;
+bool IsInside(const QString& path, const QString& folder) {
+    return path == folder ||
+           path.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/'));
 }
+
+// A file a folder walk met: its path as shown, and as the file system has it
+// (the two differ for a name that is not UTF-8).
+struct TWalkEntry {
+    QString path;
+    QByteArray native;
+    qint64 size = 0;
+};
 
 // What a folder walk meets, depth first and one folder open at a time per
 // level, so that its memory does not grow with the number of files.
@@ -74,63 +80,98 @@ struct TWalkEvents {
     // A folder about to be entered, with the context of its parent (none for
     // the top); returns the folder's own context, or false to leave it out.
     std::function<bool(const QString& path, const QString& parentContext, QString& context)> enter;
-    std::function<void(const QFileInfo& file, const QString& context)> file;
+    std::function<void(const TWalkEntry& file, const QString& context)> file;
     std::function<void(TImportProblemKind kind, const QString& path)> problem;
 };
 
-void WalkFolder(const QString& top, bool recursive, const QString& storeFolder,
+// Reads the folders by the bytes of their names, so that a name that is not
+// UTF-8 is met like any other. A link that leads outside the top folder is
+// not followed unless `followLinksOut`.
+void WalkFolder(const QString& top, bool recursive, bool followLinksOut, const QString& storeFolder,
                 const std::atomic_bool& cancel, const TWalkEvents& events) {
     struct TFrame {
-        std::unique_ptr<QDirIterator> entries;
+        DIR* dir = nullptr;
+        QByteArray path;
         QString context;
     };
     std::set<TFolderId> seen;
     std::vector<TFrame> stack;
     const QString store = QFileInfo(storeFolder).canonicalFilePath();
-    const auto open = [&](const QString& path, const QString& parentContext) {
-        TFolderId id;
-        if (!FolderIdOf(path, id) || !CanList(path)) {
+    const QString realTop = RealPathOf(QFile::encodeName(top));
+    const auto open = [&](const QByteArray& native, const QString& path,
+                          const QString& parentContext) {
+        struct stat info {};
+        if (::stat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
             events.problem(TImportProblemKind::FolderUnreadable, path);
             return;
         }
         // Inside the files folder, each copy would be found and copied again.
-        const QString real = QFileInfo(path).canonicalFilePath();
-        if (!store.isEmpty() && (real == store || real.startsWith(store + QLatin1Char('/')))) {
+        const QString real = RealPathOf(native);
+        if (!store.isEmpty() && IsInside(real, store)) {
             events.problem(TImportProblemKind::StoreFolder, path);
             return;
         }
         // A folder met before is a link back into the tree: entering it
         // again would import its files twice, or forever.
-        if (!seen.insert(id).second) {
+        const TFolderId id{info.st_dev, info.st_ino};
+        if (seen.count(id) != 0) {
             events.problem(TImportProblemKind::FolderLoop, path);
             return;
         }
-        QString context;
-        if (!events.enter(path, parentContext, context)) {
+        DIR* dir = ::opendir(native.constData());
+        if (dir == nullptr) {
+            events.problem(TImportProblemKind::FolderUnreadable, path);
             return;
         }
-        stack.push_back(
-            {std::make_unique<QDirIterator>(path, QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                      QDir::Hidden | QDir::System),
-             context});
+        seen.insert(id);
+        QString context;
+        if (!events.enter(path, parentContext, context)) {
+            ::closedir(dir);
+            return;
+        }
+        stack.push_back({dir, native, context});
     };
-    open(top, QString());
+    open(QFile::encodeName(top), top, QString());
     while (!stack.empty() && !cancel.load()) {
         TFrame& frame = stack.back();
-        if (!frame.entries->hasNext()) {
+        errno = 0;
+        const dirent* entry = ::readdir(frame.dir);
+        if (entry == nullptr) {
+            ::closedir(frame.dir);
             stack.pop_back();
             continue;
         }
-        frame.entries->next();
-        const QFileInfo entry = frame.entries->fileInfo();
-        if (entry.isDir()) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..") {
+            continue;
+        }
+        const QByteArray native = frame.path + '/' + name;
+        const QString path = QFile::decodeName(native);
+        // A file gone meanwhile is still met: its import says it is missing.
+        struct stat link {};
+        if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode) && !followLinksOut) {
+            // A link into the files folder is passed by as the folder itself is.
+            const QString real = RealPathOf(native);
+            if (!real.isEmpty() && !IsInside(real, realTop) &&
+                (store.isEmpty() || !IsInside(real, store))) {
+                events.problem(TImportProblemKind::LinkOutside, path);
+                continue;
+            }
+        }
+        struct stat info {};
+        const bool reached = ::stat(native.constData(), &info) == 0;
+        if (reached && S_ISDIR(info.st_mode)) {
             if (recursive) {
                 const QString context = frame.context; // `frame` moves when the stack grows
-                open(entry.filePath(), context);
+                open(native, path, context);
             }
             continue;
         }
-        events.file(entry, frame.context);
+        events.file({path, native, reached && S_ISREG(info.st_mode) ? qint64(info.st_size) : 0},
+                    frame.context);
+    }
+    for (const TFrame& frame : stack) {
+        ::closedir(frame.dir);
     }
 }
 
@@ -166,8 +207,7 @@ int LinkThresholdMB(int importLinkSize) noexcept {
 int TImportReport::Failed() const noexcept {
     int failed = 0;
     for (const TImportProblem& problem : problems) {
-        if (problem.kind != TImportProblemKind::FolderLoop &&
-            problem.kind != TImportProblemKind::StoreFolder) {
+        if (!problem.Skipped()) {
             ++failed;
         }
     }
@@ -184,6 +224,8 @@ struct TDocumentImporter::TRun {
     const TImportTarget& target;
     IImportObserver* observer;
     QDate today;
+    bool skipStored = false;
+    QString confineTo; // a folder import's folder, unless links out are followed
     TImportReport report{};
     TImportProgress progress{};
     std::vector<TStagedImport> batch{};
@@ -206,15 +248,35 @@ struct TDocumentImporter::TRun {
     }
 };
 
-void TDocumentImporter::ImportOne(TRun& run, const QString& path, TFileStoreMode mode,
-                                  const QString& categoryId) {
+void TDocumentImporter::ImportOne(TRun& run, const QString& path, const QByteArray& native,
+                                  TFileStoreMode mode, const QString& categoryId) {
     TImportProgress& progress = run.progress;
     progress.currentPath = path;
     run.Tell();
     const qint64 before = progress.bytesDone;
 
+    if (run.skipStored) {
+        struct stat info {};
+        const QByteArray bytes = native.isEmpty() ? QFile::encodeName(path) : native;
+        bool stored = false;
+        try {
+            stored = ::stat(bytes.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+                     store_.HasStored(run.target.ownerId, path, native, info.st_size);
+        } catch (const std::exception&) {
+            stored = false; // the import says what is wrong
+        }
+        if (stored) {
+            ++run.report.skipped;
+            ++progress.filesDone;
+            progress.bytesDone = before + info.st_size;
+            return;
+        }
+    }
+
     TFileImport request;
     request.sourcePath = path;
+    request.nativeSource = native;
+    request.confineTo = run.confineTo;
     request.mode = mode;
     request.ownerId = run.target.ownerId;
     request.memberNo = run.target.memberNo;
@@ -311,7 +373,7 @@ void TDocumentImporter::Flush(TRun& run) {
 
 TImportReport TDocumentImporter::ImportFiles(const TFilesImportCriteria& criteria,
                                              IImportObserver* observer, const QDate& today) {
-    TRun run{criteria.target, observer, today};
+    TRun run{criteria.target, observer, today, criteria.skipStored, {}};
     std::vector<qint64> sizes;
     sizes.reserve(criteria.files.size());
     for (const TImportFileEntry& entry : criteria.files) {
@@ -332,7 +394,7 @@ TImportReport TDocumentImporter::ImportFiles(const TFilesImportCriteria& criteri
         } else if (entry.choice == TImportChoice::Link) {
             mode = TFileStoreMode::Link;
         }
-        ImportOne(run, entry.path, mode, criteria.target.categoryId);
+        ImportOne(run, entry.path, {}, mode, criteria.target.categoryId);
         if (run.report.cancelled) {
             break;
         }
@@ -367,8 +429,9 @@ QString TDocumentImporter::SubCategory(const TImportTarget& target, const QStrin
 
 TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& criteria,
                                               IImportObserver* observer, const QDate& today) {
-    TRun run{criteria.target, observer, today};
     const QString top = QDir::cleanPath(QFileInfo(criteria.folder).absoluteFilePath());
+    TRun run{criteria.target, observer, today, criteria.skipStored,
+             criteria.followLinksOut ? QString() : top};
     if (criteria.folder.trimmed().isEmpty() || !QFileInfo(top).isDir()) {
         run.Problem(TImportProblemKind::Missing, criteria.folder,
                     Text(QT_TRANSLATE_NOOP("TavloTexts", "The folder \"%1\" does not exist."))
@@ -381,9 +444,9 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
     // totals without holding a list of them all.
     TWalkEvents count;
     count.enter = [](const QString&, const QString&, QString&) { return true; };
-    count.file = [&run](const QFileInfo& file, const QString&) {
+    count.file = [&run](const TWalkEntry& file, const QString&) {
         ++run.progress.filesTotal;
-        run.progress.bytesTotal += file.isFile() ? file.size() : 0;
+        run.progress.bytesTotal += file.size;
     };
     count.problem = [](TImportProblemKind, const QString&) {};
     QString storeFolder;
@@ -392,7 +455,7 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
     } catch (const std::exception&) {
         storeFolder.clear(); // the copies will fail and say why
     }
-    WalkFolder(top, criteria.recursive, storeFolder, cancel_, count);
+    WalkFolder(top, criteria.recursive, criteria.followLinksOut, storeFolder, cancel_, count);
     run.Tell();
 
     TWalkEvents walk;
@@ -420,12 +483,14 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
         }
         return true;
     };
-    walk.file = [&](const QFileInfo& file, const QString& context) {
+    walk.file = [&](const TWalkEntry& file, const QString& context) {
         if (run.report.cancelled) {
             return;
         } // namespace tavlo
-        ImportOne(run, file.filePath(), criteria.rule.ModeFor(file.isFile() ? file.size() : 0),
-                  context);
+        // Only a name that is not UTF-8 needs its bytes along.
+        const QByteArray native =
+            QFile::encodeName(file.path) == file.native ? QByteArray() : file.native;
+        ImportOne(run, file.path, native, criteria.rule.ModeFor(file.size), context);
         if (run.report.cancelled) {
             Cancel();
         }
@@ -446,6 +511,12 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
                                "\"%1\" is where the program keeps its files; it was not imported."))
                           .arg(path);
             break;
+        case TImportProblemKind::LinkOutside:
+            message = Text(QT_TRANSLATE_NOOP("TavloTexts",
+                                             "\"%1\" is a link that leads outside the folder; it "
+                                             "was not followed."))
+                          .arg(path);
+            break;
         default:
             message =
                 Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot read the folder \"%1\".")).arg(path);
@@ -453,7 +524,7 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
         }
         run.Problem(kind, path, message);
     };
-    WalkFolder(top, criteria.recursive, storeFolder, cancel_, walk);
+    WalkFolder(top, criteria.recursive, criteria.followLinksOut, storeFolder, cancel_, walk);
     Flush(run);
     if (cancel_.load()) {
         run.report.cancelled = true;

@@ -58,6 +58,7 @@ struct TImportFileEntry {
 struct TFilesImportCriteria {
     TImportTarget target;
     std::vector<TImportFileEntry> files;
+    bool skipStored = false; // leave out files the owner has stored already
     TLinkRule rule = TLinkRule::FilesRule(kDefaultImportLinkMB); // for BySize entries
 };
 
@@ -66,6 +67,9 @@ struct TFolderImportCriteria {
     QString folder;                // a native path
     bool recursive = true;         // "Recursive with sub-directory"
     bool createCategories = false; // "Create category for directories"
+    bool skipStored = false;       // leave out files the owner has stored already
+    // Links that lead outside the folder are left alone unless asked for.
+    bool followLinksOut = false;
     TLinkRule rule = TLinkRule::FolderRule(kDefaultImportLinkMB);
 };
 
@@ -80,12 +84,19 @@ enum class TImportProblemKind {
     FolderUnreadable, // a folder that could not be listed: nothing in it was imported
     FolderLoop,       // a link back to a folder already imported: not followed
     StoreFolder,      // the program's own files folder: not imported into itself
+    LinkOutside,      // a link that leads outside the chosen folder: not followed
 };
 
 struct TImportProblem {
     QString path;
     TImportProblemKind kind = TImportProblemKind::Missing;
     QString message; // for the user
+
+    // Passed by on purpose: it leaves no file out that the user chose.
+    bool Skipped() const noexcept {
+        return kind == TImportProblemKind::FolderLoop || kind == TImportProblemKind::StoreFolder ||
+               kind == TImportProblemKind::LinkOutside;
+    }
 };
 
 // What a run did. Every file counted in `imported` is whole in the store.
@@ -93,6 +104,7 @@ struct TImportReport {
     int imported = 0; // copied + linked
     int copied = 0;
     int linked = 0;
+    int skipped = 0;  // stored already, with the same size and content
     qint64 bytes = 0; // of the imported files
     bool cancelled = false;
     std::vector<TImportProblem> problems; // in the order met
@@ -169,7 +181,9 @@ public:
 private:
     struct TRun;
 
-    void ImportOne(TRun& run, const QString& path, TFileStoreMode mode, const QString& categoryId);
+    // `native`: the path's bytes when its name is not UTF-8, else "".
+    void ImportOne(TRun& run, const QString& path, const QByteArray& native, TFileStoreMode mode,
+                   const QString& categoryId);
     // Writes the rows of the files copied so far.
     void Flush(TRun& run);
     QString SubCategory(const TImportTarget& target, const QString& parentId, const QString& title,

@@ -33,10 +33,14 @@ QString TFileManager::GetFilePath(const TTavloFile* file) const {
 }
 
 QString TFileManager::PathOfItem(const MicroContentNode& node) {
+    return ResolveItem(node).path;
+}
+
+TStoredFilePath TFileManager::ResolveItem(const MicroContentNode& node) {
     if (node.IsLink != 0) {
-        return node.SourcePath;
+        return {node.SourcePath, {}};
     }
-    return JoinPath(GetFilesFolder(), StoredPathToNative(node.FileUrl));
+    return ResolveStoredPath(GetFilesFolder(), node.FileUrl);
 }
 
 } // namespace tavlo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/paths.h"
+
 #include <QString>
 
 #include <memory>
@@ -25,8 +27,10 @@ public:
     std::optional<std::vector<std::unique_ptr<TTavloServer>>> GetActiveServers();
     QString GetFilePath(const TTavloFile* file) const;
     // Where a file item's file lies: the source of a link, else the copy
-    // under the files folder. The open and open-location commands use it.
+    // under the files folder; "" for a stored path that leads outside it.
     QString PathOfItem(const MicroContentNode& node);
+    // The same, with the reason when it is refused.
+    TStoredFilePath ResolveItem(const MicroContentNode& node);
 
 private:
     TPersistFactory* factory_;

@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -29,7 +30,6 @@ namespace {
 
 constexpr qsizetype kMaxFileNameBytes = 255;
 constexpr int kMaxNumberedNames = 100000;
-constexpr qint64 kCopyChunk = 1 << 20;
 
 QString Text(const char* text) {
     return QCoreApplication::translate("TavloTexts", text);
@@ -83,62 +83,41 @@ bool IsDiskFull(int error) {
     return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
-// Copies the open source into a new file; the copy is on disk when it returns.
+// Copies the open source into a new file that only the owner may read,
+// keeping its holes; the copy is on disk when it returns (with `sync`).
 // On failure the partial file stays for the caller to remove, and `failure`
 // tells a source that cannot be read from a copy that cannot be written.
 bool CopyInto(int source, const QString& target, const TFileImport& request, bool sync,
               qint64& copied, QString& error, TFileImportFailure& failure) {
     failure = TFileImportFailure::CopyFailed;
     const QByteArray targetName = QFile::encodeName(target);
-    const int fd = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFileMode);
     if (fd < 0) {
         failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull : TFileImportFailure::CopyFailed;
         error = ErrnoText(errno);
         return false;
     }
-    QByteArray buffer(kCopyChunk, Qt::Uninitialized);
-    copied = 0;
-    bool ok = true;
-    while (ok) {
+    ::fchmod(fd, kPrivateFileMode);
+    bool readFailed = false;
+    const int cause = CopySparse(source, fd, copied, readFailed, [&request](qint64 done) {
         if (request.cancel != nullptr && request.cancel->load(std::memory_order_relaxed)) {
-            failure = TFileImportFailure::Cancelled;
-            error = Text(QT_TRANSLATE_NOOP("TavloTexts", "cancelled"));
-            ok = false;
-            break;
+            return false;
         }
-        const ssize_t got = ::read(source, buffer.data(), static_cast<size_t>(buffer.size()));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = ErrnoText(errno);
-            failure = TFileImportFailure::Unreadable;
-            ok = false;
-            break;
+        if (request.onBytes) {
+            request.onBytes(done);
         }
-        if (got == 0) {
-            break;
-        }
-        ssize_t done = 0;
-        while (done < got) {
-            const ssize_t written =
-                ::write(fd, buffer.constData() + done, static_cast<size_t>(got - done));
-            if (written < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull
-                                            : TFileImportFailure::CopyFailed;
-                error = ErrnoText(errno);
-                ok = false;
-                break;
-            }
-            done += written;
-        }
-        copied += done;
-        if (ok && request.onBytes) {
-            request.onBytes(copied);
-        }
+        return true;
+    });
+    bool ok = cause == 0;
+    if (cause == ECANCELED) {
+        failure = TFileImportFailure::Cancelled;
+        error = Text(QT_TRANSLATE_NOOP("TavloTexts", "cancelled"));
+    } else if (cause != 0) {
+        failure = readFailed          ? TFileImportFailure::Unreadable
+                  : IsDiskFull(cause) ? TFileImportFailure::DiskFull
+                                      : TFileImportFailure::CopyFailed;
+        error = ErrnoText(cause);
     }
     // Written through to the disk before any row names it; a batch syncs
     // all its copies at once instead.
@@ -153,6 +132,42 @@ bool CopyInto(int source, const QString& target, const TFileImport& request, boo
         ok = false;
     }
     return ok;
+}
+
+// Where an open file really lies, its links followed.
+QString RealPathOf(int fd) {
+    char buffer[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t size = ::readlink(link.constData(), buffer, sizeof buffer - 1);
+    return size > 0 ? QFile::decodeName(QByteArray(buffer, static_cast<qsizetype>(size)))
+                    : QString();
+}
+
+bool SameContent(const QByteArray& source, const QString& stored) {
+    const int a = ::open(source.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (a < 0) {
+        return false;
+    }
+    QFile b(stored);
+    struct stat info {};
+    bool same = ::fstat(a, &info) == 0 && S_ISREG(info.st_mode) && b.open(QIODevice::ReadOnly) &&
+                b.size() == static_cast<qint64>(info.st_size);
+    ::fcntl(a, F_SETFL, ::fcntl(a, F_GETFL) & ~O_NONBLOCK);
+    constexpr qint64 kChunk = 1 << 20;
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    while (same) {
+        const ssize_t got = ::read(a, buffer.data(), static_cast<size_t>(kChunk));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            same = got == 0 && b.atEnd();
+            break;
+        }
+        same = b.read(got) == QByteArray::fromRawData(buffer.constData(), got);
+    }
+    ::close(a);
+    return same;
 }
 
 // Closes a descriptor on leaving the scope.
@@ -254,23 +269,35 @@ void TFileStore::Stage(const TFileImport& request, TStagedImport& staged, bool s
 
 TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImport& staged,
                                          bool sync, const QDate& today) {
-    const QFileInfo source(request.sourcePath);
-    const QString sourcePath = source.absoluteFilePath();
-    if (request.sourcePath.isEmpty() || !source.exists()) {
+    // A name that is not UTF-8 is reached by its bytes; the text only shows it.
+    const QString sourcePath = request.nativeSource.isEmpty()
+                                   ? QFileInfo(request.sourcePath).absoluteFilePath()
+                                   : request.sourcePath;
+    const QFileInfo source(sourcePath);
+    const QByteArray native =
+        request.nativeSource.isEmpty() ? QFile::encodeName(sourcePath) : request.nativeSource;
+    struct stat found {};
+    if (request.sourcePath.isEmpty() || ::stat(native.constData(), &found) != 0) {
         return Failed(TFileImportFailure::Missing,
                       Text(QT_TRANSLATE_NOOP("TavloTexts", "The file \"%1\" does not exist."))
                           .arg(request.sourcePath));
     }
-    if (!source.isFile()) {
+    if (!S_ISREG(found.st_mode)) {
         return Failed(
             TFileImportFailure::NotAFile,
             Text(QT_TRANSLATE_NOOP("TavloTexts", "\"%1\" is not a file.")).arg(request.sourcePath));
     }
+    if (request.mode == TFileStoreMode::Link && QFile::encodeName(sourcePath) != native) {
+        return Failed(
+            TFileImportFailure::Unreadable,
+            Text(QT_TRANSLATE_NOOP("TavloTexts", "\"%1\" cannot be linked: its name is not UTF-8. "
+                                                 "Copy it instead."))
+                .arg(request.sourcePath));
+    }
     // The type is judged on what was opened, so that a file swapped for a
     // pipe after the look above cannot block the import; a pipe opens at once
     // without waiting for a writer.
-    const int input = ::open(QFile::encodeName(sourcePath).constData(),
-                             O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int input = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (input < 0) {
         const int error = errno;
         return Failed(error == ENOENT ? TFileImportFailure::Missing
@@ -288,15 +315,35 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
             TFileImportFailure::NotAFile,
             Text(QT_TRANSLATE_NOOP("TavloTexts", "\"%1\" is not a file.")).arg(request.sourcePath));
     }
+    // Judged on what was opened: a link swapped in after the folder was read
+    // cannot lead out either.
+    if (!request.confineTo.isEmpty()) {
+        char resolved[PATH_MAX];
+        const QString real = RealPathOf(input);
+        const QString folder =
+            ::realpath(QFile::encodeName(request.confineTo).constData(), resolved) != nullptr
+                ? QFile::decodeName(resolved)
+                : QString();
+        if (folder.isEmpty() || real.isEmpty() ||
+            !real.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/'))) {
+            return Failed(
+                TFileImportFailure::Outside,
+                Text(QT_TRANSLATE_NOOP("TavloTexts", "\"%1\" is a link that leads outside the "
+                                                     "folder; it was not followed."))
+                    .arg(request.sourcePath));
+        }
+    }
     ::fcntl(input, F_SETFL, ::fcntl(input, F_GETFL) & ~O_NONBLOCK);
 
     TFileImportOutcome outcome;
     outcome.kind = KindOf(source.fileName());
+    // The stored name is one plain part of a path, whatever the source's was.
+    const QString cleanName = StoredFileName(source.fileName());
     const QString folder = StorageFolderFor(source.fileName(), request.memberNo, today);
     // Reading the files folder makes the server row when it is gone.
     const QString filesFolder = files_.GetFilesFolder();
 
-    QString storedName = source.fileName();
+    QString storedName = cleanName;
     QString placed;    // the copy under its stored name, once there
     QString temporary; // the copy under its temporary name, while there
     if (request.mode == TFileStoreMode::Link) {
@@ -305,7 +352,7 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
     } else {
         const QString incoming = IncomingFolder(filesFolder);
         const QString targetFolder = JoinPath(filesFolder, StoredPathToNative(folder));
-        if (!EnsureFolder(incoming) || !EnsureFolder(targetFolder)) {
+        if (!EnsurePrivateFolder(incoming) || !EnsurePrivateFolder(targetFolder)) {
             return Failed(TFileImportFailure::CopyFailed,
                           Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot create the folder \"%1\"."))
                               .arg(targetFolder));
@@ -328,7 +375,7 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
         }
         bool renamed = false;
         for (int number = 0; number < kMaxNumberedNames && placed.isEmpty(); ++number) {
-            const QString name = NumberedName(source.fileName(), number);
+            const QString name = NumberedName(cleanName, number);
             int placeError = 0;
             switch (PlaceAt(temporary, JoinPath(targetFolder, name), placeError)) {
             case TPlaced::Renamed:
@@ -492,6 +539,33 @@ void TFileStore::Store(std::vector<TStagedImport>& batch) {
 
 QString TFileStore::FilesFolder() {
     return files_.GetFilesFolder();
+}
+
+bool TFileStore::HasStored(const QString& ownerId, const QString& sourcePath,
+                           const QByteArray& nativeSource, qint64 size) {
+    const auto rows =
+        TTavloFilePersist(factory_.Connection())
+            .List(QStringLiteral(" Owner = ") + SqlQuote(ownerId) +
+                  QStringLiteral(" and FileSize = ") + SqlQuote(QString::number(size)));
+    if (!rows) {
+        return false;
+    }
+    const QString absolute = QFileInfo(sourcePath).absoluteFilePath();
+    const QByteArray native = nativeSource.isEmpty() ? QFile::encodeName(absolute) : nativeSource;
+    const QString filesFolder = files_.GetFilesFolder();
+    for (const auto& row : *rows) {
+        if (!row->IsLocalFile) {
+            if (row->SourcePath == absolute && nativeSource.isEmpty()) {
+                return true;
+            }
+            continue;
+        }
+        const TStoredFilePath stored = ResolveStoredPath(filesFolder, row->FileUrl);
+        if (stored.Ok() && SameContent(native, stored.path)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TFileStore::SyncStaged() {

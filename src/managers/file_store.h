@@ -22,6 +22,11 @@ enum class TFileStoreMode { Copy, Link };
 // What to import, and for whom.
 struct TFileImport {
     QString sourcePath; // a native path
+    // The path's bytes as the file system gives them, when its name is not
+    // UTF-8 and `sourcePath` only shows it; "" otherwise.
+    QByteArray nativeSource;
+    // When set, a source whose links lead outside this folder is refused.
+    QString confineTo;
     TFileStoreMode mode = TFileStoreMode::Copy;
     QString ownerId;      // the member's ECO_ID
     QString memberNo;     // the member's number: it names the stored folder
@@ -45,6 +50,7 @@ enum class TFileImportFailure {
     DiskFull,    // the copy did not fit on the disk
     StoreFailed, // the rows could not be written
     Cancelled,   // the copy was abandoned on request
+    Outside,     // a link that leads outside the chosen folder
 };
 
 struct TFileImportOutcome {
@@ -97,6 +103,10 @@ public:
     void Store(std::vector<TStagedImport>& batch);
     // Where the copies go.
     QString FilesFolder();
+    // True when the owner has this file stored already: a copy of the same
+    // size and content, or a link to the same file.
+    bool HasStored(const QString& ownerId, const QString& sourcePath,
+                   const QByteArray& nativeSource, qint64 size);
     // Writes every staged copy through to the disk; false when that failed.
     bool SyncStaged();
     // Takes a staged copy away again, leaving the failure in its outcome.

@@ -95,8 +95,9 @@ QString StoredFilePath(const QString& webRootPath, const QString& fileUrl) {
     if (webRootPath.trimmed().isEmpty() || fileUrl.trimmed().isEmpty()) {
         return {};
     }
-    return JoinPath(JoinPath(StoredPathToNative(webRootPath), QStringLiteral("memberfiles")),
-                    StoredPathToNative(fileUrl));
+    return ResolveStoredPath(
+               JoinPath(StoredPathToNative(webRootPath), QStringLiteral("memberfiles")), fileUrl)
+        .path;
 }
 
 QString GetFilePath(const TTavloFile* file) {

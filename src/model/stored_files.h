@@ -82,7 +82,8 @@ public:
 };
 
 // server root + "memberfiles" + the stored relative path, as a native path;
-// "" without a root or a relative path.
+// "" without a root or a relative path, or when the path leads outside
+// "memberfiles" (ResolveStoredPath says why).
 QString StoredFilePath(const QString& webRootPath, const QString& fileUrl);
 
 // The path of a stored file on disk; "" when there is no file or no server.

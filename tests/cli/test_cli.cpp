@@ -18,8 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1331,4 +1334,209 @@ TEST(CommandLine, NoteImportStoresPagesAndTextFilesAndNamesWhatFailed) {
                                  QStringLiteral("--user"), QStringLiteral("Ann")},
                                 h, pw);
     EXPECT_TRUE(found.out.contains(QStringLiteral("Trip & plan"))) << found.out.toStdString();
+}
+
+namespace {
+
+mode_t ModeOf(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+// A second local account reads nothing of the data home or of a backup:
+// after a first start, an import and a backup under a umask of 022, every
+// folder is 0700 and every file 0600.
+TEST(CommandLine, TheDataHomeAndBackupsAreTheOwnersAloneUnderAnOpenUmask) {
+    QTemporaryDir home;
+    const QString h = home.path() + QStringLiteral("/home");
+    const QString pw = QStringLiteral("pw");
+    const mode_t old = ::umask(022);
+    ASSERT_TRUE(AddAnn(h, pw));
+    const QString in = home.path() + QStringLiteral("/in");
+    tavlo::test::WriteFile(in + QStringLiteral("/open.txt"), "open");
+    ::chmod(QFile::encodeName(in + QStringLiteral("/open.txt")).constData(), 0644);
+    const auto run = [&](QStringList arguments) {
+        arguments << QStringLiteral("--user") << QStringLiteral("Ann");
+        return RunCli(arguments, h, pw);
+    };
+    const Result imported = run({QStringLiteral("import"), QStringLiteral("folder"), in});
+    const QString saved = home.path() + QStringLiteral("/saved");
+    QDir().mkpath(saved);
+    const Result backup = run({QStringLiteral("backup"), QStringLiteral("--to"), saved});
+    ::umask(old);
+    ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+    ASSERT_EQ(backup.code, 0) << backup.err.toStdString();
+    EXPECT_EQ(ModeOf(h), 0700u);
+    for (const QString& root : QStringList{h, saved + QStringLiteral("/Tavlo Desktop")}) {
+        EXPECT_EQ(ModeOf(root), 0700u) << root.toStdString();
+        int files = 0;
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const bool folder = QFileInfo(path).isDir();
+            files += folder ? 0 : 1;
+            EXPECT_EQ(ModeOf(path), folder ? 0700u : 0600u) << path.toStdString();
+        }
+        EXPECT_GE(files, 3) << root.toStdString();
+    }
+}
+
+// Every file of a folder is imported or named as failed, whatever its name's
+// bytes; a link out of the folder is passed by, or followed when asked; a
+// folder imported again can skip what is stored already.
+TEST(CommandLine, ImportFolderTakesEveryNameAndLeavesLinksOutAlone) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    const auto run = [&](QStringList arguments) {
+        arguments << QStringLiteral("--user") << QStringLiteral("Ann");
+        return RunCli(arguments, h, pw);
+    };
+    const QString in = h + QStringLiteral("/in");
+    QDir().mkpath(in);
+    tavlo::test::WriteFile(in + QStringLiteral("/ok.txt"), "ok");
+    for (const QByteArray& name : {QByteArray("caf\xe9.txt"), QByteArray("\xff.txt")}) {
+        const int fd = ::open(QByteArray(QFile::encodeName(in) + '/' + name).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, name.constData(), static_cast<size_t>(name.size())), name.size());
+        ::close(fd);
+    }
+    tavlo::test::WriteFile(h + QStringLiteral("/secret.txt"), "secret");
+    ASSERT_TRUE(QFile::link(h + QStringLiteral("/secret.txt"), in + QStringLiteral("/out.txt")));
+
+    const Result first = run({QStringLiteral("import"), QStringLiteral("folder"), in});
+    EXPECT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, QStringLiteral("imported\t3\ncopied\t3\nlinked\t0\nfailed\t0\n"));
+    EXPECT_TRUE(first.err.startsWith(QStringLiteral("skipped\t") + in + QStringLiteral("/out.txt")))
+        << first.err.toStdString();
+
+    const Result again = run({QStringLiteral("import"), QStringLiteral("folder"), in,
+                              QStringLiteral("--skip-stored"), QStringLiteral("--follow-links")});
+    EXPECT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out,
+              QStringLiteral("imported\t1\ncopied\t1\nlinked\t0\nfailed\t0\nskipped\t3\n"));
+    // Qt cannot list these names to remove them with the folder.
+    for (const QByteArray& name : {QByteArray("caf\xe9.txt"), QByteArray("\xff.txt")}) {
+        ::unlink(QByteArray(QFile::encodeName(in) + '/' + name).constData());
+    }
+}
+
+// An empty --category or --group names nothing: it fails instead of taking
+// the first one.
+TEST(CommandLine, AnEmptyCategoryOrGroupIsRefused) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    tavlo::test::WriteFile(h + QStringLiteral("/a.txt"), "a");
+    const struct {
+        QStringList arguments;
+        const char* err;
+    } cases[] = {
+        {{QStringLiteral("import"), QStringLiteral("files"), h + QStringLiteral("/a.txt"),
+          QStringLiteral("--category"), QString()},
+         "--category is empty"},
+        {{QStringLiteral("import"), QStringLiteral("folder"), h, QStringLiteral("--category"),
+          QStringLiteral(" ")},
+         "--category is empty"},
+        {{QStringLiteral("contacts"), QStringLiteral("export"), QStringLiteral("--to"),
+          h + QStringLiteral("/c.vcf"), QStringLiteral("--group"), QString()},
+         "--group is empty"},
+    };
+    for (const auto& c : cases) {
+        QStringList arguments = c.arguments;
+        arguments << QStringLiteral("--user") << QStringLiteral("Ann");
+        const Result result = RunCli(arguments, h, pw);
+        EXPECT_EQ(result.code, 1) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QLatin1String(c.err))) << result.err.toStdString();
+    }
+    tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
+    EXPECT_EQ(tavlo::test::CountOf(db, QStringLiteral("select count(*) from Document")), 0);
+    EXPECT_FALSE(QFileInfo::exists(h + QStringLiteral("/c.vcf")));
+}
+
+// contacts export writes a new file; an existing one only with --force, and
+// never through a symbolic link.
+TEST(CommandLine, ContactsExportNeitherOverwritesNorFollowsALink) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    const auto exportTo = [&](const QString& path, bool force = false) {
+        QStringList arguments = {QStringLiteral("contacts"), QStringLiteral("export"),
+                                 QStringLiteral("--to"),     path,
+                                 QStringLiteral("--user"),   QStringLiteral("Ann")};
+        if (force) {
+            arguments << QStringLiteral("--force");
+        }
+        return RunCli(arguments, h, pw);
+    };
+    const QString out = h + QStringLiteral("/cards.vcf");
+    tavlo::test::WriteFile(out, "mine");
+    const Result refused = exportTo(out);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << refused.err.toStdString();
+    EXPECT_EQ(tavlo::test::ReadFile(out), "mine");
+    EXPECT_EQ(exportTo(out, true).code, 0);
+    EXPECT_NE(tavlo::test::ReadFile(out), "mine");
+
+    const QString victim = h + QStringLiteral("/victim.txt");
+    tavlo::test::WriteFile(victim, "victim");
+    const QString link = h + QStringLiteral("/link.vcf");
+    ASSERT_TRUE(QFile::link(victim, link));
+    for (const bool force : {false, true}) {
+        const Result result = exportTo(link, force);
+        EXPECT_EQ(result.code, 1);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("symbolic link")))
+            << result.err.toStdString();
+    }
+    EXPECT_EQ(tavlo::test::ReadFile(victim), "victim");
+    const QString fresh = h + QStringLiteral("/new.vcf");
+    EXPECT_EQ(exportTo(fresh).code, 0);
+    EXPECT_TRUE(QFileInfo(fresh).isFile());
+}
+
+// A stored path that climbs out of the files folder is refused by document
+// export, with a message that says so, and nothing outside is copied.
+TEST(CommandLine, DocumentExportRefusesAStoredPathThatLeadsOutside) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const QString pw = QStringLiteral("pw");
+    ASSERT_TRUE(AddAnn(h, pw));
+    const QString source = h + QStringLiteral("/in/..\\..\\..\\..\\..\\victim.txt");
+    tavlo::test::WriteFile(source, "the copy");
+    tavlo::test::WriteFile(h + QStringLiteral("/victim.txt"), "outside");
+    const Result imported =
+        RunCli({QStringLiteral("document"), QStringLiteral("import"), QStringLiteral("--file"),
+                source, QStringLiteral("--user"), QStringLiteral("Ann")},
+               h, pw);
+    ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+    const QString id = imported.out.trimmed();
+    const auto exportTo = [&](const QString& to) {
+        return RunCli({QStringLiteral("document"), QStringLiteral("export"), QStringLiteral("--id"),
+                       id, QStringLiteral("--to"), to, QStringLiteral("--user"),
+                       QStringLiteral("Ann")},
+                      h, pw);
+    };
+    // The copy was stored under a plain name: its export is the copy.
+    const Result plain = exportTo(h + QStringLiteral("/out1"));
+    ASSERT_EQ(plain.code, 0) << plain.err.toStdString();
+    EXPECT_EQ(tavlo::test::ReadFile(plain.out.trimmed()), "the copy");
+
+    // A row stored by an older program with the name as it was.
+    {
+        tavlo::TSQLiteDatabase db(h + QStringLiteral("/appdata/tavlo.s3db"));
+        db.ExecSQL(
+            "update TavloFile set FileUrl = '\\doc\\1\\2026\\12\\..\\..\\..\\..\\..\\victim.txt'");
+    }
+    const Result refused = exportTo(h + QStringLiteral("/out2"));
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("refused"))) << refused.err.toStdString();
+    EXPECT_EQ(refused.out, QString());
+    EXPECT_TRUE(QDir(h + QStringLiteral("/out2")).entryList(QDir::Files).isEmpty());
 }

@@ -38,6 +38,30 @@ protected:
     QTemporaryDir dir;
 };
 
+// A stored name is one plain part of a path.
+TEST(StoredFileName, LeavesNoSeparatorDotDotOrControlCharacter) {
+    const struct {
+        const char16_t* name;
+        const char16_t* stored;
+    } cases[] = {
+        {u"report.txt", u"report.txt"},
+        {u"..\\..\\tmp\\x\\outside.txt", u"._._tmp_x_outside.txt"},
+        {u"a/b.txt", u"a_b.txt"},
+        {u"a\u0001b\u007f.txt", u"a_b_.txt"},
+        {u"caf\uFFFD.txt", u"caf_.txt"},
+        {u"..", u"_"},
+        {u"...", u"_"},
+        {u"", u"_"},
+        {u"a..b...txt", u"a.b.txt"},
+        {u".bashrc", u".bashrc"},
+        {u"\u4E2D\u6587.txt", u"\u4E2D\u6587.txt"},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        EXPECT_EQ(StoredFileName(name), QString::fromUtf16(c.stored)) << name.toStdString();
+    }
+}
+
 TEST_F(FileTest, FileSizeOfCountsBytesAndIsZeroForNoFile) {
     WriteFile(Path(QStringLiteral("three.bin")), "abc");
     EXPECT_EQ(FileSizeOf(Path(QStringLiteral("three.bin"))), 3);

@@ -391,8 +391,8 @@ TEST_F(DocumentImport, FilesThatVanishOrCannotBeReadAreReportedAndTheRestImporte
     for (const QString& name : names) {
         WriteFile(In(QStringLiteral("mixed/") + name), name.toUtf8().repeated(1000));
     }
-    // A pipe would block a plain read for ever; a link to a file that opens
-    // and then fails on the first read.
+    // A pipe would block a plain read for ever; a link out of the folder (to
+    // a file that opens and then fails on the first read) is not followed.
     ASSERT_EQ(::mkfifo(QFile::encodeName(In(QStringLiteral("mixed/pipe.txt"))).constData(), 0644),
               0);
     ASSERT_EQ(::symlink("/proc/self/mem",
@@ -430,13 +430,14 @@ TEST_F(DocumentImport, FilesThatVanishOrCannotBeReadAreReportedAndTheRestImporte
     std::map<QString, TImportProblemKind> expected = {
         {QFileInfo(vanished).fileName(), TImportProblemKind::Missing},
         {QStringLiteral("pipe.txt"), TImportProblemKind::NotAFile},
-        {QStringLiteral("mem.txt"), TImportProblemKind::Unreadable},
+        {QStringLiteral("mem.txt"), TImportProblemKind::LinkOutside},
     };
     if (!root) {
         expected[QStringLiteral("locked.txt")] = TImportProblemKind::Unreadable;
     }
     EXPECT_EQ(problems, expected);
-    EXPECT_EQ(report.Failed(), static_cast<int>(expected.size()));
+    // The link passed by is no failure.
+    EXPECT_EQ(report.Failed(), static_cast<int>(expected.size()) - 1);
     EXPECT_EQ(observer.failed.size(), static_cast<qsizetype>(expected.size()));
     EXPECT_EQ(ExpectWholeItems(), 3);
     EXPECT_EQ(StoredFiles().size(), 3);
@@ -635,13 +636,13 @@ TEST_F(DocumentImport, ExportWritesThePageAndTheFileAndOverwritesNothing) {
         {{QStringLiteral("a/b: c?"), QStringLiteral("  "), In(QStringLiteral("gone.pdf"))}, {}, 1},
     };
     for (const auto& c : cases) {
-        const TExportResult result = ExportDocument(out, c.document);
+        const TExportResult result = ExportDocument(c.document, out);
         QStringList names;
         for (const QString& path : result.Written) {
             names.append(QFileInfo(path).fileName());
         }
-        EXPECT_EQ(names, c.written) << c.document.title.toStdString();
-        EXPECT_EQ(result.Failed.size(), c.failed) << c.document.title.toStdString();
+        EXPECT_EQ(names, c.written) << c.document.Title.toStdString();
+        EXPECT_EQ(result.Failed.size(), c.failed) << c.document.Title.toStdString();
     }
     EXPECT_EQ(ReadFile(out + QStringLiteral("/Letter.pdf")), QByteArray("taken"));
     EXPECT_EQ(ReadFile(out + QStringLiteral("/Letter11.pdf")), QByteArray("%PDF scan"));

@@ -41,22 +41,7 @@ QString FilesFolderOf(const QString& root) {
 } // namespace
 
 QString DocumentFilePath(const MicroContentNode& row, const QString& programFolder) {
-    if (row.IsLink != 0) {
-        return row.SourcePath;
-    }
-    if (row.FileUrl.trimmed().isEmpty()) {
-        return {};
-    }
-    // The data folder first; a copy left below the program folder is still found.
-    const QString inData = StoredFilePath(row.WebRootPath, row.FileUrl);
-    if (!inData.isEmpty() && QFileInfo(inData).isFile()) {
-        return inData;
-    }
-    const QString inProgram = StoredFilePath(programFolder, row.FileUrl);
-    if (!inProgram.isEmpty() && QFileInfo(inProgram).isFile()) {
-        return inProgram;
-    }
-    return inData.isEmpty() ? inProgram : inData;
+    return DocumentFileOf(row, programFolder).path;
 }
 
 bool IsOwnStoredCopy(const MicroContentNode& row, const QString& path,
@@ -95,47 +80,6 @@ TPreviewKind PreviewKindOf(const QString& path) {
         return TPreviewKind::Text;
     }
     return TPreviewKind::Other;
-}
-
-QString ExportedFileName(const QString& title, const QString& storedPath) {
-    const qsizetype dot = title.lastIndexOf(QLatin1Char('.'));
-    const QString stem = ExportFileName(dot > 0 ? title.left(dot) : title);
-    const QString name = QFileInfo(storedPath).fileName();
-    const qsizetype extension = name.lastIndexOf(QLatin1Char('.'));
-    return extension > 0 ? stem + name.mid(extension) : stem;
-}
-
-TDocumentExportResult ExportDocument(const TDocumentExport& document, const QString& folder,
-                                     const QString& fileName) {
-    TDocumentExportResult result;
-    const auto failed = [&](const QString& path, const QString& reason) {
-        result.Failed << QCoreApplication::translate("DocumentExport", "%1: %2")
-                             .arg(QDir::toNativeSeparators(path), reason);
-    };
-    if (!EnsureFolder(folder)) {
-        failed(folder, QCoreApplication::translate("DocumentExport", "cannot make the folder"));
-        return result;
-    }
-    if (!document.Description.trimmed().isEmpty()) {
-        // The page is written as the notes are, never over a file.
-        const TExportResult page =
-            ExportNotes(folder, {TNoteExport{document.Title, document.Description}});
-        result.Written << page.Written;
-        result.Failed << page.Failed;
-    }
-    if (document.FilePath.isEmpty() || !QFileInfo(document.FilePath).isFile()) {
-        return result;
-    }
-    const QString name =
-        fileName.isEmpty() ? ExportedFileName(document.Title, document.FilePath) : fileName;
-    const QString target = UniqueFileName(JoinPath(folder, name));
-    QString error;
-    if (CopyFileSilently(document.FilePath, target, &error)) {
-        result.Written << target;
-    } else {
-        failed(target, error);
-    }
-    return result;
 }
 
 void SetRevealHandler(TRevealHandler handler) {

@@ -396,7 +396,7 @@ void TframDocListMain::ExportSelected() {
         }
         folder = QFileInfo(chosen).absolutePath();
         const TBusyCursor busy;
-        result = ExportDocument({row.Title, DescriptionOf(row), path}, folder,
+        result = ExportDocument(DocumentExportOf(row, DescriptionOf(row), app_.AppDir), folder,
                                 QFileInfo(chosen).fileName());
     } else {
         folder = ChooseFolder(this, tr("Export to folder"));
@@ -405,8 +405,8 @@ void TframDocListMain::ExportSelected() {
         }
         const TBusyCursor busy;
         for (const MicroContentNode& row : rows) {
-            const TDocumentExportResult one = ExportDocument(
-                {row.Title, DescriptionOf(row), DocumentFilePath(row, app_.AppDir)}, folder);
+            const TDocumentExportResult one =
+                ExportDocument(DocumentExportOf(row, DescriptionOf(row), app_.AppDir), folder);
             result.Written << one.Written;
             result.Failed << one.Failed;
         }

@@ -188,6 +188,10 @@ TImportReport TfrmImportProgress::Run(const TJob& job) {
         ShowError(this, tr("These could not be imported:") + QLatin1Char('\n') +
                             told.join(QLatin1Char('\n')));
     }
+    if (report.skipped > 0) {
+        ShowInfo(this, tr("Files stored already, with the same size and content, were skipped: %1")
+                           .arg(report.skipped));
+    }
     hide();
     return report;
 }
@@ -245,6 +249,8 @@ TfrmImportDoc::TfrmImportDoc(TavloApplication& app, const QString& categoryId, Q
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
+    ChkSkipStored = new QCheckBox(tr("Skip files already stored (same size and content)"), this);
+    layout->addWidget(ChkSkipStored);
     auto* buttons = new QHBoxLayout;
     BtnBrowse = new QPushButton(tr("Browse..."), this);
     BtnDelete = new QPushButton(tr("Delete"), this);
@@ -301,6 +307,7 @@ bool TfrmImportDoc::Import() {
     TFilesImportCriteria criteria;
     criteria.target = TargetOf(app_, categoryId_);
     criteria.rule = rule_;
+    criteria.skipStored = ChkSkipStored->isChecked();
     for (int i = 0; i < LstvwFiles->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = LstvwFiles->topLevelItem(i);
         criteria.files.push_back(
@@ -357,6 +364,10 @@ TfrmImportFolder::TfrmImportFolder(TavloApplication& app, const QString& categor
     grid->addWidget(ChkCreateCategory);
     grid->addLayout(link);
     grid->addWidget(then);
+    ChkSkipStored = new QCheckBox(tr("Skip files already stored (same size and content)"), options);
+    ChkFollowLinks = new QCheckBox(tr("Follow links that lead outside the folder"), options);
+    grid->addWidget(ChkSkipStored);
+    grid->addWidget(ChkFollowLinks);
     layout->addWidget(options);
 
     auto* buttons = new QHBoxLayout;
@@ -397,6 +408,8 @@ bool TfrmImportFolder::Import() {
     criteria.folder = folder;
     criteria.recursive = ChkRecursive->isChecked();
     criteria.createCategories = ChkCreateCategory->isChecked();
+    criteria.skipStored = ChkSkipStored->isChecked();
+    criteria.followLinksOut = ChkFollowLinks->isChecked();
     criteria.rule = TLinkRule::FolderRule(SpnLinkSize->value(), ChkLinkAbove->isChecked());
     hide();
     TfrmImportProgress progress(app_, parentWidget());

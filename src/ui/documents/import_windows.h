@@ -87,6 +87,7 @@ public:
 
     QTreeWidget* LstvwFiles = nullptr;
     QPushButton* BtnBrowse = nullptr;
+    QCheckBox* ChkSkipStored = nullptr;
     QPushButton* BtnDelete = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnCancel = nullptr;
@@ -113,6 +114,8 @@ public:
     QCheckBox* ChkCreateCategory = nullptr;
     QCheckBox* ChkLinkAbove = nullptr;
     QSpinBox* SpnLinkSize = nullptr;
+    QCheckBox* ChkSkipStored = nullptr;
+    QCheckBox* ChkFollowLinks = nullptr;
     QPushButton* BtnImport = nullptr;
     QPushButton* BtnCancel = nullptr;
 
