@@ -63,6 +63,7 @@ protected:
         member = LogInNewMember(QStringLiteral("Ann"), QStringLiteral("ann@example.com"),
                                 QStringLiteral("pw"));
         ASSERT_TRUE(member);
+        app->UserManager()->EnsureAllActivitiesRoots();
         RegisterDesktopModules();
     }
     void TearDown() override {

@@ -159,6 +159,17 @@ TframeWorkItemList::TframeWorkItemList(TavloApplication& app, QWidget* owner)
     connect(EditPIM, &TframeEditPIM::Saved, this, &TframeWorkItemList::ItemSaved);
     connect(EdtSearch, &QLineEdit::returnPressed, this, &TframeWorkItemList::ApplySearch);
     connect(searchButton, &QToolButton::clicked, this, &TframeWorkItemList::ApplySearch);
+    // After a search a click on the plan item chosen already also shows the
+    // matches below it.
+    connect(MainPlanTree, &QTreeView::clicked, this, [this] {
+        if (!search_.isEmpty() && searchAtTop_) {
+            searchAtTop_ = false;
+            quiet_ = true;
+            ShowListFor(PlanCurrent());
+            quiet_ = false;
+            shownListUid_.clear();
+        }
+    });
     connect(ChkAllMatches, &QCheckBox::toggled, this, [this] {
         if (!search_.isEmpty()) {
             quiet_ = true;
