@@ -91,8 +91,17 @@ TframeEditPIM::TframeEditPIM(TavloApplication& app, QWidget* parent)
     detail->addWidget(new QLabel(tr("Tags:"), PnlDetail), row, 0);
     detail->addWidget(PnlHoldTags, row++, 1);
 
-    PnlPlanDate = MakePanel(PnlDetail, "PnlPlanDate");
-    auto* plan = static_cast<QHBoxLayout*>(PnlPlanDate->layout());
+    // Two rows, dates over priority and status, so that the editor needs no
+    // more width for an activity than for any other item.
+    PnlPlanDate = new QFrame(PnlDetail);
+    PnlPlanDate->setObjectName(QStringLiteral("PnlPlanDate"));
+    auto* planRows = new QVBoxLayout(PnlPlanDate);
+    planRows->setContentsMargins(0, 0, 0, 0);
+    planRows->setSpacing(4);
+    auto* plan = new QHBoxLayout;
+    auto* marks = new QHBoxLayout;
+    planRows->addLayout(plan);
+    planRows->addLayout(marks);
     auto dateEdit = [this](const char* name) {
         auto* edit = new TDateEdit(PnlPlanDate);
         edit->setObjectName(QLatin1String(name));
@@ -116,13 +125,14 @@ TframeEditPIM::TframeEditPIM(TavloApplication& app, QWidget* parent)
     plan->addWidget(new QLabel(tr("to"), PnlPlanDate));
     plan->addWidget(dtmEndDate);
     plan->addWidget(CbxEndTime);
-    plan->addSpacing(8);
-    plan->addWidget(new QLabel(tr("Priority:"), PnlPlanDate));
-    plan->addWidget(CbxPriority);
-    plan->addWidget(new QLabel(tr("Status:"), PnlPlanDate));
-    plan->addWidget(CbxStatus);
     plan->addStretch(1);
-    detail->addWidget(new QLabel(tr("Plan:"), PnlDetail), row, 0);
+    marks->addWidget(new QLabel(tr("Priority:"), PnlPlanDate));
+    marks->addWidget(CbxPriority);
+    marks->addSpacing(8);
+    marks->addWidget(new QLabel(tr("Status:"), PnlPlanDate));
+    marks->addWidget(CbxStatus);
+    marks->addStretch(1);
+    detail->addWidget(new QLabel(tr("Plan:"), PnlDetail), row, 0, Qt::AlignTop);
     detail->addWidget(PnlPlanDate, row++, 1);
 
     PnlSourceUrl = MakePanel(PnlDetail, "PnlSourceUrl");
