@@ -1286,6 +1286,17 @@
     </message>
 </context>
 <context>
+    <name>tavlo::ui::TDateEdit</name>
+    <message>
+        <source>Type a date as %1 or %2</source>
+        <translation>请输入日期，格式为 %1 或 %2</translation>
+    </message>
+    <message>
+        <source>Pick a date</source>
+        <translation>选择日期</translation>
+    </message>
+</context>
+<context>
     <name>tavlo::ui::TDocListModel</name>
     <message>
         <location filename="../../src/ui/documents/doc_list.cpp" line="+112"/>
@@ -2474,6 +2485,14 @@
         <source>The document is not found.</source>
         <translation>找不到该文档。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as %2 or %3.</source>
+        <translation>“%1”不是日期。请按 %2 或 %3 的格式输入。</translation>
+    </message>
+    <message>
+        <source>The end is before the start.</source>
+        <translation>结束时间早于开始时间。</translation>
+    </message>
 </context>
 <context>
     <name>tavlo::ui::TframeEditPost</name>
@@ -2913,6 +2932,14 @@
         <location line="+50"/>
         <source>File does not exists. Open the file location?</source>
         <translation>文件不存在。打开文件所在位置吗？</translation>
+    </message>
+    <message>
+        <source>All matches</source>
+        <translation>全部匹配项</translation>
+    </message>
+    <message>
+        <source>Show every match in one list, wherever it lies in the plan</source>
+        <translation>在一个列表中显示所有匹配项，无论其位于计划中的何处</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,36 @@ bool TActivityManager::MoveTo(const QString& ecoId, const QString& parentId) {
                    });
 }
 
+bool TActivityManager::MoveToTop(int nodeKind, const QString& ecoId) {
+    return Guarded(
+        factory_.Database(), Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {
+            const bool post = nodeKind == nkActivity || nodeKind == nkSubject ||
+                              nodeKind == nkNote || nodeKind == nkClip || nodeKind == nkOtherPost;
+            if (post) {
+                const auto item = LoadMovable(ecoId);
+                if (item->ParentPost.trimmed().isEmpty()) {
+                    return false;
+                }
+                Reparent(*item, QString());
+                return true;
+            }
+            TContentFindCriteria find;
+            find.ecoId = ecoId.trimmed();
+            const auto item = find.ecoId.isEmpty() ? nullptr : content_.FindContent(nodeKind, find);
+            if (!item || item->ContentType() == mtPost) {
+                throw ETavloError(
+                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no file item \"%1\"."))
+                        .arg(ecoId));
+            }
+            if (item->OwningPost.trimmed().isEmpty()) {
+                return false;
+            }
+            item->OwningPost.clear();
+            item->Save();
+            return true;
+        });
+}
+
 bool TActivityManager::AttachFileItem(int nodeKind, const QString& ecoId, const QString& postId) {
     return Guarded(
         factory_.Database(), Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {

@@ -73,6 +73,10 @@ public:
     // false when it is there already. Never into the item's own sub-tree.
     bool MoveTo(const QString& ecoId, const QString& parentId);
 
+    // Puts the item (a post, or a file item by its node kind) at the top
+    // level: no parent, the next free number there. False when it is there.
+    bool MoveToTop(int nodeKind, const QString& ecoId);
+
     // Puts a file item (a document, picture, sound, video or flash item, by
     // its node kind) below an activity or subject; false when it is there already.
     bool AttachFileItem(int nodeKind, const QString& ecoId, const QString& postId);

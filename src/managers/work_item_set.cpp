@@ -1,6 +1,9 @@
 #include "work_item_set.h"
 
+#include "core/sql_text.h"
 #include "managers/micro_manager.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -36,6 +39,18 @@ bool IsLowerKey(const QString& key) {
     return std::none_of(key.begin(), key.end(), [](QChar c) { return c.isUpper(); });
 }
 
+// The posts a search finds: by title, text (the notes' content and the
+// activities' description) or category.
+QString PostSearchCondition(const QString& search) {
+    const QString pattern = SqlLikeContains(search.toLower());
+    QStringList parts;
+    for (const char* column : {"post.title", "post.content", "post.description", "cat.title"}) {
+        parts.append(QLatin1String("(lower(") + QLatin1String(column) + QLatin1String(") like ") +
+                     pattern + QLatin1Char(')'));
+    }
+    return QLatin1String(" (") + parts.join(QLatin1String(" or ")) + QLatin1String(") ");
+}
+
 } // namespace
 
 void TWorkItems::Load(TMicroManager& manager, const QString& owner, const QString& actingUserId,
@@ -43,8 +58,10 @@ void TWorkItems::Load(TMicroManager& manager, const QString& owner, const QStrin
     items_.clear();
     TMicroManager* content = &manager;
     {
-        if (auto posts = content->GetPostNodes(owner, ptWorkItems, QStringLiteral(" (1 = 1) "),
-                                               search, mtPost)) {
+        const bool searched = !search.trimmed().isEmpty();
+        const QString condition =
+            searched ? PostSearchCondition(search.trimmed()) : QStringLiteral(" (1 = 1) ");
+        if (auto posts = content->GetPostNodes(owner, ptWorkItems, condition, QString(), mtPost)) {
             items_ = std::move(*posts);
         }
         QString first;
@@ -69,10 +86,10 @@ void TWorkItems::Load(TMicroManager& manager, const QString& owner, const QStrin
             content->AppendFlashNodes(items_, defaultOwner, search, mtFlash, owner);
         }
     }
-    Index();
+    Index(!search.trimmed().isEmpty());
 }
 
-void TWorkItems::Index() {
+void TWorkItems::Index(bool orphansAtTop) {
     const std::size_t count = items_.size();
     topLevel_.clear();
     children_.assign(count, {});
@@ -97,8 +114,12 @@ void TWorkItems::Index() {
             continue;
         }
         const int p = FindEco(node.ParentId);
+        if (p < 0 && orphansAtTop && node.Kind != nkAddressBook) {
+            topLevel_.push_back(static_cast<int>(i)); // a match whose parent did not match
+            continue;
+        }
         if (p < 0 || p == static_cast<int>(i)) {
-            continue; // its parent is not loaded (a search left it out)
+            continue; // its parent is not loaded
         }
         children_[static_cast<std::size_t>(p)].push_back(static_cast<int>(i));
         if (IsPlanKind(node.Kind)) {
@@ -136,6 +157,20 @@ const std::vector<int>& TWorkItems::PlanChildrenOf(int position) const {
     return position >= 0 && position < static_cast<int>(planChildren_.size())
                ? planChildren_[static_cast<std::size_t>(position)]
                : kNone;
+}
+
+std::vector<int> TWorkItems::Below(const QString& parentEcoId) const {
+    std::vector<int> below;
+    const QString parent = parentEcoId.trimmed();
+    if (parent.isEmpty()) {
+        return below;
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].ParentId.trimmed().compare(parent, Qt::CaseInsensitive) == 0) {
+            below.push_back(static_cast<int>(i));
+        }
+    }
+    return below;
 }
 
 int TWorkItems::FindUnique(const QString& uniqueId) const {

@@ -17,6 +17,8 @@ class TWorkItems {
 public:
     // The member's posts, the address book row once below the first
     // top-level record, and the member's file items below their owning posts.
+    // A search also finds the text of the items; its matches whose parent did
+    // not match stand at the top.
     void Load(TMicroManager& content, const QString& ownerId, const QString& actingUserId,
               const QString& search);
     // Records kept in load order; positions stay valid until the next load.
@@ -31,11 +33,14 @@ public:
     int PlanParentOf(int position) const { return planParent_[static_cast<std::size_t>(position)]; }
     // Its row below its plan parent (or at the top); -1 when the plan does not show it.
     int PlanRowOf(int position) const { return planRow_[static_cast<std::size_t>(position)]; }
+    // The records whose parent is this ECO_ID (any case), in load order,
+    // also when that parent is not loaded.
+    std::vector<int> Below(const QString& parentEcoId) const;
     int FindUnique(const QString& uniqueId) const;
     int FindEco(const QString& ecoId) const;
 
 private:
-    void Index();
+    void Index(bool orphansAtTop);
 
     std::vector<MicroContentNode> items_;
     std::vector<int> topLevel_;

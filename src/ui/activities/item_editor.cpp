@@ -3,6 +3,7 @@
 #include "core/stored_date_time.h"
 #include "managers/display_texts.h"
 #include "managers/file_manager.h"
+#include "managers/file_store.h"
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
 #include "managers/work_items.h"
@@ -10,12 +11,14 @@
 #include "services/tavlo_application.h"
 #include "ui/activities/tag_complete.h"
 #include "ui/activities/work_item_tree.h"
+#include "ui/documents/doc_files.h"
+#include "ui/widgets/date_edit.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/run_command.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,13 +91,21 @@ TframeEditPIM::TframeEditPIM(TavloApplication& app, QWidget* parent)
     detail->addWidget(new QLabel(tr("Tags:"), PnlDetail), row, 0);
     detail->addWidget(PnlHoldTags, row++, 1);
 
-    PnlPlanDate = MakePanel(PnlDetail, "PnlPlanDate");
-    auto* plan = static_cast<QHBoxLayout*>(PnlPlanDate->layout());
+    // Two rows, dates over priority and status, so that the editor needs no
+    // more width for an activity than for any other item.
+    PnlPlanDate = new QFrame(PnlDetail);
+    PnlPlanDate->setObjectName(QStringLiteral("PnlPlanDate"));
+    auto* planRows = new QVBoxLayout(PnlPlanDate);
+    planRows->setContentsMargins(0, 0, 0, 0);
+    planRows->setSpacing(4);
+    auto* plan = new QHBoxLayout;
+    auto* marks = new QHBoxLayout;
+    planRows->addLayout(plan);
+    planRows->addLayout(marks);
     auto dateEdit = [this](const char* name) {
-        auto* edit = new QDateEdit(PnlPlanDate);
+        auto* edit = new TDateEdit(PnlPlanDate);
         edit->setObjectName(QLatin1String(name));
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        edit->setCalendarPopup(true);
         return edit;
     };
     auto list = [this](const char* name, const QStringList& entries) {
@@ -114,13 +125,14 @@ TframeEditPIM::TframeEditPIM(TavloApplication& app, QWidget* parent)
     plan->addWidget(new QLabel(tr("to"), PnlPlanDate));
     plan->addWidget(dtmEndDate);
     plan->addWidget(CbxEndTime);
-    plan->addSpacing(8);
-    plan->addWidget(new QLabel(tr("Priority:"), PnlPlanDate));
-    plan->addWidget(CbxPriority);
-    plan->addWidget(new QLabel(tr("Status:"), PnlPlanDate));
-    plan->addWidget(CbxStatus);
     plan->addStretch(1);
-    detail->addWidget(new QLabel(tr("Plan:"), PnlDetail), row, 0);
+    marks->addWidget(new QLabel(tr("Priority:"), PnlPlanDate));
+    marks->addWidget(CbxPriority);
+    marks->addSpacing(8);
+    marks->addWidget(new QLabel(tr("Status:"), PnlPlanDate));
+    marks->addWidget(CbxStatus);
+    marks->addStretch(1);
+    detail->addWidget(new QLabel(tr("Plan:"), PnlDetail), row, 0, Qt::AlignTop);
     detail->addWidget(PnlPlanDate, row++, 1);
 
     PnlSourceUrl = MakePanel(PnlDetail, "PnlSourceUrl");
@@ -181,8 +193,11 @@ TframeEditPIM::TframeEditPIM(TavloApplication& app, QWidget* parent)
         Q_EMIT TitleChanged(title);
     });
     connect(EdtSourceUrl, &QLineEdit::textEdited, this, &TframeEditPIM::FieldChanged);
-    for (QDateEdit* date : {dtmStartDate, dtmEndDate}) {
-        connect(date, &QDateEdit::dateChanged, this, [this] {
+    for (TDateEdit* date : {dtmStartDate, dtmEndDate}) {
+        // Text typed that is no date yet is a change too: Save then says why
+        // it cannot store it.
+        connect(date, &TDateEdit::validityChanged, this, &TframeEditPIM::FieldChanged);
+        connect(date, &TDateEdit::dateChanged, this, [this] {
             datesTouched_ = !filling_ || datesTouched_;
             FieldChanged();
         });
@@ -198,6 +213,10 @@ TframeEditPIM::TframeEditPIM(TavloApplication& app, QWidget* parent)
     }
     connect(Editor, &TframFckEditor::ContentChanged, this, &TframeEditPIM::FieldChanged);
     connect(Editor, &TframFckEditor::EditNotification, this, &TframeEditPIM::FieldChanged);
+    // A tag typed but not yet added is a change: Save stores it with the item.
+    connect(frameTagComplete->JvCbxTags, &QLineEdit::textEdited, this,
+            &TframeEditPIM::FieldChanged);
+    connect(EdtTitle, &QLineEdit::textChanged, this, &TframeEditPIM::ShowCaption);
     connect(frameTagComplete, &TframeTagComplete::TagsEdited, this, [this] {
         FieldChanged();
         // A tag added or removed on a stored item is stored at once.
@@ -256,6 +275,7 @@ void TframeEditPIM::ShowPanelsOf(TNodeKind kind) {
 void TframeEditPIM::Load(TNodeKind kind) {
     kind_ = kind;
     item_.reset();
+    newFile_.clear();
     ShowPanelsOf(kind);
     if (state_ == TEditorState::New) {
         Reset();
@@ -308,7 +328,9 @@ void TframeEditPIM::ShowItem() {
     if (item_) {
         description = item_->Description;
         if (auto* post = dynamic_cast<TPost*>(item_.get())) {
-            if (description.isEmpty()) {
+            // One text wherever the post is opened: the notes keep it in
+            // the content, which this editor writes too.
+            if (!post->Content.isEmpty()) {
                 description = post->Content;
             }
             const QDate today = QDate::currentDate();
@@ -347,8 +369,11 @@ bool TframeEditPIM::Save() {
         EdtTitle->setFocus();
         return false;
     }
-    if (!app_.HasConnection()) {
+    if (!app_.HasConnection() || !DatesAccepted()) {
         return false;
+    }
+    if (!newFile_.isEmpty() && state_ == TEditorState::New) {
+        return SaveNewFileItem();
     }
     return IsFileKind(kind_) ? SaveFileItem() : SavePost();
 }
@@ -376,6 +401,7 @@ bool TframeEditPIM::SavePost() {
     TPost& post = *fresh;
     post.Title = EdtTitle->text();
     post.Description = Editor->GetContent();
+    post.Content = post.Description;
     post.SourceUri = EdtSourceUrl->text().trimmed();
     post.Owner = app_.CurrentUserId;
     post.Modified = QDateTime::currentDateTime();
@@ -397,6 +423,7 @@ bool TframeEditPIM::SavePost() {
         post.Status = work_items::StatusCode(CbxStatus->currentIndex(), post.Status);
         post.IsRepeat = false;
     }
+    frameTagComplete->TakeTypedTag();
     const QString tags = frameTagComplete->TagText();
     const bool done = RunCommand(this, [&] {
         if (isNew) {
@@ -422,6 +449,7 @@ bool TframeEditPIM::SaveFileItem() {
     const TBusyCursor busy;
     const QString title = EdtTitle->text();
     const QString description = Editor->GetContent();
+    frameTagComplete->TakeTypedTag();
     const QString tags = frameTagComplete->TagText();
     const QString before = item_->Title;
     const QString beforeDescription = item_->Description;
@@ -460,6 +488,166 @@ bool TframeEditPIM::Stored(const MicroContentNode& node) {
     return true;
 }
 
+namespace {
+
+TNodeKind NodeKindOf(TMicroContentType type) {
+    switch (type) {
+    case mtPhoto:
+        return nkPhoto;
+    case mtAudio:
+        return nkAudio;
+    case mtVideo:
+        return nkVideo;
+    case mtFlash:
+        return nkFlash;
+    default:
+        return nkDocument;
+    }
+}
+
+} // namespace
+
+void TframeEditPIM::NewFileItem(const QString& path) {
+    const QFileInfo file(path);
+    SetNode(std::nullopt);
+    SetState(TEditorState::New);
+    Load(NodeKindOf(TFileStore::KindOf(path)));
+    newFile_ = file.absoluteFilePath();
+    filling_ = true;
+    EdtTitle->setText(file.fileName());
+    EdtSourceFile->setText(QDir::toNativeSeparators(newFile_));
+    EdtDestUrl->clear();
+    EdtFileSize->setText(
+        QString::number(static_cast<double>(file.size()) / (1024.0 * 1024.0), 'f', 2));
+    filling_ = false;
+    EdtTitle->selectAll();
+}
+
+bool TframeEditPIM::SaveNewFileItem() {
+    const TBusyCursor busy;
+    frameTagComplete->TakeTypedTag();
+    TFileImport request;
+    request.sourcePath = newFile_;
+    request.ownerId = app_.CurrentUserId;
+    request.memberNo = app_.CurrentMemberNo;
+    request.owningPostId = parent_ ? parent_->EcoId : QString();
+    request.title = EdtTitle->text();
+    request.tags = frameTagComplete->TagText();
+    TFileImportOutcome outcome;
+    if (!RunCommand(this, [&] { outcome = app_.FileStore()->Import(request); })) {
+        return false;
+    }
+    if (!outcome.Ok()) {
+        ShowError(window(), outcome.message);
+        return false;
+    }
+    // The item is there; its description joins it as an edit of it, so that
+    // a failure here loses neither the file nor the text still shown.
+    kind_ = NodeKindOf(outcome.kind);
+    newFile_.clear();
+    TContentFindCriteria find;
+    find.uniqueId = outcome.itemId;
+    RunCommand(this, [&] { item_ = app_.MicroManager()->FindContent(kind_, find); });
+    MicroContentNode node;
+    node.Kind = kind_;
+    node.NodeFlag = QStringLiteral("1");
+    node.ItemFlag = 1;
+    node.UniqueId = outcome.itemId;
+    node.UniqueId2 = outcome.itemId;
+    node.EcoId = outcome.itemEcoId;
+    node.Title = EdtTitle->text();
+    node.FileUrl = outcome.fileUrl;
+    node.SourcePath = request.sourcePath;
+    node.Size = outcome.size;
+    node.ParentId = request.owningPostId;
+    node.ParentUid = parent_ ? parent_->UniqueId : QString();
+    node_ = node;
+    if (!item_) {
+        return Stored(node);
+    }
+    const QString description = Editor->GetContent();
+    if (description.isEmpty()) {
+        node.Created = item_->Created;
+        node.Modified = item_->Modified;
+        return Stored(node);
+    }
+    state_ = TEditorState::Editing;
+    modified_ = true;
+    item_->Description = description;
+    item_->Modified = QDateTime::currentDateTime();
+    if (!RunCommand(
+            this, [&] { app_.ItemStore()->StoreItem(*item_, request.tags, app_.CurrentUserId); })) {
+        Q_EMIT Changed();
+        return false;
+    }
+    node.Text1 = description;
+    node.Created = item_->Created;
+    node.Modified = item_->Modified;
+    state_ = TEditorState::New; // the lists take it as the new row it is
+    return Stored(node);
+}
+
+bool TframeEditPIM::DatesAccepted() {
+    if (kind_ != nkActivity || PnlPlanDate->isHidden()) {
+        return true;
+    }
+    for (TDateEdit* date : {dtmStartDate, dtmEndDate}) {
+        if (!date->HasValidText()) {
+            ShowInfo(window(),
+                     tr("\"%1\" is not a date. Type it as %2 or %3.")
+                         .arg(date->Text(), QDate::currentDate().toString(Qt::ISODate),
+                              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+            date->setFocus();
+            return false;
+        }
+    }
+    const auto at = [](TDateEdit* date, QComboBox* time) {
+        return QDateTime(date->date(),
+                         QTime::fromString(time->currentText(), QStringLiteral("HH:mm")));
+    };
+    if (at(dtmEndDate, CbxEndTime) < at(dtmStartDate, CbxStartTime)) {
+        ShowInfo(window(), tr("The end is before the start."));
+        dtmEndDate->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TframeEditPIM::ShowCaption(const QString& title) {
+    QWidget* owner = window();
+    if (owner == nullptr || owner == this || !isVisible()) {
+        return;
+    }
+    // The caption the window had before any item: kept on the window, as the
+    // editors of several modules share it.
+    QVariant base = owner->property("tavloPlainCaption");
+    if (!base.isValid()) {
+        base = owner->windowTitle();
+        owner->setProperty("tavloPlainCaption", base);
+    }
+    const QString shown = title.trimmed();
+    owner->setWindowTitle(shown.isEmpty() ? base.toString()
+                                          : shown + QStringLiteral(" - ") + base.toString());
+}
+
+void TframeEditPIM::RestoreCaption() {
+    QWidget* owner = window();
+    const QVariant base = owner != nullptr ? owner->property("tavloPlainCaption") : QVariant();
+    if (base.isValid() && owner != this) {
+        owner->setWindowTitle(base.toString());
+    }
+}
+
+void TframeEditPIM::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    ShowCaption(EdtTitle->text());
+}
+
+void TframeEditPIM::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    RestoreCaption();
+}
+
 void TframeEditPIM::OpenStoredFile() {
     if (!node_ || !IsFileKind(kind_) || !app_.HasConnection()) {
         return;
@@ -470,7 +658,8 @@ void TframeEditPIM::OpenStoredFile() {
         ShowInfo(window(), tr("The document is not found."));
         return;
     }
-    OpenAddress(window(), QUrl::fromLocalFile(file.absolutePath()));
+    // Selected in the file manager, as the document list does it.
+    RevealFile(file.absoluteFilePath());
 }
 
 void TframeEditPIM::OpenSourceUrl() {

@@ -9,7 +9,6 @@
 #include <optional>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -22,6 +21,7 @@ class TMicroContent;
 namespace tavlo::ui {
 
 class TframFckEditor;
+class TDateEdit;
 class TframeTagComplete;
 
 // The item editor beside the work item list: one activity, note, subject,
@@ -48,6 +48,11 @@ public:
     void Load(TNodeKind kind);
     // Empties the fields for a new item.
     void Reset();
+    // The new state for a file item made from the file: its name as the
+    // title, its path and size shown; Save imports it below the parent node
+    // with the title, description and tags typed meanwhile.
+    void NewFileItem(const QString& path);
+    const QString& NewFilePath() const noexcept { return newFile_; }
     // Stores the item; false when the title is blank or the store failed
     // (the editor then stays as it was).
     bool Save();
@@ -60,9 +65,9 @@ public:
     QLineEdit* EdtCreated = nullptr;
     QLineEdit* EdtModified = nullptr;
     QFrame* PnlPlanDate = nullptr;
-    QDateEdit* dtmStartDate = nullptr;
+    TDateEdit* dtmStartDate = nullptr;
     QComboBox* CbxStartTime = nullptr;
-    QDateEdit* dtmEndDate = nullptr;
+    TDateEdit* dtmEndDate = nullptr;
     QComboBox* CbxEndTime = nullptr;
     QComboBox* CbxPriority = nullptr;
     QComboBox* CbxStatus = nullptr;
@@ -81,8 +86,18 @@ Q_SIGNALS:
     void Saved(const MicroContentNode& node, TEditorState savedFrom);
     void TitleChanged(const QString& title);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void FieldChanged();
+    // The owner window's caption shows the item's title while the editor is seen.
+    void ShowCaption(const QString& title);
+    void RestoreCaption();
+    // False, said and focused, when a date is not one or the end is before the start.
+    bool DatesAccepted();
+    bool SaveNewFileItem();
     void ShowPanelsOf(TNodeKind kind);
     void ShowItem();
     bool SavePost();
@@ -102,6 +117,7 @@ private:
     std::optional<MicroContentNode> node_;
     std::optional<MicroContentNode> parent_;
     std::unique_ptr<TMicroContent> item_;
+    QString newFile_;
 };
 
 } // namespace tavlo::ui

@@ -30,6 +30,8 @@ TframeTagComplete::TframeTagComplete(TavloApplication& app, QWidget* parent)
     JvCbxTags->setObjectName(QStringLiteral("JvCbxTags"));
     JvCbxTags->setPlaceholderText(tr("Enter to add tag..."));
     JvCbxTags->setMinimumWidth(140);
+    // Enter adds the tag: the windows that move on with Enter leave it here.
+    JvCbxTags->setProperty("tavloTakesEnter", true);
     layout->addWidget(JvCbxTags, 1);
 
     completions_ = new QStringListModel(this);
@@ -59,7 +61,14 @@ QStringList TframeTagComplete::ShownTags() const {
 
 void TframeTagComplete::SetTagText(const QString& text) {
     tagText_ = text;
+    JvCbxTags->clear();
     RebuildBoxes();
+}
+
+bool TframeTagComplete::TakeTypedTag() {
+    const QString typed = JvCbxTags->text();
+    JvCbxTags->clear();
+    return AddTag(typed);
 }
 
 bool TframeTagComplete::AddTag(const QString& tag) {

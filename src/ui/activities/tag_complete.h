@@ -24,6 +24,7 @@ public:
     explicit TframeTagComplete(TavloApplication& app, QWidget* parent = nullptr);
 
     // Rebuilds the boxes; blank pieces and repeats (any case) give none.
+    // A tag still being typed belongs to the item shown before: it goes.
     void SetTagText(const QString& text);
     const QString& TagText() const noexcept { return tagText_; }
     QStringList ShownTags() const;
@@ -32,6 +33,9 @@ public:
     bool AddTag(const QString& tag);
     // Removes the box and the first piece of the text equal to it.
     void RemoveTag(const QString& tag);
+    // Adds what was typed into the entry but not yet added with Enter, and
+    // empties the entry; false when that added nothing. Says nothing.
+    bool TakeTypedTag();
 
     // The member's tag titles the entry completes over, read on first use.
     QStringList CompletionTags();

@@ -99,7 +99,10 @@ TframeToDoListMaint::TframeToDoListMaint(TavloApplication& app, QWidget* owner)
     const QStringList statusCodes = {QStringLiteral("N"), QStringLiteral("I"), QStringLiteral("C"),
                                      QStringLiteral("O")};
     for (const QString& code : statusCodes) {
-        CbxStatusFilter->addItem(TaskStatusText(code), QStringList{code});
+        // An activity whose status was never set has not been started either.
+        CbxStatusFilter->addItem(TaskStatusText(code), code == QLatin1String("N")
+                                                           ? QStringList{code, QString()}
+                                                           : QStringList{code});
     }
     CbxPriorityFilter = new QComboBox(left);
     CbxPriorityFilter->setObjectName(QStringLiteral("CbxPriorityFilter"));
@@ -167,6 +170,12 @@ TframeToDoListMaint::TframeToDoListMaint(TavloApplication& app, QWidget* owner)
     connect(EditPIM, &TframeEditPIM::Saved, this, [this] {
         Reload();
         UpdateButtons();
+        TWorkItemNews::Of(app_).Tell(this);
+    });
+    connect(&TWorkItemNews::Of(app_), &TWorkItemNews::ItemsChanged, this, [this](QObject* from) {
+        if (from != this) {
+            ItemsChangedElsewhere();
+        }
     });
     connect(BtnSave, &QPushButton::clicked, this, [this] { EditPIM->Save(); });
     connect(BtnCancel, &QPushButton::clicked, this, [this] {
@@ -178,6 +187,26 @@ TframeToDoListMaint::TframeToDoListMaint(TavloApplication& app, QWidget* owner)
 
 void TframeToDoListMaint::Initialise() {
     Reload();
+}
+
+void TframeToDoListMaint::ItemsChangedElsewhere() {
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    Reload();
+    if (!Editing(EditPIM->State()) && !shownTask_.isEmpty()) {
+        ShowTask(TaskItem(shownTask_) != nullptr ? shownTask_ : QString());
+        UpdateButtons();
+    }
+}
+
+void TframeToDoListMaint::showEvent(QShowEvent* event) {
+    TModuleFrame::showEvent(event);
+    if (stale_) {
+        ItemsChangedElsewhere();
+    }
 }
 
 TEditorState TframeToDoListMaint::EditorState() const {
@@ -390,6 +419,7 @@ bool TframeToDoListMaint::CompleteTask(const QString& ecoId) {
         ShowTask(ecoId);
     }
     Reload();
+    TWorkItemNews::Of(app_).Tell(this);
     return completed;
 }
 

@@ -45,7 +45,12 @@ public:
     QPushButton* BtnSave = nullptr;
     QPushButton* BtnCancel = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Items changed in another module: read again, now or when next shown.
+    void ItemsChangedElsewhere();
     void SelectionChanged();
     void ItemChanged(QStandardItem* item);
     bool ConfirmLeaveEditor();
@@ -57,6 +62,7 @@ private:
     QStandardItemModel* model_ = nullptr;
     bool quiet_ = false;
     QString shownTask_;
+    bool stale_ = false;
 };
 
 } // namespace tavlo::ui

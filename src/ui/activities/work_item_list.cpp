@@ -8,6 +8,7 @@
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/run_command.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,11 +89,17 @@ TframeWorkItemList::TframeWorkItemList(TavloApplication& app, QWidget* owner)
     EdtSearch->setObjectName(QStringLiteral("EdtSearch"));
     EdtSearch->setPlaceholderText(tr("filter text in list"));
     EdtSearch->setClearButtonEnabled(true);
+    // Enter searches: the window's move-on-Enter leaves this field alone.
+    EdtSearch->setProperty("tavloTakesEnter", true);
     auto* searchButton = new QToolButton(PnlSearch);
     searchButton->setObjectName(QStringLiteral("BtnSearch"));
     searchButton->setText(tr("Search"));
+    ChkAllMatches = new QCheckBox(tr("All matches"), PnlSearch);
+    ChkAllMatches->setObjectName(QStringLiteral("ChkAllMatches"));
+    ChkAllMatches->setToolTip(tr("Show every match in one list, wherever it lies in the plan"));
     searchLayout->addWidget(EdtSearch, 1);
     searchLayout->addWidget(searchButton);
+    searchLayout->addWidget(ChkAllMatches);
     PnlSearch->hide();
     middleLayout->addWidget(PnlSearch);
     SubPlanTree = new TWorkItemVirtualTree(TWorkItemVirtualTree::TDisplayMode::List, middle);
@@ -120,6 +127,12 @@ TframeWorkItemList::TframeWorkItemList(TavloApplication& app, QWidget* owner)
     SplMain->setStretchFactor(1, 5);
     SplMain->setStretchFactor(2, 5);
     SplMain->setSizes({220, 560, 520});
+    // The panels keep their widths whatever the editor shows: their least
+    // widths are fixed here rather than taken from what they hold.
+    SplMain->setChildrenCollapsible(false);
+    PnlPlan->setMinimumWidth(140);
+    middle->setMinimumWidth(240);
+    PnlEditor->setMinimumWidth(400);
 
     MainPlanTree->PositionAt = [this](const QPoint& point) {
         return planModel_->PositionOf(MainPlanTree->indexAt(point));
@@ -146,6 +159,30 @@ TframeWorkItemList::TframeWorkItemList(TavloApplication& app, QWidget* owner)
     connect(EditPIM, &TframeEditPIM::Saved, this, &TframeWorkItemList::ItemSaved);
     connect(EdtSearch, &QLineEdit::returnPressed, this, &TframeWorkItemList::ApplySearch);
     connect(searchButton, &QToolButton::clicked, this, &TframeWorkItemList::ApplySearch);
+    // After a search a click on the plan item chosen already also shows the
+    // matches below it.
+    connect(MainPlanTree, &QTreeView::clicked, this, [this] {
+        if (!search_.isEmpty() && searchAtTop_) {
+            searchAtTop_ = false;
+            quiet_ = true;
+            ShowListFor(PlanCurrent());
+            quiet_ = false;
+            shownListUid_.clear();
+        }
+    });
+    connect(ChkAllMatches, &QCheckBox::toggled, this, [this] {
+        if (!search_.isEmpty()) {
+            quiet_ = true;
+            ShowListFor(PlanCurrent());
+            quiet_ = false;
+            shownListUid_.clear();
+        }
+    });
+    connect(&TWorkItemNews::Of(app_), &TWorkItemNews::ItemsChanged, this, [this](QObject* from) {
+        if (from != this) {
+            ItemsChangedElsewhere();
+        }
+    });
 
     // The list's own keys and menu, for what the ribbon keeps hidden.
     // Each says what it does, for Help → Keyboard Shortcuts.
@@ -213,7 +250,12 @@ void TframeWorkItemList::RunPageCommand(const QString& name) {
     } else if (name == QLatin1String("ActWBSCancel")) {
         Cancel();
     } else if (name == QLatin1String("ActWBSDelete")) {
-        DeleteSelected();
+        // Only what is chosen in the list, and only while the user is there.
+        if (SubPlanTree->hasFocus()) {
+            DeleteSelected();
+        } else {
+            ShowInfo(this, tr("Please select one record first."));
+        }
     } else if (name == QLatin1String("AcWBSMoveLeft")) {
         Move(TMoveDirection::Left);
     } else if (name == QLatin1String("AcWBSMoveRight")) {
@@ -310,16 +352,29 @@ bool TframeWorkItemList::ShowItem(const QString& key, const QString& uniqueId) {
     if (!plan_) {
         return false;
     }
-    const int position = !key.isEmpty() ? plan_->FindEco(key) : plan_->FindUnique(uniqueId);
+    const auto find = [&] {
+        return !key.isEmpty() ? plan_->FindEco(key) : plan_->FindUnique(uniqueId);
+    };
+    int position = find();
+    if (position < 0) {
+        Reload(); // made in another module since the last reading
+        position = find();
+    }
     if (position < 0) {
         return false;
     }
     const MicroContentNode node = plan_->Items()[static_cast<std::size_t>(position)];
-    if (SelectInList(node.UniqueId)) {
+    // A row chosen already changes no selection: the editor is told here.
+    const auto shownInEditor = [&] {
+        const auto shown = EditPIM->Node();
+        if (!Editing(EditPIM->State()) && (!shown || shown->UniqueId != node.UniqueId)) {
+            ShowInEditor(node);
+            Notify(true);
+        }
         return true;
-    }
-    if (SelectInPlan(node.UniqueId)) {
-        return true;
+    };
+    if (SelectInList(node.UniqueId) || SelectInPlan(node.UniqueId)) {
+        return shownInEditor();
     }
     // Below an activity or subject: its owner in the plan, the item in the
     // list of what lies below it.
@@ -331,7 +386,7 @@ bool TframeWorkItemList::ShowItem(const QString& key, const QString& uniqueId) {
     if (parent >= 0) {
         SelectInPlan(plan_->Items()[static_cast<std::size_t>(parent)].UniqueId);
     }
-    return SelectInList(node.UniqueId);
+    return SelectInList(node.UniqueId) && shownInEditor();
 }
 
 bool TframeWorkItemList::SelectInPlan(const QString& uniqueId) {
@@ -390,9 +445,8 @@ void TframeWorkItemList::PlanSelectionChanged() {
     const auto node = PlanCurrent();
     shownPlanUid_ = node ? node->UniqueId : QString();
     quiet_ = true;
-    if (search_.isEmpty()) {
-        listModel_->ShowBelow(node ? plan_->FindUnique(node->UniqueId) : -1);
-    }
+    searchAtTop_ = false;
+    ShowListFor(node);
     quiet_ = false;
     shownListUid_.clear();
     // The chosen activity or subject is shown beside its list.
@@ -478,6 +532,13 @@ void TframeWorkItemList::ImportFile() {
     if (paths.isEmpty()) {
         return;
     }
+    if (paths.size() == 1) {
+        // One file: the editor takes its title, text and tags before it is stored.
+        EditPIM->SetParentNode(parent);
+        EditPIM->NewFileItem(paths.constFirst());
+        Notify(false);
+        return;
+    }
     QString last;
     QStringList failed;
     for (const QString& path : paths) {
@@ -498,6 +559,7 @@ void TframeWorkItemList::ImportFile() {
     }
     Reload();
     SelectInList(last);
+    TellOthers();
     // Each file is whole or not there; those not there are named at once.
     if (!failed.isEmpty()) {
         ShowError(this, failed.join(u'\n'));
@@ -537,6 +599,7 @@ void TframeWorkItemList::ItemSaved(const MicroContentNode& node, TEditorState sa
         if (savingByCommand_) {
             selectAfterReload_ = node.UniqueId;
         }
+        TellOthers();
         QTimer::singleShot(0, this, [this] {
             Reload();
             if (!selectAfterReload_.isEmpty()) {
@@ -569,6 +632,7 @@ void TframeWorkItemList::ItemSaved(const MicroContentNode& node, TEditorState sa
             listModel_->Changed(position);
         }
     }
+    TellOthers();
     Notify(true);
 }
 
@@ -596,6 +660,7 @@ void TframeWorkItemList::DeleteSelected() {
     }
     shownListUid_.clear();
     Reload();
+    TellOthers();
     Notify(true);
 }
 
@@ -614,6 +679,7 @@ void TframeWorkItemList::Move(TMoveDirection direction) {
     // A failed move was rolled back: the trees show what is stored.
     if (changed || !done) {
         Reload();
+        TellOthers();
     }
 }
 
@@ -653,16 +719,80 @@ void TframeWorkItemList::ToggleSearchPanel() {
 
 void TframeWorkItemList::ApplySearch() {
     search_ = EdtSearch->text().trimmed();
+    searchAtTop_ = true;
     Reload();
+}
+
+void TframeWorkItemList::ShowListFor(const std::optional<MicroContentNode>& planItem) {
+    if (search_.isEmpty()) {
+        listModel_->ShowBelow(planItem ? plan_->FindUnique(planItem->UniqueId) : -1);
+    } else if (ChkAllMatches->isChecked()) {
+        listModel_->ShowAll();
+    } else if (searchAtTop_ || !planItem) {
+        listModel_->ShowBelow(-1);
+    } else {
+        listModel_->ShowChildrenOf(planItem->EcoId);
+    }
+    const int sorted = SubPlanTree->header()->sortIndicatorSection();
+    if (sorted >= 0 && sorted < TWorkItemListModel::kColumnCount) {
+        listModel_->sort(sorted, SubPlanTree->header()->sortIndicatorOrder());
+    }
+}
+
+void TframeWorkItemList::TellOthers() {
+    TWorkItemNews::Of(app_).Tell(this);
+}
+
+void TframeWorkItemList::ItemsChangedElsewhere() {
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    Reload();
+    // The item shown may be one that changed.
+    const auto shown = EditPIM->Node();
+    if (EditPIM->State() == TEditorState::Showing && shown) {
+        const int position = plan_->FindUnique(shown->UniqueId);
+        ShowInEditor(position >= 0
+                         ? std::optional(plan_->Items()[static_cast<std::size_t>(position)])
+                         : std::nullopt);
+        Notify(true);
+    }
+}
+
+void TframeWorkItemList::showEvent(QShowEvent* event) {
+    TModuleFrame::showEvent(event);
+    if (stale_) {
+        ItemsChangedElsewhere();
+    }
 }
 
 void TframeWorkItemList::RecordsDropped(const QStringList& ecoIds, int target, bool fromPlan) {
     TWorkItems* targets = fromPlan ? plan_.get() : list_.get();
-    if (targets == nullptr || target < 0 || !app_.HasConnection()) {
+    if (targets == nullptr || !app_.HasConnection()) {
+        return;
+    }
+    bool moved = false;
+    if (target < 0) {
+        // Onto no item: to the top level, with the next free number there.
+        RunCommand(this, [&] {
+            for (const QString& ecoId : ecoIds) {
+                const int position = plan_->FindEco(ecoId);
+                if (position < 0) {
+                    continue;
+                }
+                const int kind = plan_->Items()[static_cast<std::size_t>(position)].Kind;
+                if (kind != nkAddressBook) {
+                    moved = app_.ActivityManager()->MoveToTop(kind, ecoId) || moved;
+                }
+            }
+        });
+        Reload();
+        TellOthers();
         return;
     }
     const MicroContentNode parent = targets->Items()[static_cast<std::size_t>(target)];
-    bool moved = false;
     RunCommand(this, [&] {
         for (const QString& ecoId : ecoIds) {
             const int position = plan_->FindEco(ecoId);
@@ -680,6 +810,7 @@ void TframeWorkItemList::RecordsDropped(const QStringList& ecoIds, int target, b
     });
     // Also after a failure: what moved before it stays moved, and shows so.
     Reload();
+    TellOthers();
 }
 
 void TframeWorkItemList::LoadItems(TWorkItems& items, const QString& search) {
@@ -728,15 +859,7 @@ void TframeWorkItemList::Reload() {
     }
     const auto plan = PlanCurrent();
     shownPlanUid_ = plan ? plan->UniqueId : QString();
-    if (search_.isEmpty()) {
-        listModel_->ShowBelow(plan ? plan_->FindUnique(plan->UniqueId) : -1);
-    } else {
-        listModel_->ShowAll();
-    }
-    const int sorted = SubPlanTree->header()->sortIndicatorSection();
-    if (sorted >= 0 && sorted < TWorkItemListModel::kColumnCount) {
-        listModel_->sort(sorted, SubPlanTree->header()->sortIndicatorOrder());
-    }
+    ShowListFor(plan);
     SelectInList(listUid);
     shownListUid_ = CurrentListUid();
     quiet_ = false;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QLineEdit;
 class QSplitter;
 class QToolButton;
@@ -70,10 +71,21 @@ public:
     QFrame* PnlPlan = nullptr;
     QFrame* PnlSearch = nullptr;
     QLineEdit* EdtSearch = nullptr;
+    // After a search: every match in one flat list, instead of the matches
+    // below the chosen plan item.
+    QCheckBox* ChkAllMatches = nullptr;
     QFrame* PnlEditor = nullptr;
     QSplitter* SplMain = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The rows of the list for the plan's chosen item, searched or not.
+    void ShowListFor(const std::optional<MicroContentNode>& planItem);
+    // Items changed in another module: read again, now or when next shown.
+    void ItemsChangedElsewhere();
+    void TellOthers();
     // Before the editor's item goes away: Yes saves, No drops, Cancel keeps
     // (false).
     bool ConfirmLeaveEditor();
@@ -99,6 +111,9 @@ private:
     QString shownPlanUid_;
     bool savingByCommand_ = false;
     QString selectAfterReload_;
+    bool stale_ = false;
+    // After a search and before a plan item is chosen: the top matches.
+    bool searchAtTop_ = true;
 };
 
 } // namespace tavlo::ui

@@ -264,6 +264,13 @@ void TWorkItemListModel::ShowAll() {
     endResetModel();
 }
 
+void TWorkItemListModel::ShowChildrenOf(const QString& parentEcoId) {
+    beginResetModel();
+    parent_ = -1;
+    rows_ = items_ ? items_->Below(parentEcoId) : std::vector<int>();
+    endResetModel();
+}
+
 int TWorkItemListModel::PositionAt(int row) const {
     return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<std::size_t>(row)]
                                                             : -1;
@@ -446,6 +453,16 @@ QMimeData* TWorkItemListModel::mimeData(const QModelIndexList& indexes) const {
         }
     }
     return MimeOf(EcoIdsOf(items_.get(), positions));
+}
+
+// ------------------------------------------------------------- TWorkItemNews
+
+TWorkItemNews& TWorkItemNews::Of(TavloApplication& app) {
+    auto* news = app.findChild<TWorkItemNews*>(QString(), Qt::FindDirectChildrenOnly);
+    if (news == nullptr) {
+        news = new TWorkItemNews(&app);
+    }
+    return *news;
 }
 
 // ------------------------------------------------------ TWorkItemVirtualTree

@@ -72,6 +72,9 @@ public:
     void ShowBelow(int position);
     // Every loaded record, flat: the rows of a search.
     void ShowAll();
+    // The records whose parent is this ECO_ID, loaded or not: the matches
+    // of a search below a plan item.
+    void ShowChildrenOf(const QString& parentEcoId);
     int ShownParent() const noexcept { return parent_; }
     int PositionAt(int row) const;
     int RowOf(int position) const;
@@ -119,6 +122,22 @@ protected:
 
 private:
     TDisplayMode mode_;
+};
+
+// Tells the work item modules of one application (Activities, Tasks) that
+// items were stored, moved or deleted in one of them, so that the others
+// read them again.
+class TWorkItemNews : public QObject {
+    Q_OBJECT
+public:
+    static TWorkItemNews& Of(TavloApplication& app);
+    void Tell(QObject* from) { Q_EMIT ItemsChanged(from); }
+
+Q_SIGNALS:
+    void ItemsChanged(QObject* from);
+
+private:
+    using QObject::QObject;
 };
 
 // The drag format of work items: their ECO_IDs, one per line.

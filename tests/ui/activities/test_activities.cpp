@@ -10,6 +10,7 @@
 #include "ui/activities/work_item_list.h"
 #include "ui/activities/work_item_tree.h"
 #include "ui/main/desktop_main.h"
+#include "ui/widgets/date_edit.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 #include "users/member.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFont>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStandardItem>
 #include <QTest>
 #include <QTreeView>
@@ -274,6 +276,11 @@ TEST_F(ActivitiesModule, DeletingSeveralItemsAsksOnceAndTakesTheirStoredCopies) 
     ASSERT_TRUE(QFile::exists(copy.storedPath));
     ShowRelease();
     ASSERT_EQ(ListTitles().size(), 5);
+    // The ribbon's Delete acts on the list the user is in.
+    Module().activateWindow();
+    QApplication::setActiveWindow(&Module());
+    Module().SubPlanTree->setFocus();
+    ASSERT_TRUE(Module().SubPlanTree->hasFocus());
     QItemSelectionModel* selection = Module().SubPlanTree->selectionModel();
     selection->clearSelection();
     for (const char* title : {"Website", "plan.txt", "linked.txt"}) {
@@ -480,4 +487,48 @@ TEST_F(ActivitiesModule, ImportFileStoresEachChosenFileBelowTheChosenItem) {
     EXPECT_EQ(test::ReadFile(Module().EditPIM->Node() ? app->FileManager()->PathOfItem(*current)
                                                       : QString()),
               QByteArray("minutes"));
+}
+
+TEST(DateEdit, TakesTheLocalesFormsAndIsoAndNothingElse) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const int century = QDate::currentDate().year() / 100 * 100;
+    const struct {
+        const QLocale* locale;
+        const char* typed;
+        QDate expected; // invalid: no date
+    } cases[] = {
+        {&us, "2027-03-04", QDate(2027, 3, 4)},
+        {&us, " 2027-3-4 ", QDate(2027, 3, 4)},
+        {&us, "3/4/27", QDate(century + 27, 3, 4)},
+        {&us, "3/4/2027", QDate(2027, 3, 4)},
+        {&us, "12/31/2026", QDate(2026, 12, 31)},
+        {&de, "04.03.2027", QDate(2027, 3, 4)},
+        {&de, "4.3.27", QDate(century + 27, 3, 4)},
+        {&de, "2027-03-04", QDate(2027, 3, 4)},
+        {&us, "2027-13-45", QDate()},
+        {&us, "27-3-4", QDate()},
+        {&us, "tomorrow", QDate()},
+        {&us, "", QDate()},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = TDateEdit::ParseTyped(QString::fromUtf8(c.typed), *c.locale);
+        EXPECT_EQ(parsed.value_or(QDate()), c.expected) << c.typed;
+    }
+}
+
+TEST(DateEdit, TypedTextChangesTheDateOnlyWhenItIsOne) {
+    TDateEdit edit(QDate(2026, 5, 1));
+    QSignalSpy changed(&edit, &TDateEdit::dateChanged);
+    QTest::keyClicks(edit.LineEdit, QStringLiteral("x"));
+    EXPECT_FALSE(edit.HasValidText());
+    EXPECT_EQ(edit.date(), QDate(2026, 5, 1));
+    edit.LineEdit->clear();
+    QTest::keyClicks(edit.LineEdit, QStringLiteral("2027-05-01"));
+    EXPECT_TRUE(edit.HasValidText());
+    EXPECT_EQ(edit.date(), QDate(2027, 5, 1));
+    EXPECT_EQ(changed.count(), 1);
+    QTest::keyClick(edit.LineEdit, Qt::Key_Up);
+    EXPECT_EQ(edit.date(), QDate(2027, 5, 2));
+    EXPECT_EQ(edit.Text(), QStringLiteral("2027-05-02"));
 }
