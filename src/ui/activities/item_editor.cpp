@@ -7,6 +7,7 @@
 #include "managers/micro_manager.h"
 #include "managers/work_items.h"
 #include "model/content_items.h"
+#include "model/post_text.h"
 #include "services/tavlo_application.h"
 #include "ui/activities/tag_complete.h"
 #include "ui/activities/work_item_tree.h"
@@ -308,9 +309,7 @@ void TframeEditPIM::ShowItem() {
     if (item_) {
         description = item_->Description;
         if (auto* post = dynamic_cast<TPost*>(item_.get())) {
-            if (description.isEmpty()) {
-                description = post->Content;
-            }
+            description = PostBodyHtml(*post);
             const QDate today = QDate::currentDate();
             const QDateTime start =
                 post->StartDate.isValid() ? post->StartDate : work_items::DefaultStart(today);
@@ -375,7 +374,7 @@ bool TframeEditPIM::SavePost() {
     }
     TPost& post = *fresh;
     post.Title = EdtTitle->text();
-    post.Description = Editor->GetContent();
+    SetPostBodyHtml(post, Editor->GetContent());
     post.SourceUri = EdtSourceUrl->text().trimmed();
     post.Owner = app_.CurrentUserId;
     post.Modified = QDateTime::currentDateTime();
