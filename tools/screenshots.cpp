@@ -46,6 +46,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -231,19 +232,30 @@ void WriteText(const QString& path, const QByteArray& bytes) {
 // A few files of different kinds to import: a picture, text, a page, a PDF
 // and one the preview cannot show.
 QStringList DrawDocumentFiles(const QDir& folder) {
-    // A picture kept as a document: a drawing (photos have a list of their own).
-    const QString photo = folder.filePath(QStringLiteral("Great Wall.svg"));
-    WriteText(photo,
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"420\">"
-              "<defs><linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-              "<stop offset=\"0\" stop-color=\"#4a90d9\"/>"
-              "<stop offset=\"1\" stop-color=\"#f5d79e\"/></linearGradient></defs>"
-              "<rect width=\"640\" height=\"420\" fill=\"url(#sky)\"/>"
-              "<circle cx=\"470\" cy=\"110\" r=\"50\" fill=\"#ffe066\"/>"
-              "<polygon points=\"0,420 180,190 330,420\" fill=\"#3b6e3b\"/>"
-              "<polygon points=\"200,420 420,150 640,420\" fill=\"#2d552d\"/>"
-              "<polyline points=\"0,330 90,300 170,315 260,270 350,290 430,240 520,260 640,230\" "
-              "fill=\"none\" stroke=\"#b89b72\" stroke-width=\"10\"/></svg>");
+    // A photo: the Documents list shows it beside the documents.
+    const QString photo = folder.filePath(QStringLiteral("Great Wall.png"));
+    {
+        QImage picture(640, 420, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient sky(0, 0, 0, 420);
+        sky.setColorAt(0, QColor(0x4a, 0x90, 0xd9));
+        sky.setColorAt(1, QColor(0xf5, 0xd7, 0x9e));
+        painter.fillRect(picture.rect(), sky);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xff, 0xe0, 0x66));
+        painter.drawEllipse(QPoint(470, 110), 50, 50);
+        painter.setBrush(QColor(0x3b, 0x6e, 0x3b));
+        painter.drawPolygon(QPolygon({QPoint(0, 420), QPoint(180, 190), QPoint(330, 420)}));
+        painter.setBrush(QColor(0x2d, 0x55, 0x2d));
+        painter.drawPolygon(QPolygon({QPoint(200, 420), QPoint(420, 150), QPoint(640, 420)}));
+        painter.setPen(QPen(QColor(0xb8, 0x9b, 0x72), 10));
+        painter.drawPolyline(
+            QPolygon({QPoint(0, 330), QPoint(90, 300), QPoint(170, 315), QPoint(260, 270),
+                      QPoint(350, 290), QPoint(430, 240), QPoint(520, 260), QPoint(640, 230)}));
+        painter.end();
+        picture.save(photo, "PNG");
+    }
     const QString text = folder.filePath(QStringLiteral("packing list.txt"));
     WriteText(text, "Passport\nTickets\nCharger\nWarm jacket\n");
     const QString page = folder.filePath(QStringLiteral("itinerary.html"));
@@ -294,7 +306,8 @@ bool DrawDocuments(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& win
         tavlo::TContentFindCriteria criteria;
         criteria.ownerId = app.CurrentUserId;
         criteria.uniqueId = outcome.itemId;
-        if (auto item = app.MicroManager()->FindContent(tavlo::nkDocument, criteria)) {
+        const int kind = outcome.kind == tavlo::mtPhoto ? tavlo::nkPhoto : tavlo::nkDocument;
+        if (auto item = app.MicroManager()->FindContent(kind, criteria)) {
             item->Description = QString::fromUtf8(details[i].description);
             item->Save();
         }
@@ -314,7 +327,7 @@ bool DrawDocuments(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& win
     list->sortByColumn(tavlo::ui::TDocListModel::colTitle, Qt::AscendingOrder);
     for (int row = 0; row < list->model()->rowCount(); ++row) {
         const QModelIndex index = list->model()->index(row, 0);
-        if (index.data().toString() == QLatin1String("Great Wall.svg")) {
+        if (index.data().toString() == QLatin1String("Great Wall.png")) {
             list->setCurrentIndex(index);
         }
     }

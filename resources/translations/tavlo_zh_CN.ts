@@ -3978,6 +3978,10 @@
         <source>Any File(*.*)</source>
         <translation>所有文件(*.*)</translation>
     </message>
+    <message>
+        <source>Please select one record first.</source>
+        <translation>请先选择一条记录。</translation>
+    </message>
 </context>
 <context>
     <name>tavlo::ui::TfrmImportFolder</name>

@@ -4,6 +4,7 @@
 #include "blog/blog_service.h"
 #include "core/paths.h"
 #include "model/content_items.h"
+#include "model/post_text.h"
 #include "model/stored_files.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ XmlRpcValue PostStruct(const TPost& post, const QString& categoryTitle, const QS
     XmlRpcValue result = XmlRpcValue::Struct();
     result.Set(QStringLiteral("title"), post.Title);
     result.Set(QStringLiteral("dateCreated"), publishedAt);
-    result.Set(QStringLiteral("description"), post.Content);
+    result.Set(QStringLiteral("description"), PostBodyHtml(post));
     // A category without a title cannot be named on the service.
     if (!post.SubjectCategory.trimmed().isEmpty() && !categoryTitle.trimmed().isEmpty()) {
         result.Set(QStringLiteral("categories"), XmlRpcValue::Array({categoryTitle}));

@@ -306,14 +306,20 @@ TNodeList TMicroManager::GetDocumentNodes(const QString& ownerId, const QString&
     if ((kinds & mtDoc) == 0) {
         return std::nullopt;
     }
-    QString extra;
-    if ((navigation & nmTag) != 0) {
-        extra = TagCondition(mtDoc, tagTitle);
-    } else if ((navigation & nmCategory) != 0) {
-        extra = CategoryCondition(nkDocument, categoryId);
-    }
     std::vector<MicroContentNode> nodes;
-    AppendMedia(nodes, QueryOf(mtDoc), ownerId, search, extra, QString(), false);
+    for (TMicroContentType type : {mtDoc, mtPhoto, mtAudio, mtVideo, mtFlash}) {
+        if ((kinds & type) == 0) {
+            continue;
+        }
+        const MediaQuery& query = QueryOf(type);
+        QString extra;
+        if ((navigation & nmTag) != 0) {
+            extra = TagCondition(type, tagTitle);
+        } else if ((navigation & nmCategory) != 0) {
+            extra = CategoryCondition(query.kind, categoryId);
+        }
+        AppendMedia(nodes, query, ownerId, search, extra, QString(), false);
+    }
     if (nodes.empty()) {
         return std::nullopt;
     }
@@ -460,6 +466,14 @@ void TMicroManager::DeleteContents(int kind, const std::vector<MicroContentNode>
     TTransactionGuard transaction(factory_->Database());
     for (const MicroContentNode& node : nodes) {
         DeleteContent(kind, node);
+    }
+    transaction.Commit();
+}
+
+void TMicroManager::DeleteItems(const std::vector<MicroContentNode>& nodes) {
+    TTransactionGuard transaction(factory_->Database());
+    for (const MicroContentNode& node : nodes) {
+        DeleteContent(node.Kind, node);
     }
     transaction.Commit();
 }

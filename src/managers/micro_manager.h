@@ -26,6 +26,10 @@ enum TNavigationMode : unsigned {
     nmAccount = 16,
 };
 
+// What the Documents list shows: documents and every kind of imported file.
+inline constexpr MicroContentTypeSet kDocumentListKinds =
+    mtDoc | mtPhoto | mtAudio | mtVideo | mtFlash;
+
 // Post type filters of the post list.
 enum TPostTypeFilter : unsigned char {
     ptWorkItems = 0, // activities, notes, clips and subjects
@@ -69,6 +73,8 @@ public:
                            MicroContentTypeSet kinds);
     // The owner's notes, narrowed to a category's sub-tree or a tag.
     TNodeList GetNoteNodes(const TNoteListCriteria& criteria);
+    // The owner's documents; with photos, audio, video or flash in the kind
+    // set, those items too, under the same filters, after the documents.
     TNodeList GetDocumentNodes(const QString& ownerId, const QString& search,
                                const QString& categoryId, unsigned navigation,
                                MicroContentTypeSet kinds, const QString& tagTitle);
@@ -113,6 +119,8 @@ public:
     void DeleteContent(int kind, const MicroContentNode& node);
     // Deletes every node's rows; all or none.
     void DeleteContents(int kind, const std::vector<MicroContentNode>& nodes);
+    // The same for rows of mixed kinds, each deleted as its Kind says.
+    void DeleteItems(const std::vector<MicroContentNode>& nodes);
 
     // Files the owner's notes and documents among the rows under the
     // category, all or none; other rows and rows without a key are passed

@@ -99,6 +99,60 @@ BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Clip, 'Clip'); END;
 CREATE TRIGGER IF NOT EXISTS search_clip_tag_delete AFTER DELETE ON ClipTag
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Clip, 'Clip'); END;
 
+-- Pictures, sound, video and flash imported in Documents are found as documents.
+CREATE TRIGGER IF NOT EXISTS search_photo_insert AFTER INSERT ON Photo
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Photo'); END;
+CREATE TRIGGER IF NOT EXISTS search_photo_update
+AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Photo
+WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
+  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Photo'); END;
+CREATE TRIGGER IF NOT EXISTS search_photo_delete AFTER DELETE ON Photo
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Photo'); END;
+CREATE TRIGGER IF NOT EXISTS search_photo_tag_insert AFTER INSERT ON PhotoTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Photo, 'Photo'); END;
+CREATE TRIGGER IF NOT EXISTS search_photo_tag_delete AFTER DELETE ON PhotoTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Photo, 'Photo'); END;
+CREATE TRIGGER IF NOT EXISTS search_audio_insert AFTER INSERT ON Audio
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Audio'); END;
+CREATE TRIGGER IF NOT EXISTS search_audio_update
+AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Audio
+WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
+  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Audio'); END;
+CREATE TRIGGER IF NOT EXISTS search_audio_delete AFTER DELETE ON Audio
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Audio'); END;
+CREATE TRIGGER IF NOT EXISTS search_audio_tag_insert AFTER INSERT ON AudioTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Audio, 'Audio'); END;
+CREATE TRIGGER IF NOT EXISTS search_audio_tag_delete AFTER DELETE ON AudioTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Audio, 'Audio'); END;
+CREATE TRIGGER IF NOT EXISTS search_video_insert AFTER INSERT ON Video
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Video'); END;
+CREATE TRIGGER IF NOT EXISTS search_video_update
+AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Video
+WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
+  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Video'); END;
+CREATE TRIGGER IF NOT EXISTS search_video_delete AFTER DELETE ON Video
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Video'); END;
+CREATE TRIGGER IF NOT EXISTS search_video_tag_insert AFTER INSERT ON VideoTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Video, 'Video'); END;
+CREATE TRIGGER IF NOT EXISTS search_video_tag_delete AFTER DELETE ON VideoTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Video, 'Video'); END;
+CREATE TRIGGER IF NOT EXISTS search_flash_insert AFTER INSERT ON Flash
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Flash'); END;
+CREATE TRIGGER IF NOT EXISTS search_flash_update
+AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Flash
+WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
+  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Flash'); END;
+CREATE TRIGGER IF NOT EXISTS search_flash_delete AFTER DELETE ON Flash
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Flash'); END;
+CREATE TRIGGER IF NOT EXISTS search_flash_tag_insert AFTER INSERT ON FlashTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Flash, 'Flash'); END;
+CREATE TRIGGER IF NOT EXISTS search_flash_tag_delete AFTER DELETE ON FlashTag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Flash, 'Flash'); END;
+
 CREATE TRIGGER IF NOT EXISTS search_tag_rename AFTER UPDATE OF Title ON Tag
 BEGIN
   INSERT OR IGNORE INTO SearchQueue SELECT Post, 'Post' FROM PostTag WHERE Tag = NEW.ECO_ID;
@@ -113,6 +167,10 @@ BEGIN
   INSERT OR IGNORE INTO SearchQueue SELECT ECO_ID, 'Clip' FROM Clip WHERE SubjectCategory = NEW.ECO_ID;
 END;
 )";
+
+// The tables of imported files other than documents; each has its tag table
+// named after it.
+constexpr const char* kMediaSources[] = {"Photo", "Audio", "Video", "Flash"};
 
 // What each source table gives to the index: key, kind, owner, title, body,
 // tags, category title. Contacts have no tags or category.
@@ -144,6 +202,18 @@ QString SourceQuery(const QString& source) {
             "ClipTag l JOIN Tag t ON t.ECO_ID = l.Tag WHERE l.Clip = d.ECO_ID) AS Tags, "
             "c.Title AS Category FROM Clip d LEFT JOIN SubjectCategory c ON c.ECO_ID = "
             "d.SubjectCategory WHERE d.ECO_ID IN (%1)");
+    }
+    // The other kinds of imported files, listed and opened as documents.
+    for (const char* media : kMediaSources) {
+        if (source == QLatin1String(media)) {
+            return QStringLiteral(
+                       "SELECT d.ECO_ID AS K, d.UniqueID AS U, 'document' AS Kind, d.Owner AS "
+                       "Owner, d.Title AS Title, coalesce(d.Description, '') AS Body, (SELECT "
+                       "group_concat(t.Title, ' ') FROM %1Tag l JOIN Tag t ON t.ECO_ID = l.Tag "
+                       "WHERE l.%1 = d.ECO_ID) AS Tags, c.Title AS Category FROM %1 d LEFT JOIN "
+                       "SubjectCategory c ON c.ECO_ID = d.SubjectCategory WHERE d.ECO_ID IN (%2)")
+                .arg(QLatin1String(media), QStringLiteral("%1"));
+        }
     }
     if (source == QLatin1String("Contact")) {
         return QStringLiteral(
@@ -236,6 +306,13 @@ bool TSearchIndex::Attach() {
     {
         TTransactionGuard transaction(db_);
         db_.ExecScript(kSchema);
+        // An index made before these kinds were indexed takes them in now.
+        for (const char* media : kMediaSources) {
+            db_.ExecSQL(QStringLiteral("INSERT OR IGNORE INTO SearchQueue SELECT ECO_ID, '%1' FROM "
+                                       "%1 WHERE ECO_ID NOT IN (SELECT ItemKey FROM SearchItem)")
+                            .arg(QLatin1String(media))
+                            .toUtf8());
+        }
         transaction.Commit();
     }
     attached_ = true;
@@ -300,7 +377,8 @@ void TSearchIndex::FlushQueue(bool beforeCommit) {
 }
 
 void TSearchIndex::IndexQueued(const std::vector<QPair<QString, QString>>& items) {
-    for (const char* source : {"Post", "Document", "Clip", "Contact"}) {
+    for (const char* source :
+         {"Post", "Document", "Clip", "Contact", "Photo", "Audio", "Video", "Flash"}) {
         std::vector<QString> keys;
         for (const auto& [key, from] : items) {
             if (from == QLatin1String(source)) {
@@ -388,7 +466,9 @@ bool TSearchIndex::Rebuild(const TSearchProgress& progress, const std::atomic_bo
         const auto all = db_.GetTable(
             "SELECT ECO_ID, 'Post' FROM Post UNION ALL SELECT ECO_ID, 'Document' FROM Document "
             "UNION ALL SELECT ECO_ID, 'Clip' FROM Clip UNION ALL SELECT ECO_ID, 'Contact' FROM "
-            "Contact");
+            "Contact UNION ALL SELECT ECO_ID, 'Photo' FROM Photo UNION ALL SELECT ECO_ID, 'Audio' "
+            "FROM Audio UNION ALL SELECT ECO_ID, 'Video' FROM Video UNION ALL SELECT ECO_ID, "
+            "'Flash' FROM Flash");
         items.reserve(static_cast<size_t>(all->RowCount()));
         for (int r = 0; r < all->RowCount(); ++r) {
             all->MoveTo(r);

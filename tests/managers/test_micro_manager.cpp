@@ -179,6 +179,75 @@ TEST_F(Queries, DocumentNodesFilterByTagOrCategorySubtreeAndCarryTheirFile) {
     EXPECT_EQ(list.size(), 4u);
 }
 
+TEST_F(Queries, TheDocumentListTakesEveryKindOfImportedFileUnderTheSameFilters) {
+    Db().ExecSQL("insert into SubjectCategory (ECO_ID, UniqueID, Title, Parent) values"
+                 " ('top', 'utop', 'Top', ''), ('c1', 'uc1', 'C1', 'top')");
+    AddDocument(QStringLiteral("paper"), QStringLiteral("c1"));
+    std::vector<std::unique_ptr<TMicroContent>> media;
+    const auto add = [&](std::unique_ptr<TMicroContent> item, const char* title,
+                         const char* category) {
+        item->SetFactory(&factory);
+        item->Title = QString::fromUtf8(title);
+        item->Owner = QStringLiteral("u1");
+        item->SubjectCategory = QString::fromUtf8(category);
+        item->Save();
+        media.push_back(std::move(item));
+    };
+    add(std::make_unique<TPhoto>(), "sunset", "c1");
+    add(std::make_unique<TAudio>(), "song", "top");
+    add(std::make_unique<TVideo>(), "film", "");
+    add(std::make_unique<TFlash>(), "banner", "c1");
+    TTagManager tags(&factory);
+    tags.ProcessInputTags(QStringLiteral("trip"), QStringLiteral("u1"), *media[0]);
+    tags.ProcessInputTags(QStringLiteral("trip"), QStringLiteral("u1"), *documents[0]);
+
+    const auto list = [&](const QString& search, const QString& category, unsigned mode,
+                          MicroContentTypeSet kinds, const QString& tag = QString()) {
+        QStringList titles = Titles(
+            manager.GetDocumentNodes(QStringLiteral("u1"), search, category, mode, kinds, tag));
+        titles.sort();
+        return titles;
+    };
+    struct Case {
+        const char* search;
+        const char* category;
+        unsigned mode;
+        MicroContentTypeSet kinds;
+        const char* tag;
+        QStringList listed;
+    } cases[] = {
+        {"", "", nmCategory, mtDoc, "", test::Strings({"paper"})},
+        {"", "", nmCategory, kDocumentListKinds, "",
+         test::Strings({"banner", "film", "paper", "song", "sunset"})},
+        {"", "c1", nmCategory, kDocumentListKinds, "",
+         test::Strings({"banner", "paper", "sunset"})},
+        {"", "top", nmCategory, kDocumentListKinds, "",
+         test::Strings({"banner", "paper", "song", "sunset"})},
+        {"", "", nmTag, kDocumentListKinds, "Trip", test::Strings({"paper", "sunset"})},
+        {"SUN", "", nmCategory, kDocumentListKinds, "", test::Strings({"sunset"})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(list(QString::fromUtf8(c.search), QString::fromUtf8(c.category), c.mode, c.kinds,
+                       QString::fromUtf8(c.tag)),
+                  c.listed)
+            << c.search << "|" << c.category << "|" << c.tag;
+    }
+    // Each row says its kind, which the list deletes it by.
+    const auto rows = manager.GetDocumentNodes(QStringLiteral("u1"), QString(), QString(),
+                                               nmCategory, kDocumentListKinds, QString());
+    ASSERT_TRUE(rows);
+    QSet<int> kinds;
+    for (const MicroContentNode& node : *rows) {
+        kinds.insert(node.Kind);
+    }
+    EXPECT_EQ(kinds, (QSet<int>{nkDocument, nkPhoto, nkAudio, nkVideo, nkFlash}));
+    manager.DeleteItems(*rows);
+    for (const char* table : {"document", "photo", "audio", "video", "flash"}) {
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from ") + QLatin1String(table)), 0)
+            << table;
+    }
+}
+
 TEST_F(Queries, SingleItemsAreFoundDeletedAndTheirTagsRead) {
     TPost& note = AddPost(QStringLiteral(" My Note "), QStringLiteral("P"));
     TTagManager(&factory).ProcessInputTags(QStringLiteral("a, b"), QStringLiteral("u1"), note);

@@ -8,6 +8,7 @@
 #include "managers/micro_manager.h"
 #include "managers/work_items.h"
 #include "model/content_items.h"
+#include "model/post_text.h"
 #include "services/tavlo_application.h"
 #include "ui/activities/tag_complete.h"
 #include "ui/activities/work_item_tree.h"
@@ -328,11 +329,8 @@ void TframeEditPIM::ShowItem() {
     if (item_) {
         description = item_->Description;
         if (auto* post = dynamic_cast<TPost*>(item_.get())) {
-            // One text wherever the post is opened: the notes keep it in
-            // the content, which this editor writes too.
-            if (!post->Content.isEmpty()) {
-                description = post->Content;
-            }
+            // One text wherever the post is opened.
+            description = PostBodyHtml(*post);
             const QDate today = QDate::currentDate();
             const QDateTime start =
                 post->StartDate.isValid() ? post->StartDate : work_items::DefaultStart(today);
@@ -400,6 +398,8 @@ bool TframeEditPIM::SavePost() {
     }
     TPost& post = *fresh;
     post.Title = EdtTitle->text();
+    // The plan keeps an item's text in its description, the notes in its
+    // content: both, so that every screen and every older copy reads it.
     post.Description = Editor->GetContent();
     post.Content = post.Description;
     post.SourceUri = EdtSourceUrl->text().trimmed();

@@ -45,6 +45,10 @@ void TfrmDocEditNew::SetDocument(std::unique_ptr<TDocument> document) {
     SetItem(std::move(document));
 }
 
+void TfrmDocEditNew::SetFileItem(std::unique_ptr<TMicroContent> item) {
+    SetItem(std::move(item));
+}
+
 TDocument* TfrmDocEditNew::Document() const noexcept {
     return dynamic_cast<TDocument*>(Item());
 }

@@ -28,6 +28,9 @@ public:
 
     void SetDocument(std::unique_ptr<TDocument> document);
     TDocument* Document() const noexcept;
+    // Any item of the Documents list: a document, photo, audio, video or
+    // flash item; its title, category, tags and description.
+    void SetFileItem(std::unique_ptr<TMicroContent> item);
 
     // A check-box list of the accounts, kept hidden: "Publish" asks in the
     // publishing target window instead.

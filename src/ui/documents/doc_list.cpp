@@ -8,15 +8,53 @@
 #include "ui/widgets/run_command.h"
 #include "ui/writer/post_editor.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
+#include <QIcon>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <numeric>
 
 namespace tavlo::ui {
+
+namespace {
+
+// The picture of a row's kind: the desktop's icon, or one of Qt's own.
+QIcon KindIcon(unsigned char kind) {
+    struct TKindIcon {
+        unsigned char kind;
+        const char* themeName;
+        QStyle::StandardPixmap fallback;
+    };
+    static const TKindIcon icons[] = {
+        {nkDocument, "text-x-generic", QStyle::SP_FileIcon},
+        {nkPhoto, "image-x-generic", QStyle::SP_DesktopIcon},
+        {nkAudio, "audio-x-generic", QStyle::SP_MediaVolume},
+        {nkVideo, "video-x-generic", QStyle::SP_MediaPlay},
+        {nkFlash, "application-x-shockwave-flash", QStyle::SP_MediaSeekForward},
+    };
+    static QHash<unsigned char, QIcon> made;
+    if (const auto found = made.constFind(kind); found != made.cend()) {
+        return *found;
+    }
+    const TKindIcon* chosen = &icons[0];
+    for (const TKindIcon& icon : icons) {
+        if (icon.kind == kind) {
+            chosen = &icon;
+        }
+    }
+    const QIcon icon = QIcon::fromTheme(QLatin1String(chosen->themeName),
+                                        QApplication::style()->standardIcon(chosen->fallback));
+    made.insert(kind, icon);
+    return icon;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- model
 
@@ -80,7 +118,7 @@ const QString& TDocListModel::TagsOf(int row) const {
         if (app_.HasConnection() && !node.EcoId.trimmed().isEmpty()) {
             TTagLinkCriteria links;
             links.itemEcoId = node.EcoId;
-            node.TagsText = app_.MicroManager()->GetContentTagText(nkDocument, links);
+            node.TagsText = app_.MicroManager()->GetContentTagText(node.Kind, links);
         }
     }
     return node.TagsText;
@@ -93,6 +131,9 @@ QVariant TDocListModel::data(const QModelIndex& index, int role) const {
     const MicroContentNode& node = rows_[index.row()];
     if (role == Qt::TextAlignmentRole) {
         return index.column() == colSize ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    }
+    if (role == Qt::DecorationRole) {
+        return index.column() == colTitle ? QVariant(KindIcon(node.Kind)) : QVariant();
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
         return {};
@@ -255,7 +296,7 @@ void TDocVirtualTree::Reload() {
     std::vector<MicroContentNode> rows;
     if (app_.HasConnection()) {
         TNodeList found = app_.MicroManager()->GetDocumentNodes(
-            owner_, searchText_, categoryFilter_, filterKind_, mtDoc, tagFilter_);
+            owner_, searchText_, categoryFilter_, filterKind_, kDocumentListKinds, tagFilter_);
         if (found) {
             rows = std::move(*found);
         }
@@ -374,7 +415,7 @@ void TframeDocList::DeleteSelected() {
     }
     const TBusyCursor busy;
     // All rows or none; the copies only once their rows are gone.
-    if (!RunCommand(this, [&] { app_.MicroManager()->DeleteContents(nkDocument, rows); })) {
+    if (!RunCommand(this, [&] { app_.MicroManager()->DeleteItems(rows); })) {
         return;
     }
     for (const QString& path : copies) {

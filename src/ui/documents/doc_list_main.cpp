@@ -1,7 +1,9 @@
 #include "doc_list_main.h"
 
+#include "managers/document_export.h"
 #include "managers/file_store.h"
 #include "managers/micro_manager.h"
+#include "model/categories.h"
 #include "services/tavlo_application.h"
 #include "ui/documents/doc_editor.h"
 #include "ui/documents/doc_files.h"
@@ -9,6 +11,7 @@
 #include "ui/documents/doc_preview.h"
 #include "ui/documents/import_windows.h"
 #include "ui/navigation/category_dialogs.h"
+#include "ui/navigation/category_events.h"
 #include "ui/navigation/category_tree.h"
 #include "ui/navigation/navigator_frames.h"
 #include "ui/navigation/tag_dialogs.h"
@@ -331,13 +334,13 @@ void TframDocListMain::EditCurrent() {
         TContentFindCriteria criteria;
         criteria.ownerId = app_.CurrentUserId;
         criteria.uniqueId = row->UniqueId;
+        // Each kind of the list from its own table.
         if (!RunCommand(this,
-                        [&] { found = app_.MicroManager()->FindContent(nkDocument, criteria); })) {
+                        [&] { found = app_.MicroManager()->FindContent(row->Kind, criteria); })) {
             return;
         }
     }
-    auto* document = dynamic_cast<TDocument*>(found.get());
-    if (document == nullptr) {
+    if (found == nullptr || found->ContentType() == mtPost) {
         ShowInfo(this, tr("Please select one record first."));
         return;
     }
@@ -347,8 +350,7 @@ void TframDocListMain::EditCurrent() {
     if (!editor->ReleaseNote()) {
         return;
     }
-    found.release();
-    editor->SetDocument(std::unique_ptr<TDocument>(document));
+    editor->SetFileItem(std::move(found));
     editor->SetListRow(&listRow);
     editor->SetNotificationTarget(docList_);
     editor->SetMode(TPostEditMode::Edit);
@@ -369,7 +371,7 @@ QString TframDocListMain::DescriptionOf(const MicroContentNode& row) const {
     criteria.uniqueId = row.UniqueId;
     QString description;
     RunCommand(const_cast<TframDocListMain*>(this), [&] {
-        if (auto found = app_.MicroManager()->FindContent(nkDocument, criteria)) {
+        if (auto found = app_.MicroManager()->FindContent(row.Kind, criteria)) {
             description = found->Description;
         }
     });
@@ -381,35 +383,18 @@ void TframDocListMain::ExportSelected() {
     if (rows.empty()) {
         return;
     }
-    TDocumentExportResult result;
-    QString folder;
-    if (rows.size() == 1) {
-        const MicroContentNode& row = rows.front();
-        const QString path = DocumentFilePath(row, app_.AppDir);
-        const QString name = ExportedFileName(row.Title, path);
-        const QString extension = QFileInfo(name).suffix();
-        const QString filter =
-            extension.isEmpty() ? QString() : QStringLiteral("%1 (*.%1)").arg(extension);
-        const QString chosen = ChooseSaveFile(this, tr("Export"), name, filter);
-        if (chosen.isEmpty()) {
-            return;
-        }
-        folder = QFileInfo(chosen).absolutePath();
-        const TBusyCursor busy;
-        result = ExportDocument(DocumentExportOf(row, DescriptionOf(row), app_.AppDir), folder,
-                                QFileInfo(chosen).fileName());
-    } else {
-        folder = ChooseFolder(this, tr("Export to folder"));
-        if (folder.isEmpty()) {
-            return;
-        }
-        const TBusyCursor busy;
-        for (const MicroContentNode& row : rows) {
-            const TDocumentExportResult one =
-                ExportDocument(DocumentExportOf(row, DescriptionOf(row), app_.AppDir), folder);
-            result.Written << one.Written;
-            result.Failed << one.Failed;
-        }
+    // One document or many: each goes into the folder chosen, under its own name.
+    const QString folder = ChooseFolder(this, tr("Export to folder"));
+    if (folder.isEmpty()) {
+        return;
+    }
+    const TBusyCursor busy;
+    TExportResult result;
+    for (const MicroContentNode& row : rows) {
+        const TExportResult one =
+            ExportDocument(DocumentExportOf(row, DescriptionOf(row), app_.AppDir), folder);
+        result.Written << one.Written;
+        result.Failed << one.Failed;
     }
     if (!result.Failed.isEmpty()) {
         ShowError(this, tr("These files could not be written:") + QLatin1Char('\n') +
@@ -502,10 +487,11 @@ int TframDocListMain::ImportPaths(const QStringList& paths) {
         return 0;
     }
     // Each file copied, or linked when larger than the import size limit.
-    TfrmImportDoc files(app_, TargetCategoryId(), this);
+    const QString target = TargetCategoryId();
+    TfrmImportDoc files(app_, target, this);
     files.AddFiles(paths);
     files.Import();
-    docList_->Reload();
+    ShowImportTarget(target);
     return files.Report().imported;
 }
 
@@ -514,9 +500,10 @@ void TframDocListMain::ImportFiles() {
         OnImportFiles(*this);
         return;
     }
-    TfrmImportDoc window(app_, TargetCategoryId(), this);
+    const QString target = TargetCategoryId();
+    TfrmImportDoc window(app_, target, this);
     if (window.exec() == QDialog::Accepted) {
-        docList_->Reload();
+        ShowImportTarget(target);
     }
 }
 
@@ -525,10 +512,29 @@ void TframDocListMain::ImportFolder() {
         OnImportFolder(*this);
         return;
     }
-    TfrmImportFolder window(app_, TargetCategoryId(), this);
+    const QString target = TargetCategoryId();
+    TfrmImportFolder window(app_, target, this);
     if (window.exec() == QDialog::Accepted) {
-        docList_->Reload();
+        ShowImportTarget(target);
     }
+}
+
+void TframDocListMain::ShowImportTarget(const QString& categoryId) {
+    // The categories an import made show in every navigator at once.
+    NotifyCategoryChange(app_.CategoryWindow, TCategoryChangeEvent::CategoryAdded, categoryId);
+    // The navigator shows the category the documents went to, and the list its documents.
+    if (navigator_->Mode() != TNavigatorMode::Category) {
+        SpbByCategory->setChecked(true);
+        navigator_->SwitchMode(TNavigatorMode::Category);
+    }
+    TWriterCatVTree* tree = navigator_->CategoryTree();
+    if (tree != nullptr) {
+        const QString key = !categoryId.isEmpty() ? categoryId
+                            : tree->RootCategory  ? tree->RootCategory->ECO_ID
+                                                  : QString();
+        tree->SelectCategoryByKey(key);
+    }
+    ShowChosenCategory();
 }
 
 } // namespace tavlo::ui

@@ -103,6 +103,9 @@ private:
     void BuildNavigatorPanel();
     void BuildSearchPanel();
     void BuildMenu();
+    // After an import: the navigators read the categories again, and this one
+    // chooses the category the documents went to ("" for the root).
+    void ShowImportTarget(const QString& categoryId);
     // The document and its description as stored now; none when gone.
     QString DescriptionOf(const MicroContentNode& row) const;
     void OpenPath(const QString& path);

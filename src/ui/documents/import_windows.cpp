@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavlo::ui {
@@ -37,13 +38,17 @@ int LinkMB(TavloApplication& app) {
     return LinkThresholdMB(app.Settings() != nullptr ? app.Settings()->ImportLinkSize : 0);
 }
 
-// Documents go to the chosen category, or to the member's own top one.
-TImportTarget TargetOf(TavloApplication& app, const QString& categoryId) {
+// Whether documents without a chosen category go under the member's top one.
+enum class TNoCategory { None, MemberRoot };
+
+// Documents go to the chosen category; without one, as asked.
+TImportTarget TargetOf(TavloApplication& app, const QString& categoryId, TNoCategory noCategory) {
     TImportTarget target;
     target.ownerId = app.CurrentUserId;
     target.memberNo = app.CurrentMemberNo;
     target.categoryId = categoryId;
-    if (target.categoryId.isEmpty() && app.HasConnection()) {
+    if (target.categoryId.isEmpty() && noCategory == TNoCategory::MemberRoot &&
+        app.HasConnection()) {
         if (const auto root =
                 app.SubjectCategoryManager()->GetMemberRootCategory(app.CurrentUserId)) {
             target.categoryId = root->ECO_ID;
@@ -170,6 +175,13 @@ TImportReport TfrmImportProgress::Run(const TJob& job) {
     QCoreApplication::processEvents();
     running_ = false;
     beat.stop();
+    // The last word is the report's: every file met, and those that failed.
+    {
+        QMutexLocker locked(&lock_);
+        latest_.filesDone = std::max(latest_.filesDone, report.imported + report.Failed());
+        latest_.filesTotal = std::max(latest_.filesTotal, latest_.filesDone);
+    }
+    failed_ = report.Failed();
     ShowProgress();
     QStringList told;
     for (const TImportProblem& problem : report.problems) {
@@ -267,8 +279,14 @@ TfrmImportDoc::TfrmImportDoc(TavloApplication& app, const QString& categoryId, Q
     connect(BtnBrowse, &QPushButton::clicked, this, [this] {
         AddFiles(ChooseOpenFiles(this, tr("Import Files"), QString(), tr("Any File(*.*)")));
     });
-    connect(BtnDelete, &QPushButton::clicked, this,
-            [this] { qDeleteAll(LstvwFiles->selectedItems()); });
+    connect(BtnDelete, &QPushButton::clicked, this, [this] {
+        const QList<QTreeWidgetItem*> chosen = LstvwFiles->selectedItems();
+        if (chosen.isEmpty()) {
+            ShowInfo(this, tr("Please select one record first."));
+            return;
+        }
+        qDeleteAll(chosen);
+    });
     connect(BtnOK, &QPushButton::clicked, this, [this] {
         if (Import()) {
             accept();
@@ -305,7 +323,8 @@ bool TfrmImportDoc::Import() {
         return false;
     }
     TFilesImportCriteria criteria;
-    criteria.target = TargetOf(app_, categoryId_);
+    // Files without a chosen category are filed under none.
+    criteria.target = TargetOf(app_, categoryId_, TNoCategory::None);
     criteria.rule = rule_;
     criteria.skipStored = ChkSkipStored->isChecked();
     for (int i = 0; i < LstvwFiles->topLevelItemCount(); ++i) {
@@ -404,7 +423,8 @@ bool TfrmImportFolder::Import() {
         return false;
     }
     TFolderImportCriteria criteria;
-    criteria.target = TargetOf(app_, categoryId_);
+    // The folder's category is made below the chosen one, or the member's top one.
+    criteria.target = TargetOf(app_, categoryId_, TNoCategory::MemberRoot);
     criteria.folder = folder;
     criteria.recursive = ChkRecursive->isChecked();
     criteria.createCategories = ChkCreateCategory->isChecked();

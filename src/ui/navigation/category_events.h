@@ -26,9 +26,13 @@ public:
     QString CategoryId; // the ECO_ID of the category concerned
 };
 
-// Delivers the change at once to the category window (none: nobody listens)
-// and then to the target (once when both are the same object).
+// Delivers the change at once to the category window (none: nobody listens),
+// then to the target, then to every other view of the categories, each once:
+// a category made in one module shows in the navigators of all.
 void NotifyCategoryChange(QObject* categoryWindow, QEvent::Type type, const QString& categoryId,
                           QObject* target = nullptr);
+
+// A view that reloads on the category messages; forgotten when destroyed.
+void RegisterCategoryView(QObject* view);
 
 } // namespace tavlo::ui

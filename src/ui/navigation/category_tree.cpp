@@ -375,6 +375,8 @@ TWriterCatVTree::TWriterCatVTree(TavloApplication& app, QWidget* parent)
             [this](const QModelIndex& current) { OnCurrentChanged(current); });
     connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT Clicked(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { Q_EMIT DoubleClicked(); });
+    // Every tree follows the categories, whoever made or changed them.
+    RegisterCategoryView(this);
 }
 
 TWriterCatVTree::~TWriterCatVTree() {

@@ -17,7 +17,6 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace tavlo::ui {
@@ -253,28 +252,6 @@ TMultiNavigatorFrame::TMultiNavigatorFrame(TavloApplication& app, QWidget* paren
 
     PnlTagTree = NewPanel(this, "PnlTagTree");
 
-    PnlPropertyHeader = NewHeader(this, "PnlPropertyHeader");
-    auto* propertyPicture = new QLabel(PnlPropertyHeader);
-    propertyPicture->setPixmap(ImgLstCatPanel.value(1).pixmap(16, 16));
-    LblProperties = new QLabel(tr("Properties"), PnlPropertyHeader);
-    LblProperties->setObjectName(QStringLiteral("LblProperties"));
-    auto* propertyHeader = static_cast<QHBoxLayout*>(PnlPropertyHeader->layout());
-    propertyHeader->addWidget(propertyPicture);
-    propertyHeader->addWidget(LblProperties);
-    propertyHeader->addStretch();
-
-    PnlProperty = NewPanel(this, "PnlProperty");
-    TreeView1 = new QTreeWidget(PnlProperty);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setRootIsDecorated(false);
-    for (const QString& text :
-         {tr("Attachments"), tr("Images"), tr("Audios"), tr("Videos"), tr("Flashes")}) {
-        auto* item = new QTreeWidgetItem(TreeView1, {text});
-        item->setIcon(0, ImgLstCatPanel.value(1));
-    }
-    PnlProperty->layout()->addWidget(TreeView1);
-
     ppmCategory = new QMenu(this);
     ppmCategory->setObjectName(QStringLiteral("ppmCategory"));
     ActAddSubCategory = ppmCategory->addAction(tr("Add &Sub Category"));
@@ -294,16 +271,12 @@ TMultiNavigatorFrame::TMultiNavigatorFrame(TavloApplication& app, QWidget* paren
     layout->addWidget(PnlCatTree, 2);
     layout->addWidget(PnlTagHeader);
     layout->addWidget(PnlTagTree, 1);
-    layout->addWidget(PnlPropertyHeader);
-    layout->addWidget(PnlProperty, 1);
 
     PnlTagHeader->installEventFilter(this);
-    PnlPropertyHeader->installEventFilter(this);
 }
 
 void TMultiNavigatorFrame::Initialise() {
     TagListShown = true;
-    PropertiesShown = true;
     if (categoryTree_ == nullptr) {
         categoryTree_ = NewCategoryTree(app_, PnlCatTree, ImgLstCatPanel, ppmCategory);
         connect(categoryTree_, &TWriterCatVTree::Clicked, this,
@@ -332,21 +305,11 @@ void TMultiNavigatorFrame::ToggleTagList() {
     PnlTagHeader->setVisible(true);
 }
 
-void TMultiNavigatorFrame::ToggleProperties() {
-    // The layout keeps the panes stacked in their order.
-    PropertiesShown = !PropertiesShown;
-    PnlProperty->setVisible(PropertiesShown);
-}
-
 bool TMultiNavigatorFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == PnlTagHeader) {
             ToggleTagList();
-            return true;
-        }
-        if (watched == PnlPropertyHeader) {
-            ToggleProperties();
             return true;
         }
     }

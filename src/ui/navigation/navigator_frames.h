@@ -13,7 +13,6 @@ class QLineEdit;
 class QMenu;
 class QSplitter;
 class QToolButton;
-class QTreeWidget;
 
 namespace tavlo {
 class TavloApplication;
@@ -93,9 +92,8 @@ private:
     bool tagListCreated_ = false;
 };
 
-// The navigator of the Notes module: the category tree, the tag list and a
-// fixed list of attachment kinds, stacked; the tag and property panes fold
-// by a click on their headers.
+// The navigator of the Notes module: the category tree and the tag list,
+// stacked; the tag pane folds by a click on its header.
 class TMultiNavigatorFrame : public QFrame {
     Q_OBJECT
 public:
@@ -110,11 +108,9 @@ public:
     bool CategoryVTreeLoaded = false;
     bool TagVTreeLoaded = false;
     bool TagListShown = true;
-    bool PropertiesShown = true;
 
-    // What a click on the tag header and on the property header does.
+    // What a click on the tag header does.
     void ToggleTagList();
-    void ToggleProperties();
 
     QFrame* PnlCatHeader = nullptr;
     QLabel* LblCategories = nullptr;
@@ -124,10 +120,6 @@ public:
     QLabel* LblTags = nullptr;
     QLineEdit* BtnSearch = nullptr;
     QFrame* PnlTagTree = nullptr;
-    QFrame* PnlPropertyHeader = nullptr;
-    QLabel* LblProperties = nullptr;
-    QFrame* PnlProperty = nullptr;
-    QTreeWidget* TreeView1 = nullptr;
     QList<QIcon> ImgLstCatPanel;
     QMenu* ppmCategory = nullptr;
     QAction* ActAddSubCategory = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/stored_date_time.h"
 #include "model/content_items.h"
+#include "model/post_text.h"
 #include "ui/widgets/base_form.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/note_view.h"
@@ -145,11 +146,11 @@ void TframeEditNote::SetCurrentNote(std::unique_ptr<TPost> note) {
     EdtTags->setText(note_->GetTagsText());
     EdtSource->setText(note_->SourceUri);
     Editor->SetItem(note_.get());
-    if (TNoteView::CanShow(note_->Content)) {
-        NoteView->ShowNote(note_->Content);
+    if (TNoteView::CanShow(PostBodyHtml(*note_))) {
+        NoteView->ShowNote(PostBodyHtml(*note_));
         content_->setCurrentWidget(NoteView);
     } else {
-        Editor->SetContent(note_->Content);
+        Editor->SetContent(PostBodyHtml(*note_));
         Editor->ResetDirty();
         content_->setCurrentWidget(Editor);
     }

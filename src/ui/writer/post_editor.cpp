@@ -4,10 +4,12 @@
 #include "managers/category_manager.h"
 #include "managers/item_store.h"
 #include "managers/tag_manager.h"
+#include "model/post_text.h"
 #include "services/tavlo_application.h"
 #include "ui/blog/publish_target.h"
 #include "ui/navigation/category_dialogs.h"
 #include "ui/navigation/tag_dialogs.h"
+#include "ui/navigation/tag_list.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/run_command.h"
@@ -25,6 +27,7 @@
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace tavlo::ui {
@@ -33,10 +36,20 @@ namespace tavlo::ui {
 
 namespace {
 
-// The HTML the editor shows: a note's content, another item's description.
+// The narrowest the text and the fields become.
+constexpr int kTextMinimumWidth = 320;
+constexpr int kFieldsMinimumWidth = 200;
+// The first widths of text and fields, in parts of three to one.
+constexpr int kSharePerPart = 1000;
+// Rows of the tag list shown before it scrolls.
+constexpr int kTagRowsShown = 7;
+// A document's title is at most this long.
+constexpr int kMaxDocumentTitle = 200;
+
+// The HTML the editor shows: a note's text, another item's description.
 QString HtmlOf(const TMicroContent& item) {
     if (const auto* note = dynamic_cast<const TPost*>(&item)) {
-        return note->Content;
+        return PostBodyHtml(*note);
     }
     return item.Description;
 }
@@ -118,11 +131,22 @@ void TframeEditPost::Prepare() {
     ChkPublished = new QCheckBox(tr("To be published"), this);
     ChkPublished->setObjectName(QStringLiteral("ChkPublished"));
 
+    // The tag list takes the room of a few rows; it scrolls beyond them.
+    QTreeView* tagList = TagSelector->TagList();
+    tagList->setMaximumHeight(tagList->fontMetrics().height() * (kTagRowsShown + 2));
+
     auto* side = new QWidget(this);
-    auto* fields = new QFormLayout(side);
-    fields->setContentsMargins(4, 0, 0, 0);
+    side->setObjectName(QStringLiteral("PnlFields"));
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(4, 0, 0, 0);
+    auto* fields = new QFormLayout;
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    sideLayout->addLayout(fields);
+    sideLayout->addStretch(1);
     if (edited_ == TEditedItem::Document) {
         // A document has no publish date.
+        EdtTitle->setMaxLength(kMaxDocumentTitle);
         fields->addRow(tr("My category:"), PnlSubject);
         fields->addRow(PnlCat);
         fields->addRow(tr("Created:"), EdtCreated);
@@ -143,15 +167,23 @@ void TframeEditPost::Prepare() {
         fields->addRow(ChkPublished);
     }
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(PnlContent);
-    splitter->addWidget(side);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    // The text gets most of the width at every size and font, and neither
+    // side can be pushed out of sight: the fields give way (their contents
+    // are cut) before the text does.
+    Splitter = new QSplitter(Qt::Horizontal, this);
+    Splitter->setObjectName(QStringLiteral("SplitterContent"));
+    Splitter->addWidget(PnlContent);
+    Splitter->addWidget(side);
+    Splitter->setChildrenCollapsible(false);
+    PnlContent->setMinimumWidth(kTextMinimumWidth);
+    side->setMinimumWidth(kFieldsMinimumWidth);
+    Splitter->setStretchFactor(0, 3);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({3 * kSharePerPart, kSharePerPart});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(EdtTitle);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(Splitter, 1);
 
     // Editing the HTML counts as a change as well.
     connect(Editor, &TframFckEditor::ContentChanged, this, &TframeEditPost::FieldChanged);
@@ -306,7 +338,7 @@ bool TframeEditPost::Validate() {
 QString TframeEditPost::SaveIntoNote() {
     const QString html = Editor->GetContent();
     if (note_ != nullptr) {
-        note_->Content = html;
+        SetPostBodyHtml(*note_, html);
         note_->PostType = QStringLiteral("P");
     } else {
         item_->Description = html;

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
+class QSplitter;
 class QTimeEdit;
 class QToolBar;
 class QToolButton;
@@ -89,6 +90,8 @@ public:
     QFrame* PnlContent = nullptr;
     QFrame* PnlSubject = nullptr;
     QFrame* PnlCat = nullptr;
+    // The text on the left, the fields on the right.
+    QSplitter* Splitter = nullptr;
 
 private:
     void FieldChanged();

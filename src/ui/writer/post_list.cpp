@@ -3,6 +3,7 @@
 #include "core/stored_date_time.h"
 #include "managers/micro_manager.h"
 #include "managers/note_export.h"
+#include "model/post_text.h"
 #include "services/tavlo_application.h"
 #include "ui/blog/publish_target.h"
 #include "ui/navigation/item_drag.h"
@@ -546,7 +547,7 @@ void TframeWriterPostList::ExportSelected() {
             criteria.uniqueId = row.UniqueId;
             auto found = app_.MicroManager()->FindContent(nkNote, criteria);
             if (const auto* note = dynamic_cast<const TPost*>(found.get())) {
-                notes.push_back({note->Title, note->Content});
+                notes.push_back({note->Title, PostBodyHtml(*note)});
             }
         }
     });

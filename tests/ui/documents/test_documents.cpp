@@ -279,11 +279,11 @@ TEST_F(Documents, DeleteTakesTheCopyAlongButNeverALinkedSource) {
 TEST_F(Documents, ExportNeverOverwritesATakenName) {
     QTemporaryDir target;
     const QString taken = WriteFile(target.filePath(QStringLiteral("notes.txt")), "keep me");
-    // One document: the name chosen in the save dialog is taken already.
+    // One document: into the folder chosen, where its name is taken already.
     Choose(QStringLiteral("notes.txt"));
     List().selectionModel()->select(List().currentIndex(), QItemSelectionModel::ClearAndSelect |
                                                                QItemSelectionModel::Rows);
-    hooks::SetNextPath(taken);
+    hooks::SetNextPath(target.path());
     Module().ExportSelected();
     QFile kept(taken);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

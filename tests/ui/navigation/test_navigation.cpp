@@ -712,7 +712,7 @@ TEST_F(Navigation, NavigatorSwitchesToTheFilteredTagList) {
     EXPECT_EQ(navigator.SelectedCategoryNode()->EcoId, root->ECO_ID);
 }
 
-TEST_F(Navigation, MultiNavigatorStacksTreeTagsAndProperties) {
+TEST_F(Navigation, MultiNavigatorStacksTreeAndTags) {
     AddCategory(QStringLiteral("A"));
     AddTag(QStringLiteral("travel"), QDateTime::currentDateTime());
     TMultiNavigatorFrame navigator(*app);
@@ -725,10 +725,8 @@ TEST_F(Navigation, MultiNavigatorStacksTreeTagsAndProperties) {
               (QStringList{QStringLiteral("My categories"), QStringLiteral("  A")}));
     EXPECT_EQ(Column(*navigator.TagList()->model(), 0),
               (QStringList{QStringLiteral("All Tags"), QStringLiteral("travel")}));
-    EXPECT_EQ(Column(*navigator.TreeView1->model(), 0),
-              (QStringList{QStringLiteral("Attachments"), QStringLiteral("Images"),
-                           QStringLiteral("Audios"), QStringLiteral("Videos"),
-                           QStringLiteral("Flashes")}));
+    // No list of kinds that filters nothing: the imported files are in Documents.
+    EXPECT_EQ(navigator.findChild<QFrame*>(QStringLiteral("PnlProperty")), nullptr);
 
     QTest::mouseClick(navigator.PnlTagHeader, Qt::LeftButton);
     EXPECT_FALSE(navigator.TagListShown);
@@ -736,9 +734,6 @@ TEST_F(Navigation, MultiNavigatorStacksTreeTagsAndProperties) {
     EXPECT_TRUE(navigator.PnlTagHeader->isVisible());
     QTest::mouseClick(navigator.PnlTagHeader, Qt::LeftButton);
     EXPECT_TRUE(navigator.PnlTagTree->isVisible());
-    QTest::mouseClick(navigator.PnlPropertyHeader, Qt::LeftButton);
-    EXPECT_FALSE(navigator.PropertiesShown);
-    EXPECT_FALSE(navigator.PnlProperty->isVisible());
 }
 
 TEST_F(Navigation, MultiNavigatorAddsAndEditsCategoriesFromItsButtonAndMenu) {
