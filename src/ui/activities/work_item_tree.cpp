@@ -1,5 +1,6 @@
 #include "work_item_tree.h"
 
+#include "core/stored_date_time.h"
 #include "managers/display_texts.h"
 #include "managers/micro_manager.h"
 #include "services/tavlo_application.h"
@@ -105,8 +106,10 @@ QIcon KindIcon(int kind) {
     return made.insert(kind, QIcon(pixmap)).value();
 }
 
+// The program's one form of a date and time, as the other lists and the
+// editors show it: "2026-12-13 14:05:00".
 QString LocaleDateTime(const QDateTime& value) {
-    return value.isValid() ? QLocale().toString(value, QLocale::ShortFormat) : QString();
+    return FormatStoredDateTime(value);
 }
 
 QVariant Foreground(const MicroContentNode& node) {

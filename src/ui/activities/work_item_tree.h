@@ -24,7 +24,7 @@ namespace work_item_look {
 QIcon KindIcon(int kind);
 QVariant Foreground(const MicroContentNode& node);
 QVariant Font(const MicroContentNode& node);
-// A stored time as the locale writes it; "" for none.
+// A stored time in the program's one date-time form; "" for none.
 QString LocaleDateTime(const QDateTime& value);
 } // namespace work_item_look
 
