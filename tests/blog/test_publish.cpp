@@ -1,7 +1,9 @@
 #include "addressbook/address_book.h"
 #include "blog/blog_service.h"
+#include "blog/proxy_peer.h"
 #include "blog/publish_thread.h"
 #include "blog/rpc_peer.h"
+#include "core/network_proxy.h"
 #include "core/sql_text.h"
 #include "managers/file_manager.h"
 #include "model/categories.h"
@@ -419,4 +421,27 @@ TEST_F(Publishing, APostGoesAsChosenIsUpdatedByItsStoredIdAndARefusedLoginFails)
                         SqlQuote(post.UniqueID) + QStringLiteral(" and TransferType = 'F'"))
             ->ValueAsInteger(0),
         1);
+}
+
+TEST_F(Publishing, TheLargeFileFormGoesThroughTheProgramsProxyAsTheCallsDo) {
+    test::ProxyPeer proxy("http", QString(), QString());
+    ASSERT_GT(proxy.port, 0) << proxy.error;
+    SetProgramProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                  static_cast<quint16>(proxy.port)));
+    auto account = Account(QStringLiteral("/str/xmlrpc.php"));
+    TFlash flash;
+    flash.SetFactory(app->Factory());
+    flash.Title = QStringLiteral("Movie");
+    flash.Size = TFlashPublishThread::kInlineLimit + 1;
+    flash.TavloFile = StoreFile(flash.Size);
+    flash.Save();
+    TFlashPublishThread thread(app->PublishSource(), *writer, flash, *account);
+    const PublishRun run = Publish(thread);
+    SetProgramProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    EXPECT_TRUE(run.succeeded) << run.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(peer->Last(".head").startsWith("POST /uploadMicroFile.aspx"));
+    EXPECT_TRUE(
+        proxy.Said(QStringLiteral("PASS http://127.0.0.1:%1/str/xmlrpc.php").arg(peer->port)));
+    EXPECT_TRUE(proxy.Said(
+        QStringLiteral("PASS http://127.0.0.1:%1/uploadMicroFile.aspx").arg(peer->port)));
 }
