@@ -11,6 +11,7 @@
 #include "managers/file_store.h"
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
+#include "model/categories.h"
 #include "services/tavlo_application.h"
 #include "ui/activities/item_editor.h"
 #include "ui/activities/todo_list.h"
@@ -18,6 +19,7 @@
 #include "ui/blog/blog_account_list.h"
 #include "ui/blog/new_blog_account.h"
 #include "ui/blog/publish_status.h"
+#include "ui/blog/publish_target.h"
 #include "ui/contacts/adb_tree.h"
 #include "ui/contacts/address_book_frame.h"
 #include "ui/contacts/contact_edit.h"
@@ -30,6 +32,8 @@
 #include "ui/main/desktop_main.h"
 #include "ui/main/search_box.h"
 #include "ui/main/search_builder.h"
+#include "ui/navigation/category_tree.h"
+#include "ui/navigation/host_category_tree.h"
 #include "ui/tools/shortcuts_window.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
@@ -415,6 +419,65 @@ bool DrawPublishStatus(tavlo::TavloApplication& app, QWidget& parent, const QDir
     return ok;
 }
 
+// Where a note goes: the publishing window for a note that went to one blog
+// before (so it is updated there) and goes to a second one anew, a category
+// of the blog chosen, and the line that says what OK will do.
+bool DrawPublishTarget(tavlo::TavloApplication& app, QWidget& parent, const QDir& out) {
+    const auto add = [&app](const char* name, const char* path) {
+        tavlo::TBlogServiceManager::AccountInput input;
+        input.blogUrl = QStringLiteral("http://blog.example.org/%1/").arg(QLatin1String(path));
+        input.userName = QStringLiteral("ann");
+        input.password = QStringLiteral("secret");
+        input.serviceTypeId = app.BlogServiceManager()->GetServiceTypes()->front()->ECO_ID;
+        input.apiUrl = QStringLiteral("/%1/xmlrpc.php").arg(QLatin1String(path));
+        input.accountName = QString::fromUtf8(name);
+        return app.BlogServiceManager()->AddAccount(app.CurrentUserId, input);
+    };
+    auto walks = add("Ann's walks", "walks");
+    auto kitchen = add("Ann's kitchen", "kitchen");
+    for (const char* title : {"Walks", "Hills", "Rivers"}) {
+        tavlo::TSubjectCategory category;
+        category.SetFactory(app.Factory());
+        category.Title = QString::fromUtf8(title);
+        category.BlogServiceHost = walks->BlogServiceHost;
+        category.FORMYTAVLO = true;
+        category.Save();
+    }
+    tavlo::TPost note;
+    note.Title = QStringLiteral("Up the hill");
+    note.Content = QStringLiteral("<p>Three hours up, one down.</p>");
+    note.PostType = QStringLiteral("P");
+    note.Owner = app.CurrentUserId;
+    app.ItemStore()->StoreItem(note, QStringLiteral("walks"), app.CurrentUserId);
+    // It went to the first blog before, which gave it the id 101.
+    tavlo::TTransferLogWriter(*app.Factory())
+        .Write(QStringLiteral("post"), note.UniqueID, walks->ECO_ID, app.CurrentUserId,
+               tavlo::TTransferResult::Sent, QStringLiteral("101"));
+
+    tavlo::ui::TfrmBlogAcctsSelect select(app, &parent);
+    select.SetItem(&note);
+    select.show();
+    tavlo::ui::TBlogAccountListView& list = *select.List();
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        const QString name = list.topLevelItem(row)->text(0);
+        if (name == walks->AccountName || name == kitchen->AccountName) {
+            list.topLevelItem(row)->setCheckState(0, Qt::Checked);
+        }
+        if (name == walks->AccountName) {
+            list.ClickRow(row);
+        }
+    }
+    tavlo::ui::TCategoryTreeModel& model = *select.CategoryTree()->Model();
+    for (int id = 0; id < model.NodeCount(); ++id) {
+        if (model.NodeAt(id).Row.Title == QLatin1String("Hills")) {
+            model.setData(model.IndexOf(id), Qt::Checked, Qt::CheckStateRole);
+        }
+    }
+    const bool ok = Save(select, out.filePath(QStringLiteral("publish-target.png")));
+    select.reject();
+    return ok;
+}
+
 // The main window's search box with results of every kind, a Chinese note among them.
 bool DrawSearch(tavlo::TavloApplication& app, tavlo::ui::TfrmDesktopMain& window, const QDir& out) {
     const QString owner = app.CurrentUserId;
@@ -707,6 +770,7 @@ int main(int argc, char* argv[]) {
     }
     ok = DrawBlogWizard(app, window, out) && ok;
     ok = DrawPublishStatus(app, window, out) && ok;
+    ok = DrawPublishTarget(app, window, out) && ok;
     ok = DrawContacts(app, window, out) && ok;
     ok = DrawSearch(app, window, out) && ok;
     {

@@ -186,6 +186,80 @@
     </message>
 </context>
 <context>
+    <name>TBlogAccountCheck</name>
+    <message>
+        <source>The API endpoint is not a web address. Please check it.</source>
+        <translation>API 地址不是网址，请检查。</translation>
+    </message>
+    <message>
+        <source>The blog refused the account: %1</source>
+        <translation>博客拒绝了该账户：%1</translation>
+    </message>
+    <message>
+        <source>The blog did not list any blog of this account.</source>
+        <translation>博客没有列出该账户的任何博客。</translation>
+    </message>
+    <message>
+        <source>The blog did not give its categories: %1</source>
+        <translation>博客没有提供其分类：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TBlogPublishThread</name>
+    <message>
+        <source>The transfer log could not be written.</source>
+        <translation>无法写入传输日志。</translation>
+    </message>
+    <message>
+        <source>Finished publishing.</source>
+        <translation>发布完成。</translation>
+    </message>
+    <message>
+        <source>Publishing failed: %1</source>
+        <translation>发布失败：%1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Updating the post...</source>
+        <translation>正在更新文章...</translation>
+    </message>
+    <message>
+        <source>Starting to post...</source>
+        <translation>开始发布...</translation>
+    </message>
+    <message>
+        <source>The blog refused the post: %1</source>
+        <translation>博客拒绝了文章：%1</translation>
+    </message>
+    <message>
+        <source>The blog refused the file: %1</source>
+        <translation>博客拒绝了文件：%1</translation>
+    </message>
+    <message>
+        <source>Sending the item...</source>
+        <translation>正在发送...</translation>
+    </message>
+    <message>
+        <source>The blog refused the item: %1</source>
+        <translation>博客拒绝了该项目：%1</translation>
+    </message>
+    <message>
+        <source>Uploading the file...</source>
+        <translation>正在上传文件...</translation>
+    </message>
+    <message>
+        <source>The file could not be uploaded: %1</source>
+        <translation>文件无法上传：%1</translation>
+    </message>
+    <message>
+        <source>The blog refused the contact: %1</source>
+        <translation>博客拒绝了联系人：%1</translation>
+    </message>
+</context>
+<context>
     <name>TContact</name>
     <message>
         <location filename="../../src/addressbook/address_book.cpp" line="+68"/>
@@ -843,6 +917,37 @@
     </message>
 </context>
 <context>
+    <name>TfrmBlogAcctWizard</name>
+    <message>
+        <source>Please input blog URL.</source>
+        <translation>请输入博客网址。</translation>
+    </message>
+    <message>
+        <source>Please input correct hyperlink URL.</source>
+        <translation>请输入正确的链接网址。</translation>
+    </message>
+    <message>
+        <source>Please input user id for blog API.</source>
+        <translation>请输入博客 API 的用户名。</translation>
+    </message>
+    <message>
+        <source>Please input your password for blog API.</source>
+        <translation>请输入博客 API 的密码。</translation>
+    </message>
+    <message>
+        <source>Please input blog account type.</source>
+        <translation>请选择博客账户类型。</translation>
+    </message>
+    <message>
+        <source>Please input endpoint for blog API</source>
+        <translation>请输入博客 API 的地址</translation>
+    </message>
+    <message>
+        <source>Please input blog title.</source>
+        <translation>请输入博客标题。</translation>
+    </message>
+</context>
+<context>
     <name>TfrmLogin</name>
     <message>
         <location filename="../../src/cli/cli_session.cpp" line="+126"/>
@@ -1093,6 +1198,70 @@
         <location line="+6"/>
         <source>The XML-RPC server %1 answered with HTTP status %2</source>
         <translation>XML-RPC 服务器 %1 返回了 HTTP 状态 %2</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1: the connection was refused.</source>
+        <translation>%1 没有响应：连接被拒绝。</translation>
+    </message>
+    <message>
+        <source>The host of %1 was not found. Is the address right?</source>
+        <translation>找不到 %1 的主机。地址是否正确？</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection without an answer.</source>
+        <translation>%1 未作应答就关闭了连接。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 没有及时响应。</translation>
+    </message>
+    <message>
+        <source>The request to %1 was stopped.</source>
+        <translation>对 %1 的请求已停止。</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed.</source>
+        <translation>与 %1 的安全连接失败。</translation>
+    </message>
+    <message>
+        <source>The network is not available to reach %1.</source>
+        <translation>网络不可用，无法访问 %1。</translation>
+    </message>
+    <message>
+        <source>The proxy could not be used to reach %1. Please check the proxy under Tools, Options.</source>
+        <translation>无法通过代理访问 %1。请在“工具”→“选项”中检查代理设置。</translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password.</source>
+        <translation>代理服务器拒绝了用户名或密码。</translation>
+    </message>
+    <message>
+        <source>There is nothing at %1 (not found).</source>
+        <translation>%1 不存在（未找到）。</translation>
+    </message>
+    <message>
+        <source>%1 refused the access.</source>
+        <translation>%1 拒绝访问。</translation>
+    </message>
+    <message>
+        <source>The server at %1 failed to answer.</source>
+        <translation>%1 的服务器未能应答。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>连接 %1 失败。</translation>
+    </message>
+    <message>
+        <source>The blog&apos;s interface gave an empty answer.</source>
+        <translation>博客接口返回了空响应。</translation>
+    </message>
+    <message>
+        <source>The address does not answer as a blog interface (XML-RPC). Please check the API endpoint.</source>
+        <translation>该地址不是博客接口（XML-RPC）。请检查 API 地址。</translation>
+    </message>
+    <message>
+        <source>The blog answered with error %1.</source>
+        <translation>博客返回了错误 %1。</translation>
     </message>
 </context>
 <context>
@@ -2675,6 +2844,22 @@
         <source>Your blog account setting has been finished.</source>
         <translation>您的博客账户已设置完成。</translation>
     </message>
+    <message>
+        <source>The blog&apos;s interface was not found at this address. Please choose the blog type and enter its API endpoint.</source>
+        <translation>在此地址没有找到博客接口。请选择博客类型并输入其 API 地址。</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %1. Please check the address, or choose the blog type and enter its API endpoint.</source>
+        <translation>%1 没有响应。请检查地址，或选择博客类型并输入其 API 地址。</translation>
+    </message>
+    <message>
+        <source>Checking your account at the blog...</source>
+        <translation>正在博客上检查您的账户...</translation>
+    </message>
+    <message>
+        <source>The account could not be checked at the blog:</source>
+        <translation>无法在博客上验证该账户：</translation>
+    </message>
 </context>
 <context>
     <name>tavlo::ui::TframeTagComplete</name>
@@ -3093,6 +3278,46 @@
         <source>Publishing</source>
         <translation>正在发布</translation>
     </message>
+    <message>
+        <source>&amp;Read the blog&apos;s categories</source>
+        <translation>读取博客分类(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Publish on the blog</source>
+        <translation>在博客上发布</translation>
+    </message>
+    <message>
+        <source>Send as a draft (not shown to readers)</source>
+        <translation>作为草稿发送（读者看不到）</translation>
+    </message>
+    <message>
+        <source>Publish as a new post</source>
+        <translation>作为新文章发布</translation>
+    </message>
+    <message>
+        <source>%1: sent to the blog.</source>
+        <translation>%1：发送到博客。</translation>
+    </message>
+    <message>
+        <source>%1: the post published there before is updated.</source>
+        <translation>%1：更新之前在那里发布的文章。</translation>
+    </message>
+    <message>
+        <source>%1: the post published there before is updated as a draft.</source>
+        <translation>%1：将之前在那里发布的文章更新为草稿。</translation>
+    </message>
+    <message>
+        <source>%1: published as a new post.</source>
+        <translation>%1：作为新文章发布。</translation>
+    </message>
+    <message>
+        <source>%1: sent as a new draft.</source>
+        <translation>%1：作为新草稿发送。</translation>
+    </message>
+    <message>
+        <source>Tick the blogs to publish to.</source>
+        <translation>请勾选要发布到的博客。</translation>
+    </message>
 </context>
 <context>
     <name>tavlo::ui::TfrmBlogPublishStatus</name>
@@ -3125,6 +3350,10 @@
         <location line="+2"/>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Publishing failed: %1</source>
+        <translation>发布失败：%1</translation>
     </message>
 </context>
 <context>
@@ -4669,6 +4898,10 @@
         <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show blog publishing</source>
+        <translation>显示博客发布</translation>
     </message>
 </context>
 </TS>

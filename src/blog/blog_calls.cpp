@@ -255,6 +255,36 @@ XmlRpcCall NewPostCall(const TPost& post, const TBlogServiceAccount& account,
                                                       << postStruct << post.IsPublished};
 }
 
+XmlRpcCall NewPostCall(const TPost& post, const TBlogServiceAccount& account,
+                       const XmlRpcValue& postStruct, bool publish) {
+    return {QStringLiteral("metaWeblog.newPost"), Credentials(post.UniqueID, account)
+                                                      << postStruct << publish};
+}
+
+XmlRpcCall EditPostCall(const QString& postId, const TBlogServiceAccount& account,
+                        const XmlRpcValue& postStruct, bool publish) {
+    return {QStringLiteral("metaWeblog.editPost"), Credentials(postId, account)
+                                                       << postStruct << publish};
+}
+
+XmlRpcCall BloggerUsersBlogsCall(const TBlogServiceAccount& account) {
+    return {QStringLiteral("blogger.getUsersBlogs"), Credentials(QString(), account)};
+}
+
+XmlRpcCall WordPressUsersBlogsCall(const TBlogServiceAccount& account) {
+    return {QStringLiteral("wp.getUsersBlogs"),
+            {XmlRpcValue(account.UserName), XmlRpcValue(account.UserPassword)}};
+}
+
+XmlRpcCall GetCategoriesCall(const QString& blogId, const TBlogServiceAccount& account) {
+    return {QStringLiteral("metaWeblog.getCategories"), Credentials(blogId, account)};
+}
+
+XmlRpcCall GetTermsCall(const QString& blogId, const TBlogServiceAccount& account) {
+    return {QStringLiteral("wp.getTerms"), Credentials(blogId, account)
+                                               << XmlRpcValue(QStringLiteral("category"))};
+}
+
 XmlRpcCall NewItemCall(const TMicroContent& item, const TBlogServiceAccount& account,
                        const XmlRpcValue& itemStruct) {
     QString method;

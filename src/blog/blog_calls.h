@@ -42,6 +42,20 @@ XmlRpcValue ContactStruct(const TContact& contact);
 // "metaWeblog.newPost": id, user, password, post struct, the post's IsPublished.
 XmlRpcCall NewPostCall(const TPost& post, const TBlogServiceAccount& account,
                        const XmlRpcValue& postStruct);
+// The same with the publish flag the user chose (false: a draft).
+XmlRpcCall NewPostCall(const TPost& post, const TBlogServiceAccount& account,
+                       const XmlRpcValue& postStruct, bool publish);
+// "metaWeblog.editPost": the blog's post id, user, password, post struct, publish.
+XmlRpcCall EditPostCall(const QString& postId, const TBlogServiceAccount& account,
+                        const XmlRpcValue& postStruct, bool publish);
+// "blogger.getUsersBlogs": an empty application key, user, password.
+XmlRpcCall BloggerUsersBlogsCall(const TBlogServiceAccount& account);
+// "wp.getUsersBlogs": user, password.
+XmlRpcCall WordPressUsersBlogsCall(const TBlogServiceAccount& account);
+// "metaWeblog.getCategories": blog id, user, password.
+XmlRpcCall GetCategoriesCall(const QString& blogId, const TBlogServiceAccount& account);
+// "wp.getTerms": blog id, user, password, "category".
+XmlRpcCall GetTermsCall(const QString& blogId, const TBlogServiceAccount& account);
 // "metaWeblog.newDocument", "…newClip", "…newPhoto", "…newAudio", "…newVideo"
 // or "…newFlash" by the item's kind: id, user, password, item struct, true.
 // Raises ETavloError for a post.

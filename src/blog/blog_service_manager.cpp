@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QUrl>
 
 namespace tavlo {
 
@@ -174,7 +175,9 @@ TBlogServiceManager::Problem TBlogServiceManager::CheckAccountPage(const Account
         if (input.serviceTypeId.isEmpty()) {
             return problem("Please input blog account type.", Field::ServiceType);
         }
-        if (input.apiUrl.trimmed().isEmpty()) {
+        // An address of a scheme alone ("http://") is as empty as none.
+        if (const QString api = input.apiUrl.trimmed();
+            api.isEmpty() || (api.contains(QLatin1String("://")) && QUrl(api).host().isEmpty())) {
             return problem("Please input endpoint for blog API", Field::ApiUrl);
         }
         break;

@@ -3,13 +3,17 @@
 #include "addressbook/address_book.h"
 #include "blog/blog_calls.h"
 #include "blog/blog_service.h"
+#include "blog/site_categories.h"
 #include "blog/xmlrpc_client.h"
+#include "core/network_proxy.h"
 #include "core/paths.h"
 #include "core/sql_text.h"
+#include "core/sqlite_database.h"
 #include "managers/file_manager.h"
 #include "model/categories.h"
 #include "model/content_items.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QHttpMultiPart>
@@ -41,6 +45,17 @@ QString PathAndQuery(const QUrl& url) {
     }
     return result.isEmpty() ? QStringLiteral("/") : result;
 }
+
+QString T(const char* text) {
+    return QCoreApplication::translate("TBlogPublishThread", text);
+}
+
+// The blog's id of each post it took, per account. Kept beside the
+// transfer log, whose rows say only that an item went out.
+constexpr const char* kPostIdTable =
+    "CREATE TABLE IF NOT EXISTS BlogPost (ContentId TEXT NOT NULL, BlogServiceAccount "
+    "TEXT NOT NULL, PostId TEXT NOT NULL, Modified DATETIME, PRIMARY KEY (ContentId, "
+    "BlogServiceAccount))";
 
 std::unique_ptr<TTavloFile> LoadFile(const TPublishSource& source, const QString& id) {
     if (id.isEmpty()) {
@@ -81,23 +96,42 @@ TPublishEndpoint ItemEndpoint(const TBlogServiceAccount& account) {
 
 // ------------------------------------------------------- TTransferLogWriter
 
+QString PublishedPostId(TPersistFactory& factory, const QString& contentId,
+                        const QString& accountId) {
+    if (contentId.isEmpty() || accountId.isEmpty()) {
+        return {};
+    }
+    TSQLiteDatabase& db = factory.Connection()->Database();
+    const auto known = db.GetTable(
+        "select count(*) from sqlite_master where type = 'table' and name = 'BlogPost'");
+    if (known->ValueAsInteger(0) == 0) {
+        return {};
+    }
+    const auto table = db.GetTable(
+        (QLatin1String("select PostId from BlogPost where ContentId = ") + SqlQuote(contentId) +
+         QLatin1String(" and BlogServiceAccount = ") + SqlQuote(accountId))
+            .toUtf8());
+    return table->RowCount() == 0 ? QString() : table->ValueAsText(0);
+}
+
 bool TTransferLogWriter::Write(const QString& kind, const QString& contentId,
                                const QString& accountId, const QString& memberId,
-                               TTransferResult result) {
+                               TTransferResult result, const QString& postId) {
     const bool sent = result == TTransferResult::Sent;
     if (QThread::currentThread() == thread()) {
-        return WriteHere(kind, contentId, accountId, memberId, sent);
+        return WriteHere(kind, contentId, accountId, memberId, sent, postId);
     }
     bool written = false;
     QMetaObject::invokeMethod(this, "WriteHere", Qt::BlockingQueuedConnection,
                               Q_RETURN_ARG(bool, written), Q_ARG(QString, kind),
                               Q_ARG(QString, contentId), Q_ARG(QString, accountId),
-                              Q_ARG(QString, memberId), Q_ARG(bool, sent));
+                              Q_ARG(QString, memberId), Q_ARG(bool, sent), Q_ARG(QString, postId));
     return written;
 }
 
 bool TTransferLogWriter::WriteHere(const QString& kind, const QString& contentId,
-                                   const QString& accountId, const QString& memberId, bool sent) {
+                                   const QString& accountId, const QString& memberId, bool sent,
+                                   const QString& postId) {
     try {
         TSqliteDMConnect* connection = factory_.Connection();
         TTransactionGuard transaction(connection->Database());
@@ -111,6 +145,18 @@ bool TTransferLogWriter::WriteHere(const QString& kind, const QString& contentId
         row.BlogServiceAccount = accountId;
         row.Member = memberId;
         row.Save();
+        if (sent && !postId.isEmpty()) {
+            TSQLiteDatabase& db = connection->Database();
+            db.ExecSQL(kPostIdTable);
+            db.ExecSQL((QLatin1String("insert or replace into BlogPost (ContentId, "
+                                      "BlogServiceAccount, PostId, Modified) values (") +
+                        SqlQuote(contentId) + QLatin1Char(',') + SqlQuote(accountId) +
+                        QLatin1Char(',') + SqlQuote(postId) + QLatin1Char(',') +
+                        SqlQuote(QDateTime::currentDateTime().toString(
+                            QStringLiteral("yyyy-MM-dd HH:mm:ss"))) +
+                        QLatin1Char(')'))
+                           .toUtf8());
+        }
         transaction.Commit();
         return true;
     } catch (const std::exception&) {
@@ -169,8 +215,23 @@ XmlRpcResult TBlogPublishThread::Call(const XmlRpcCall& call) {
 
 void TBlogPublishThread::WriteTransferLog() {
     if (!writer_.Write(kind_, contentId_, accountId_, memberId_,
-                       succeeded_ ? TTransferResult::Sent : TTransferResult::Failed)) {
-        Error(Now() + QLatin1String(" error to write the transfer log"));
+                       succeeded_ ? TTransferResult::Sent : TTransferResult::Failed, postId_)) {
+        Error(Now() + QLatin1Char(' ') + T("The transfer log could not be written."));
+    }
+}
+
+void TBlogPublishThread::Fail(const QString& reason) {
+    succeeded_ = false;
+    failure_ = reason;
+    Error(Now() + QLatin1Char(' ') + reason);
+}
+
+void TBlogPublishThread::Finish() {
+    if (succeeded_ && failure_.isEmpty()) {
+        SetProgress(100, T("Finished publishing."));
+    } else {
+        // The bar stays short of full: nothing about a failed run reads as done.
+        SetProgress(progress_, T("Publishing failed: %1").arg(failure_));
     }
 }
 
@@ -178,13 +239,13 @@ void TBlogPublishThread::run() {
     try {
         Publish();
     } catch (const ECancelled&) {
-        SetProgress(progress_, QStringLiteral("Cancelled"));
-        Info(QStringLiteral("Cancelled"));
+        SetProgress(progress_, T("Cancelled"));
+        Info(T("Cancelled"));
     } catch (const std::exception& e) {
         // A transport failure ends the run: reported, nothing written.
         const auto* error = dynamic_cast<const ETavloError*>(&e);
-        Error(Now() + QLatin1Char(' ') +
-              (error != nullptr ? error->Message() : QString::fromLocal8Bit(e.what())));
+        Fail(error != nullptr ? error->Message() : QString::fromLocal8Bit(e.what()));
+        Finish();
     }
 }
 
@@ -193,33 +254,53 @@ void TBlogPublishThread::run() {
 TPostPublishThread::TPostPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
                                        TPost& post, const TBlogServiceAccount& account,
                                        const TSubjectCategory* hostCategory)
-    : TBlogPublishThread(source, writer, account, QStringLiteral("post"), post.UniqueID, true) {
+    : TPostPublishThread(source, writer, post, account, hostCategory,
+                         TPostPublishOptions{post.IsPublished, QString()}) {}
+
+TPostPublishThread::TPostPublishThread(const TPublishSource& source, TTransferLogWriter& writer,
+                                       TPost& post, const TBlogServiceAccount& account,
+                                       const TSubjectCategory* hostCategory,
+                                       const TPostPublishOptions& options)
+    : TBlogPublishThread(source, writer, account, QStringLiteral("post"), post.UniqueID, true)
+    , updatePostId_(options.updatePostId.trimmed()) {
     title_ = post.Title;
     post.GetTagsText();
-    const XmlRpcValue postStruct = PostStruct(
+    XmlRpcValue postStruct = PostStruct(
         post, post.GetCategoryTitle(), hostCategory != nullptr ? hostCategory->UniqueID : QString(),
         QDateTime::currentDateTime());
-    call_ = NewPostCall(post, account, postStruct);
+    // An ordinary blog files the post under the names in "categories": the
+    // category chosen among the blog's own goes there.
+    if (hostCategory != nullptr && !hostCategory->Title.trimmed().isEmpty() &&
+        ApiFamilyOf(account) != TBlogApiFamily::Other) {
+        postStruct.Set(QStringLiteral("categories"), XmlRpcValue::Array({hostCategory->Title}));
+    }
+    call_ = Updates() ? EditPostCall(updatePostId_, account, postStruct, options.publish)
+                      : NewPostCall(post, account, postStruct, options.publish);
 }
 
 void TPostPublishThread::Publish() {
     SetProgress(10, QString());
-    SetProgress(30, QStringLiteral("Starting to post..."));
+    SetProgress(30, Updates() ? T("Updating the post...") : T("Starting to post..."));
     Info(QStringLiteral("starting to post"));
     Info(QStringLiteral("host:") + endpoint_.host + QStringLiteral(" port:") +
          QString::number(endpoint_.port) + QStringLiteral(" endpoint:") + endpoint_.endpoint);
     const XmlRpcResult result = Call(call_);
     if (result.IsError()) {
-        Error(QStringLiteral("metaWeblog.newPost"));
-        Error(QStringLiteral("RpcFunction.ErrorXML: ") + result.responseText);
-        Error(QStringLiteral("RpcResult.ErrorCode: ") + QString::number(result.errorCode) +
-              QStringLiteral("  RpcResult.ErrorMsg: ") + result.errorMessage);
+        Error(call_.method);
+        Fail(T("The blog refused the post: %1").arg(ResultFailureText(result)));
     } else {
         succeeded_ = true;
+        if (Updates()) {
+            postId_ = updatePostId_;
+        } else if (result.value.GetType() == XmlRpcValue::Type::Int) {
+            postId_ = QString::number(result.value.ToInt());
+        } else if (result.value.IsString()) {
+            postId_ = result.value.ToString().trimmed();
+        }
     }
-    SetProgress(90, QStringLiteral("Starting to post..."));
+    SetProgress(90, Updates() ? T("Updating the post...") : T("Starting to post..."));
     WriteTransferLog();
-    SetProgress(100, QStringLiteral("Finished publishing."));
+    Finish();
 }
 
 // ------------------------------------------------- documents and media kinds
@@ -254,6 +335,7 @@ bool TMediaPublishThread::UploadInline(const QString& startText) {
     if (result.IsError()) {
         Error(Now() + QStringLiteral(" error to upload file:") + title_);
         Error(Now() + QStringLiteral(" error msg:") + result.errorMessage);
+        Fail(T("The blog refused the file: %1").arg(ResultFailureText(result)));
         return false;
     }
     Info(Now() + QStringLiteral(" success to upload file:") + title_);
@@ -261,9 +343,15 @@ bool TMediaPublishThread::UploadInline(const QString& startText) {
 }
 
 void TMediaPublishThread::Publish() {
+    SetProgress(10, QString());
+    SetProgress(30, T("Sending the item..."));
     const XmlRpcResult result = Call(call_);
     if (result.IsError()) {
-        return; // nothing is uploaded and nothing logged as sent
+        // Nothing is uploaded and nothing logged as sent.
+        Error(call_.method);
+        Fail(T("The blog refused the item: %1").arg(ResultFailureText(result)));
+        Finish();
+        return;
     }
     succeeded_ = true;
     if (result.value.IsString()) {
@@ -273,9 +361,12 @@ void TMediaPublishThread::Publish() {
         } else if (kind_ == QLatin1String("photo")) {
             start = QStringLiteral(" Start to upload photo file:");
         }
+        SetProgress(60, T("Uploading the file..."));
         UploadInline(start);
     }
+    SetProgress(90, T("Sending the item..."));
     WriteTransferLog();
+    Finish();
 }
 
 // --------------------------------------------------------------------- clips
@@ -288,8 +379,17 @@ TClipPublishThread::TClipPublishThread(const TPublishSource& source, TTransferLo
 }
 
 void TClipPublishThread::Publish() {
-    succeeded_ = !Call(call_).IsError();
+    SetProgress(10, QString());
+    SetProgress(30, T("Sending the item..."));
+    const XmlRpcResult result = Call(call_);
+    succeeded_ = !result.IsError();
+    if (result.IsError()) {
+        Error(call_.method);
+        Fail(T("The blog refused the item: %1").arg(ResultFailureText(result)));
+    }
+    SetProgress(90, T("Sending the item..."));
     WriteTransferLog();
+    Finish();
 }
 
 // --------------------------------------------------------------------- flash
@@ -348,8 +448,9 @@ void TFlashPublishThread::UploadByForm() {
         file.setBodyDevice(&content);
         form.append(file);
 
+        // Through the proxy the other calls of the program take.
         QNetworkAccessManager manager;
-        manager.setProxy(QNetworkProxy::NoProxy);
+        manager.setProxy(ProgramProxy());
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -361,8 +462,9 @@ void TFlashPublishThread::UploadByForm() {
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         deadline.start(120000);
         loop.exec();
-        const QString failure =
-            reply->error() != QNetworkReply::NoError ? reply->errorString() : QString();
+        const QString failure = reply->error() != QNetworkReply::NoError
+                                    ? NetworkFailureText(reply->error(), url.toString())
+                                    : QString();
         reply->deleteLater();
         if (!failure.isEmpty()) {
             throw ETavloError(failure);
@@ -370,16 +472,24 @@ void TFlashPublishThread::UploadByForm() {
     } catch (const ETavloError& e) {
         Error(Now() + QStringLiteral(" error to upload large file:") + title_);
         Error(Now() + QStringLiteral(" error msg:") + e.Message());
+        Fail(T("The file could not be uploaded: %1").arg(e.Message()));
         return;
     }
     Info(Now() + QStringLiteral(" success to upload large file:") + title_);
 }
 
 void TFlashPublishThread::Publish() {
+    SetProgress(10, QString());
+    SetProgress(30, T("Sending the item..."));
     try {
         const XmlRpcResult result = Call(call_);
         succeeded_ = !result.IsError();
+        if (result.IsError()) {
+            Error(call_.method);
+            Fail(T("The blog refused the item: %1").arg(ResultFailureText(result)));
+        }
         if (!result.IsError() && result.value.IsString()) {
+            SetProgress(60, T("Uploading the file..."));
             // Exactly 3 MiB still goes inline; anything larger by the form.
             if (size_ > kInlineLimit) {
                 UploadByForm();
@@ -392,12 +502,14 @@ void TFlashPublishThread::Publish() {
                 Call(call);
             }
         }
+        SetProgress(90, T("Sending the item..."));
         WriteTransferLog();
     } catch (const ECancelled&) {
         throw;
     } catch (const ETavloError& e) {
-        Error(Now() + QLatin1Char(' ') + e.Message());
+        Fail(e.Message());
     }
+    Finish();
 }
 
 // ------------------------------------------------------------------ contacts
@@ -412,19 +524,38 @@ TContactPublishThread::TContactPublishThread(const TPublishSource& source,
 }
 
 void TContactPublishThread::Publish() {
-    if (!Call(call_).IsError()) {
+    SetProgress(10, QString());
+    SetProgress(30, T("Sending the item..."));
+    const XmlRpcResult result = Call(call_);
+    if (result.IsError()) {
+        Error(call_.method);
+        Fail(T("The blog refused the contact: %1").arg(ResultFailureText(result)));
+    } else {
         succeeded_ = true;
+        SetProgress(90, T("Sending the item..."));
         WriteTransferLog();
     }
+    Finish();
 }
 
 std::unique_ptr<TBlogPublishThread>
 CreatePublishThread(const TPublishSource& source, TTransferLogWriter& writer, TMicroContent& item,
                     const TBlogServiceAccount& account, const TSubjectCategory* hostCategory) {
+    if (item.ContentType() == mtPost) {
+        return std::make_unique<TPostPublishThread>(source, writer, static_cast<TPost&>(item),
+                                                    account, hostCategory);
+    }
+    return CreatePublishThread(source, writer, item, account, hostCategory, {});
+}
+
+std::unique_ptr<TBlogPublishThread>
+CreatePublishThread(const TPublishSource& source, TTransferLogWriter& writer, TMicroContent& item,
+                    const TBlogServiceAccount& account, const TSubjectCategory* hostCategory,
+                    const TPostPublishOptions& postOptions) {
     switch (item.ContentType()) {
     case mtPost:
         return std::make_unique<TPostPublishThread>(source, writer, static_cast<TPost&>(item),
-                                                    account, hostCategory);
+                                                    account, hostCategory, postOptions);
     case mtDoc:
         return std::make_unique<TDocPublishThread>(source, writer, item, account);
     case mtPhoto:

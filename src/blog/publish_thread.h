@@ -62,15 +62,31 @@ public:
 
     // From any thread; returns once the row is stored (or the write failed).
     // A call the blog refused is logged as well, under a type of its own, so
-    // that no list of what was sent counts it.
+    // that no list of what was sent counts it. postId: the blog's id of a
+    // post it took, kept so that the post can be changed there later.
     bool Write(const QString& kind, const QString& contentId, const QString& accountId,
-               const QString& memberId, TTransferResult result);
+               const QString& memberId, TTransferResult result, const QString& postId = {});
 
 private:
     Q_INVOKABLE bool WriteHere(const QString& kind, const QString& contentId,
-                               const QString& accountId, const QString& memberId, bool sent);
+                               const QString& accountId, const QString& memberId, bool sent,
+                               const QString& postId);
 
     TPersistFactory& factory_;
+};
+
+// The blog's id of the item's post on the account, as the last run that
+// sent it recorded it; "" when it was never sent there (or the blog gave no id).
+QString PublishedPostId(TPersistFactory& factory, const QString& contentId,
+                        const QString& accountId);
+
+// How a post goes out.
+struct TPostPublishOptions {
+    // False: the blog keeps it as a draft.
+    bool publish = true;
+    // The blog's id of the post when it went to the account before: the
+    // post is changed there ("metaWeblog.editPost") instead of sent anew.
+    QString updatePostId;
 };
 
 // One publishing run: one item to one account, on a thread of its own.
@@ -96,6 +112,10 @@ public:
     bool Cancelled() const noexcept { return abort_.Aborted(); }
     // The blog account the run publishes to.
     const QString& AccountId() const noexcept { return accountId_; }
+    // Why the run failed, in the user's words; "" when it did not.
+    const QString& FailureText() const noexcept { return failure_; }
+    // The blog's id of the post the run sent or changed; "" for other kinds.
+    const QString& PostId() const noexcept { return postId_; }
 
 Q_SIGNALS:
     void ProgressChanged(int percent, const QString& text);
@@ -116,6 +136,10 @@ protected:
     QString Masked(QString line) const;
     XmlRpcResult Call(const XmlRpcCall& call);
     void WriteTransferLog();
+    // The run failed: the reason goes to the log and the status.
+    void Fail(const QString& reason);
+    // The last step: "Finished publishing." at 100, or the failure.
+    void Finish();
     static QString Now();
 
     TPublishEndpoint endpoint_;
@@ -124,6 +148,8 @@ protected:
     QString accountId_;
     QString memberId_;
     QString title_;
+    QString postId_;
+    QString failure_;
     bool succeeded_ = false;
 
 private:
@@ -139,14 +165,21 @@ private:
 class TPostPublishThread : public TBlogPublishThread {
     Q_OBJECT
 public:
+    // Sent anew, published when the post's IsPublished is set.
     TPostPublishThread(const TPublishSource& source, TTransferLogWriter& writer, TPost& post,
                        const TBlogServiceAccount& account, const TSubjectCategory* hostCategory);
+    TPostPublishThread(const TPublishSource& source, TTransferLogWriter& writer, TPost& post,
+                       const TBlogServiceAccount& account, const TSubjectCategory* hostCategory,
+                       const TPostPublishOptions& options);
+
+    bool Updates() const noexcept { return !updatePostId_.isEmpty(); }
 
 protected:
     void Publish() override;
 
 private:
     XmlRpcCall call_;
+    QString updatePostId_;
 };
 
 // Documents, photos, audio and video: the item, then its file inline.
@@ -237,9 +270,15 @@ private:
     XmlRpcCall call_;
 };
 
-// The run for any content item, by its kind.
+// The run for any content item, by its kind; a post is sent anew with its
+// own IsPublished flag.
 std::unique_ptr<TBlogPublishThread>
 CreatePublishThread(const TPublishSource& source, TTransferLogWriter& writer, TMicroContent& item,
                     const TBlogServiceAccount& account, const TSubjectCategory* hostCategory);
+// The same, a post going out as the options say.
+std::unique_ptr<TBlogPublishThread>
+CreatePublishThread(const TPublishSource& source, TTransferLogWriter& writer, TMicroContent& item,
+                    const TBlogServiceAccount& account, const TSubjectCategory* hostCategory,
+                    const TPostPublishOptions& postOptions);
 
 } // namespace tavlo

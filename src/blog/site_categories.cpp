@@ -1,7 +1,10 @@
 #include "site_categories.h"
 
+#include "blog/blog_calls.h"
 #include "blog/blog_service.h"
 #include "blog/blog_service_manager.h"
+#include "blog/publish_thread.h"
+#include "blog/xmlrpc_client.h"
 #include "core/network_proxy.h"
 #include "core/sqlite_database.h"
 #include "core/tavlo_error.h"
@@ -9,6 +12,7 @@
 #include "model/categories.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -100,8 +105,7 @@ QByteArray FetchSiteCategories(const QUrl& url, int timeoutMs) {
                               .arg(url.toString()));
     }
     if (reply->error() != QNetworkReply::NoError) {
-        throw ETavloError(Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "%1: %2"))
-                              .arg(url.toString(), reply->errorString()));
+        throw ETavloError(NetworkFailureText(reply->error(), url.toString()));
     }
     if (status < 200 || status > 299) {
         throw ETavloError(
@@ -144,6 +148,201 @@ int StoreSiteCategories(TPersistFactory& factory, TBlogServiceManager& blogs,
         category->Title = row.value(QLatin1String("title")).toString();
         category->Description = row.value(QLatin1String("description")).toString();
         category->Parent = row.value(QLatin1String("parent_eco_id")).toString();
+        category->BlogServiceHost = host->ECO_ID;
+        category->FORMYTAVLO = true;
+        category->Save();
+        ++stored;
+    }
+    transaction.Commit();
+    return stored;
+}
+
+} // namespace tavlo
+
+namespace tavlo {
+
+namespace {
+
+QString Tc(const char* text) {
+    return QCoreApplication::translate("TBlogAccountCheck", text);
+}
+
+// A value blogs send as a string or as a number.
+QString TextOf(const XmlRpcValue& value) {
+    switch (value.GetType()) {
+    case XmlRpcValue::Type::Int:
+        return QString::number(value.ToInt());
+    case XmlRpcValue::Type::String:
+        return value.ToString().trimmed();
+    default:
+        return {};
+    }
+}
+
+QString FirstText(const XmlRpcValue& row, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const QString text = TextOf(row.Member(QLatin1String(name)));
+        if (!text.isEmpty()) {
+            return text;
+        }
+    }
+    return {};
+}
+
+// Host and path, for comparing blog addresses written in different ways.
+QString Comparable(const QString& address) {
+    QString text = address.trimmed().toLower();
+    const qsizetype scheme = text.indexOf(QLatin1String("://"));
+    if (scheme >= 0) {
+        text = text.mid(scheme + 3);
+    }
+    while (text.endsWith(QLatin1Char('/'))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+// The API address itself when it is a full one, else the path on the blog's host.
+XmlRpcClient ClientFor(const TBlogServiceAccount& account, int timeoutMs, TNetworkAbort* abort) {
+    const TPublishEndpoint endpoint = ItemEndpoint(account);
+    if (endpoint.host.isEmpty() || endpoint.endpoint.trimmed().isEmpty()) {
+        throw ETavloError(Tc(QT_TRANSLATE_NOOP(
+            "TBlogAccountCheck", "The API endpoint is not a web address. Please check it.")));
+    }
+    XmlRpcClient client(endpoint.host, endpoint.port, endpoint.endpoint);
+    client.SetTimeout(timeoutMs);
+    client.SetAbort(abort);
+    return client;
+}
+
+QString Digest(const QString& text) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+} // namespace
+
+TBlogApiFamily ApiFamilyOfType(const QString& typeCode) {
+    const QString code = typeCode.trimmed().toLower();
+    if (code.startsWith(QLatin1String("wordpress"))) {
+        return TBlogApiFamily::WordPress;
+    }
+    if (code.startsWith(QLatin1String("metaweblog")) ||
+        code.startsWith(QLatin1String("movabletype"))) {
+        return TBlogApiFamily::MetaWeblog;
+    }
+    return TBlogApiFamily::Other;
+}
+
+TBlogApiFamily ApiFamilyOf(const TBlogServiceAccount& account) {
+    return account.ServiceType ? ApiFamilyOfType(account.ServiceType->TypeCode)
+                               : TBlogApiFamily::Other;
+}
+
+TBlogAccountCheck CheckBlogAccount(const TBlogServiceAccount& account, TBlogApiFamily family,
+                                   TNetworkAbort* abort, int timeoutMs) {
+    TBlogAccountCheck check;
+    XmlRpcResult result;
+    try {
+        const XmlRpcClient client = ClientFor(account, timeoutMs, abort);
+        result = client.Call(family == TBlogApiFamily::WordPress ? WordPressUsersBlogsCall(account)
+                                                                 : BloggerUsersBlogsCall(account));
+    } catch (const ECancelled&) {
+        throw;
+    } catch (const ETavloError& e) {
+        check.message = e.Message();
+        return check;
+    }
+    if (result.IsError()) {
+        // Blogs answer a wrong login with 403 (WordPress) or say so in words.
+        static const QRegularExpression login(QStringLiteral("password|login|user"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        check.loginRefused = result.errorCode == 401 || result.errorCode == 403 ||
+                             result.errorMessage.contains(login);
+        check.message =
+            result.errorCode == kXmlRpcEmptyResponse || result.errorCode == kXmlRpcInvalidPayload
+                ? ResultFailureText(result)
+                : Tc(QT_TRANSLATE_NOOP("TBlogAccountCheck", "The blog refused the account: %1"))
+                      .arg(ResultFailureText(result));
+        return check;
+    }
+    if (!result.value.IsArray()) {
+        check.message = Tc(QT_TRANSLATE_NOOP("TBlogAccountCheck",
+                                             "The blog did not list any blog of this account."));
+        return check;
+    }
+    check.accepted = true;
+    const QString wanted = Comparable(account.BlogLink);
+    for (const XmlRpcValue& blog : result.value.Items()) {
+        const QString id = FirstText(blog, {"blogid", "blogId"});
+        if (check.blogId.isEmpty() ||
+            Comparable(TextOf(blog.Member(QStringLiteral("url")))) == wanted) {
+            check.blogId = id;
+            check.blogName = FirstText(blog, {"blogName"});
+        }
+    }
+    return check;
+}
+
+std::vector<TBlogCategory> FetchBlogCategories(const TBlogServiceAccount& account,
+                                               TBlogApiFamily family, int timeoutMs) {
+    const TBlogAccountCheck check = CheckBlogAccount(account, family, nullptr, timeoutMs);
+    if (!check.accepted) {
+        throw ETavloError(check.message);
+    }
+    const XmlRpcClient client = ClientFor(account, timeoutMs, nullptr);
+    const XmlRpcResult result =
+        client.Call(family == TBlogApiFamily::WordPress ? GetTermsCall(check.blogId, account)
+                                                        : GetCategoriesCall(check.blogId, account));
+    if (result.IsError()) {
+        throw ETavloError(
+            Tc(QT_TRANSLATE_NOOP("TBlogAccountCheck", "The blog did not give its categories: %1"))
+                .arg(ResultFailureText(result)));
+    }
+    std::vector<TBlogCategory> list;
+    for (const XmlRpcValue& row : result.value.Items()) {
+        TBlogCategory category;
+        category.id = FirstText(row, {"term_id", "categoryId"});
+        category.parentId = FirstText(row, {"parent", "parentId"});
+        if (category.parentId == QLatin1String("0")) {
+            category.parentId.clear();
+        }
+        category.title = FirstText(row, {"name", "categoryName", "title", "description"});
+        category.description = FirstText(row, {"categoryDescription", "description"});
+        if (!category.id.isEmpty() && !category.title.isEmpty()) {
+            list.push_back(category);
+        }
+    }
+    return list;
+}
+
+int StoreBlogCategories(TPersistFactory& factory, TBlogServiceManager& blogs,
+                        TBlogServiceAccount& account, const std::vector<TBlogCategory>& list) {
+    TSubjectCategoryManager categories(&factory);
+    TTransactionGuard transaction(factory.Database());
+    TBlogServiceHost* host = blogs.FindOrCreateHost(account);
+    if (host == nullptr) {
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "The blog address names no host.")));
+    }
+    // The same blog category gets the same ids at every run.
+    const auto ecoIdOf = [host](const QString& id) {
+        return Digest(host->ECO_ID + QLatin1String("/eco/") + id);
+    };
+    int stored = 0;
+    for (const TBlogCategory& row : list) {
+        TCategoryFindCriteria criteria;
+        criteria.uniqueId = Digest(host->ECO_ID + QLatin1String("/uid/") + row.id);
+        std::unique_ptr<TSubjectCategory> category = categories.FindCategory(criteria);
+        if (!category) {
+            category = std::make_unique<TSubjectCategory>();
+            category->ECO_ID = ecoIdOf(row.id);
+            category->UniqueID = criteria.uniqueId;
+        }
+        category->SetFactory(&factory);
+        category->Title = row.title;
+        category->Description = row.description;
+        category->Parent = row.parentId.isEmpty() ? QString() : ecoIdOf(row.parentId);
         category->BlogServiceHost = host->ECO_ID;
         category->FORMYTAVLO = true;
         category->Save();

@@ -20,6 +20,82 @@ QString Tr(const char* text) {
 
 } // namespace
 
+QString NetworkFailureText(int networkError, const QString& address) {
+    const char* text = nullptr;
+    switch (static_cast<QNetworkReply::NetworkError>(networkError)) {
+    case QNetworkReply::ConnectionRefusedError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "Nothing answers at %1: the connection was refused.");
+        break;
+    case QNetworkReply::HostNotFoundError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "The host of %1 was not found. Is the address right?");
+        break;
+    case QNetworkReply::RemoteHostClosedError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "%1 closed the connection without an answer.");
+        break;
+    case QNetworkReply::TimeoutError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "%1 did not answer in time.");
+        break;
+    case QNetworkReply::OperationCanceledError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "The request to %1 was stopped.");
+        break;
+    case QNetworkReply::SslHandshakeFailedError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "The secure connection to %1 failed.");
+        break;
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "The network is not available to reach %1.");
+        break;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::UnknownProxyError:
+        text = QT_TRANSLATE_NOOP("XmlRpc",
+                                 "The proxy could not be used to reach %1. Please check the proxy "
+                                 "under Tools, Options.");
+        break;
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "The proxy refused the user name or password.");
+        break;
+    case QNetworkReply::ContentNotFoundError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "There is nothing at %1 (not found).");
+        break;
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ContentAccessDenied:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "%1 refused the access.");
+        break;
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "The server at %1 failed to answer.");
+        break;
+    default:
+        text = QT_TRANSLATE_NOOP("XmlRpc", "The connection to %1 failed.");
+        break;
+    }
+    return Tr(text).arg(address);
+}
+
+QString ResultFailureText(const XmlRpcResult& result) {
+    switch (result.errorCode) {
+    case kXmlRpcEmptyResponse:
+        return Tr(QT_TRANSLATE_NOOP("XmlRpc", "The blog's interface gave an empty answer."));
+    case kXmlRpcInvalidPayload:
+        return Tr(QT_TRANSLATE_NOOP("XmlRpc",
+                                    "The address does not answer as a blog interface (XML-RPC). "
+                                    "Please check the API endpoint."));
+    default:
+        break;
+    }
+    const QString message = result.errorMessage.trimmed();
+    if (message.isEmpty()) {
+        return Tr(QT_TRANSLATE_NOOP("XmlRpc", "The blog answered with error %1."))
+            .arg(result.errorCode);
+    }
+    return message;
+}
+
 void TNetworkAbort::Abort() {
     aborted_ = true;
     const QMutexLocker lock(&mutex_);
@@ -127,7 +203,6 @@ QByteArray XmlRpcClient::Post(const QByteArray& body) const {
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = reply->errorString();
     delete reply;
 
     if (abort_ != nullptr && abort_->Aborted()) {
@@ -147,10 +222,9 @@ QByteArray XmlRpcClient::Post(const QByteArray& body) const {
                 .arg(url.toString()),
             status);
     }
-    if (error != QNetworkReply::NoError) {
-        throw EXmlRpcError(Tr(QT_TRANSLATE_NOOP("XmlRpc", "The XML-RPC call to %1 failed: %2"))
-                               .arg(url.toString(), errorText),
-                           status);
+    if (error != QNetworkReply::NoError &&
+        (status < 400 || error == QNetworkReply::ContentNotFoundError)) {
+        throw EXmlRpcError(NetworkFailureText(error, url.toString()), status);
     }
     if (status < 200 || status > 299) {
         throw EXmlRpcError(

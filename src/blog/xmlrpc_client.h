@@ -36,6 +36,14 @@ private:
     std::atomic<bool> aborted_{false};
 };
 
+// A failed request in the user's words (Qt's own texts are English): what
+// went wrong on the way to the address. networkError: a QNetworkReply error.
+QString NetworkFailureText(int networkError, const QString& address);
+
+// Why a call came back as an error, for the user: the server's fault
+// string, or what the empty or foreign answer (errors 600, 601) means.
+QString ResultFailureText(const XmlRpcResult& result);
+
 // Posts XML-RPC calls to one service over plain HTTP, through the program's
 // proxy when one is set.
 // A call blocks its thread (a private network manager and event loop serve

@@ -272,6 +272,7 @@ void TQelParams::RegisterValues(TApplParams& store) {
     add("NeedTag", "NeedTag", "DataEntry");
     add("ImportLinkSize", "ImportLinkSize", "Data");
     add("MediaType", "MediaType", "Media");
+    add("ShowBlog", "ShowBlog", "General", -1);
 }
 
 } // namespace tavlo

@@ -104,6 +104,7 @@ class TQelParams : public TApplValues {
     Q_PROPERTY(bool NeedTag MEMBER NeedTag)
     Q_PROPERTY(int ImportLinkSize MEMBER ImportLinkSize)
     Q_PROPERTY(QString MediaType MEMBER MediaType)
+    Q_PROPERTY(int ShowBlog MEMBER ShowBlog)
     Q_PROPERTY(bool BackupAutoKeep MEMBER BackupAutoKeep)
     Q_PROPERTY(int BackupAutoKeepNo MEMBER BackupAutoKeepNo)
     Q_PROPERTY(bool OpenBlogUrl MEMBER OpenBlogUrl)
@@ -134,6 +135,12 @@ public:
     bool NeedTag = false;
     int ImportLinkSize = 0;
     QString MediaType;
+    // "Show blog publishing": 1 on, 0 off, -1 (never set) as the language has it.
+    int ShowBlog = -1;
+    // Whether the blog commands show: as set, else for Chinese (language code 4) only.
+    bool ShowsBlog(int systemLanguage) const noexcept {
+        return ShowBlog < 0 ? systemLanguage == 4 : ShowBlog != 0;
+    }
     // Not stored: they live only for the run.
     bool BackupAutoKeep = false;
     int BackupAutoKeepNo = 0;

@@ -78,8 +78,11 @@ public:
     TApplParams* SettingsStore() noexcept { return settingsStore_.get(); }
     TQelParams* Settings() noexcept { return settings_.get(); }
 
-    // The blog commands are offered to Chinese users only (language code 4).
-    bool BlogCommandsOffered() const noexcept { return SystemLanguage == 4; }
+    // The blog commands: as "Show blog publishing" under Options says, and
+    // until it is set, to Chinese users only (language code 4).
+    bool BlogCommandsOffered() const noexcept {
+        return settings_ ? settings_->ShowsBlog(SystemLanguage) : SystemLanguage == 4;
+    }
 
     // Opens the storage; a failure is kept in InitialiseError() and the run
     // goes on without a connection. Calling it again is harmless.

@@ -1,7 +1,9 @@
 #include "addressbook/address_book.h"
 #include "blog/blog_service.h"
+#include "blog/proxy_peer.h"
 #include "blog/publish_thread.h"
 #include "blog/rpc_peer.h"
+#include "core/network_proxy.h"
 #include "core/sql_text.h"
 #include "managers/file_manager.h"
 #include "model/categories.h"
@@ -137,15 +139,23 @@ TEST_F(Publishing, APostGoesToEachAccountWithoutAMarkAndIsLoggedOncePerAccount) 
     EXPECT_TRUE(body.contains("<methodName>metaWeblog.newPost</methodName>"));
     EXPECT_TRUE(peer->Last(".head").startsWith("POST /str/xmlrpc.php "));
 
-    // A refused post still reaches 100 and is logged.
+    // A refused post is logged, and said as a failure with the blog's words:
+    // never a full bar, never the answer's XML.
     TPostPublishThread toSecond(app->PublishSource(), *writer, post, *second, nullptr);
     const PublishRun refused = Publish(toSecond);
-    EXPECT_EQ(refused.progress.last(), 100);
+    EXPECT_EQ(refused.progress.last(), 90);
     EXPECT_FALSE(refused.succeeded);
-    ASSERT_EQ(refused.errors.size(), 3);
+    ASSERT_EQ(refused.errors.size(), 2);
     EXPECT_EQ(refused.errors[0], QStringLiteral("metaWeblog.newPost"));
-    EXPECT_TRUE(refused.errors[2].startsWith(
-        QStringLiteral("RpcResult.ErrorCode: -32700  RpcResult.ErrorMsg: ")));
+    EXPECT_TRUE(refused.errors[1].endsWith(
+        QStringLiteral(" The blog refused the post: parse error. not well formed")))
+        << refused.errors[1].toStdString();
+    EXPECT_EQ(toSecond.LastStatus(),
+              QStringLiteral("Publishing failed: The blog refused the post: parse error. not "
+                             "well formed"));
+    for (const QString& line : refused.errors) {
+        EXPECT_FALSE(line.contains(QStringLiteral("<fault>"))) << line.toStdString();
+    }
     EXPECT_EQ(LogKinds(), QStringLiteral("post,post"));
     // One row per account; only the accepted one counts as sent.
     const auto accountsLogged = [&](const char* type) {
@@ -183,6 +193,11 @@ TEST_F(Publishing, ARefusedDocumentIsNotLoggedAndATransportFailureEndsCleanly) {
     EXPECT_FALSE(run.succeeded);
     EXPECT_EQ(run.progress.last(), 30); // the window keeps its last text
     ASSERT_EQ(run.errors.size(), 1);
+    // Said in the program's words, not Qt's.
+    EXPECT_EQ(failing.FailureText(),
+              QStringLiteral("Nothing answers at http://127.0.0.1:%1/str/xmlrpc.php: the "
+                             "connection was refused.")
+                  .arg(port));
     EXPECT_EQ(LogKinds(), QString());
 }
 
@@ -274,6 +289,11 @@ TEST_F(Publishing, EveryKindIsLoggedWithItsResourceType) {
         const PublishRun run = Publish(*thread);
         EXPECT_TRUE(run.succeeded) << thread->Kind().toStdString();
         EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(QLatin1Char('\n')).toStdString();
+        // Every kind shows its progress, to the end.
+        ASSERT_FALSE(run.progress.isEmpty()) << thread->Kind().toStdString();
+        EXPECT_EQ(run.progress.first(), 10) << thread->Kind().toStdString();
+        EXPECT_EQ(run.progress.last(), 100) << thread->Kind().toStdString();
+        EXPECT_EQ(thread->LastStatus(), QStringLiteral("Finished publishing."));
     }
     TContact contact;
     contact.SetFactory(app->Factory());
@@ -282,6 +302,7 @@ TEST_F(Publishing, EveryKindIsLoggedWithItsResourceType) {
     contact.Save();
     TContactPublishThread toBlog(app->PublishSource(), *writer, contact, *account);
     EXPECT_TRUE(Publish(toBlog).succeeded);
+    EXPECT_EQ(toBlog.LastProgress(), 100);
     EXPECT_EQ(LogKinds(), QStringLiteral("doc,photo,audio,video,clip,contact"));
 }
 
@@ -299,10 +320,9 @@ TEST_F(Publishing, APostNamesItsHostCategoryByUniqueIdAndKeepsThePasswordOutOfTh
     TPostPublishThread sent(app->PublishSource(), *writer, post, *account, &travel);
     EXPECT_TRUE(Publish(sent).succeeded);
     const QByteArray body = peer->Last(".body");
-    const QByteArray member = "<name>tavlocategory</name><value><string>" +
-                              travel.UniqueID.toUtf8() + "</string>";
-    EXPECT_TRUE(body.contains(member))
-        << body.toStdString();
+    const QByteArray member =
+        "<name>tavlocategory</name><value><string>" + travel.UniqueID.toUtf8() + "</string>";
+    EXPECT_TRUE(body.contains(member)) << body.toStdString();
     EXPECT_FALSE(body.contains("<string>Travel</string>"));
 
     // A server that repeats the request in its fault sees the password; the
@@ -338,4 +358,90 @@ TEST_F(Publishing, CancelStopsAStalledCallWithoutATransferLogRow) {
     EXPECT_EQ(run.LastStatus(), QStringLiteral("Cancelled"));
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(LogKinds(), QString());
+}
+
+TEST_F(Publishing, APostGoesAsChosenIsUpdatedByItsStoredIdAndARefusedLoginFails) {
+    TPost post;
+    post.SetFactory(app->Factory());
+    post.Title = QStringLiteral("First words");
+    post.Content = QStringLiteral("<p>One</p>");
+    post.IsPublished = true;
+    post.Save();
+    const QString endpoint = QStringLiteral("/blog/xmlrpc.php");
+    auto account = Account(endpoint);
+    const XmlRpcClient blog = peer->Client(endpoint);
+    const auto stored = [&](const QString& postId) {
+        const XmlRpcResult result =
+            blog.Call(QStringLiteral("metaWeblog.getPost"),
+                      {postId, QStringLiteral("ann"), QStringLiteral("secret")});
+        EXPECT_FALSE(result.IsError()) << result.errorMessage.toStdString();
+        return result.value;
+    };
+    const qint64 postsBefore = blog.Call(QStringLiteral("blog.countPosts"), {}).value.ToInt();
+
+    // Sent as a draft, whatever the note's own flag: the window's choice holds.
+    TPostPublishOptions draft;
+    draft.publish = false;
+    TPostPublishThread first(app->PublishSource(), *writer, post, *account, nullptr, draft);
+    EXPECT_TRUE(Publish(first).succeeded);
+    const QString postId = PublishedPostId(*app->Factory(), post.UniqueID, account->ECO_ID);
+    ASSERT_FALSE(postId.isEmpty());
+    EXPECT_EQ(first.PostId(), postId);
+    EXPECT_EQ(stored(postId).Member(QStringLiteral("post_status")).ToString(),
+              QStringLiteral("draft"));
+
+    // Sent again: the post there is changed, and published.
+    post.Title = QStringLiteral("Second words");
+    TPostPublishOptions update;
+    update.updatePostId = postId;
+    TPostPublishThread again(app->PublishSource(), *writer, post, *account, nullptr, update);
+    const PublishRun updated = Publish(again);
+    EXPECT_TRUE(updated.succeeded) << updated.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(again.LastStatus(), QStringLiteral("Finished publishing."));
+    const XmlRpcValue changed = stored(postId);
+    EXPECT_EQ(changed.Member(QStringLiteral("title")).ToString(), QStringLiteral("Second words"));
+    EXPECT_EQ(changed.Member(QStringLiteral("post_status")).ToString(), QStringLiteral("publish"));
+    EXPECT_EQ(changed.Member(QStringLiteral("edits")).ToInt(), 1);
+    EXPECT_EQ(blog.Call(QStringLiteral("blog.countPosts"), {}).value.ToInt(), postsBefore + 1);
+    EXPECT_EQ(PublishedPostId(*app->Factory(), post.UniqueID, account->ECO_ID), postId);
+
+    // A refused login is a failure, in words, and keeps the stored id.
+    account->UserPassword = QStringLiteral("wrong");
+    TPostPublishThread refused(app->PublishSource(), *writer, post, *account, nullptr, update);
+    const PublishRun run = Publish(refused);
+    EXPECT_FALSE(run.succeeded);
+    EXPECT_NE(run.progress.last(), 100);
+    EXPECT_EQ(refused.FailureText(),
+              QStringLiteral("The blog refused the post: Incorrect username or password."));
+    EXPECT_TRUE(refused.LastStatus().startsWith(QStringLiteral("Publishing failed: ")));
+    EXPECT_EQ(PublishedPostId(*app->Factory(), post.UniqueID, account->ECO_ID), postId);
+    EXPECT_EQ(
+        app->ConnectionManager()
+            ->OpenQuery(QStringLiteral("select count(*) from TransferLog where ContentId = ") +
+                        SqlQuote(post.UniqueID) + QStringLiteral(" and TransferType = 'F'"))
+            ->ValueAsInteger(0),
+        1);
+}
+
+TEST_F(Publishing, TheLargeFileFormGoesThroughTheProgramsProxyAsTheCallsDo) {
+    test::ProxyPeer proxy("http", QString(), QString());
+    ASSERT_GT(proxy.port, 0) << proxy.error;
+    SetProgramProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                  static_cast<quint16>(proxy.port)));
+    auto account = Account(QStringLiteral("/str/xmlrpc.php"));
+    TFlash flash;
+    flash.SetFactory(app->Factory());
+    flash.Title = QStringLiteral("Movie");
+    flash.Size = TFlashPublishThread::kInlineLimit + 1;
+    flash.TavloFile = StoreFile(flash.Size);
+    flash.Save();
+    TFlashPublishThread thread(app->PublishSource(), *writer, flash, *account);
+    const PublishRun run = Publish(thread);
+    SetProgramProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    EXPECT_TRUE(run.succeeded) << run.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(peer->Last(".head").startsWith("POST /uploadMicroFile.aspx"));
+    EXPECT_TRUE(
+        proxy.Said(QStringLiteral("PASS http://127.0.0.1:%1/str/xmlrpc.php").arg(peer->port)));
+    EXPECT_TRUE(proxy.Said(
+        QStringLiteral("PASS http://127.0.0.1:%1/uploadMicroFile.aspx").arg(peer->port)));
 }

@@ -471,7 +471,7 @@ TEST_F(XmlRpcPeer, TransportFailuresRaise) {
     const qint64 anySize = XmlRpcClient::kDefaultMaxResponseBytes;
     const Case cases[] = {
         {ClosedPort(), "/RPC2", 10000, anySize, 0, "refused"},
-        {0, "/error500", 10000, anySize, 500, "Internal Server Error"},
+        {0, "/error500", 10000, anySize, 500, "HTTP status 500"},
         {0, "/slow", 300, anySize, 0, "did not answer within 0.3 seconds"},
         {0, "/big", 10000, 1024 * 1024, 200, "too large"},
     };

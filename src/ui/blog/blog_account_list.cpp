@@ -4,6 +4,8 @@
 #include "services/tavlo_application.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace tavlo::ui {
@@ -19,11 +21,31 @@ TBlogAccountListView::TBlogAccountListView(TavloApplication& app, QWidget* paren
     setFrameShape(QFrame::StyledPanel);
     setHeaderLabels({tr("Title")});
     header()->resizeSection(0, 200);
-    connect(this, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { ClickRow(indexOfTopLevelItem(item)); });
+    // The arrow keys move the current account as a click does.
+    connect(this, &QTreeWidget::currentItemChanged, this, &TBlogAccountListView::CurrentRowChanged);
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (pressOnCurrent_) {
+            pressOnCurrent_ = false;
+            ClickRow(indexOfTopLevelItem(item));
+        }
+    });
+}
+
+void TBlogAccountListView::mousePressEvent(QMouseEvent* event) {
+    QTreeWidgetItem* hit = itemAt(event->position().toPoint());
+    pressOnCurrent_ = hit != nullptr && hit == currentItem() && current_ != nullptr;
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TBlogAccountListView::CurrentRowChanged(QTreeWidgetItem* item) {
+    if (quiet_ || item == nullptr) {
+        return;
+    }
+    ClickRow(indexOfTopLevelItem(item));
 }
 
 void TBlogAccountListView::Load() {
+    const QSignalBlocker quiet(this);
     clear();
     current_ = nullptr;
     accounts_.clear();
@@ -59,7 +81,9 @@ void TBlogAccountListView::ClickRow(int row) {
     }
     current_ = account;
     if (currentItem() != topLevelItem(row)) {
+        quiet_ = true;
         setCurrentItem(topLevelItem(row));
+        quiet_ = false;
     }
     Q_EMIT AccountClicked();
 }
@@ -87,7 +111,9 @@ std::vector<TBlogServiceAccount*> TBlogAccountListView::CheckedAccounts() const 
 void TBlogAccountListView::RemoveAccount(const TBlogServiceAccount* account) {
     for (size_t row = 0; row < accounts_.size(); ++row) {
         if (accounts_[row].get() == account) {
+            quiet_ = true;
             delete takeTopLevelItem(static_cast<int>(row));
+            quiet_ = false;
             if (current_ == account) {
                 current_ = nullptr;
             }

@@ -31,7 +31,8 @@ public:
     // Reads the member's accounts afresh; there is no current account after it.
     void Load();
     const std::vector<std::unique_ptr<TBlogServiceAccount>>& Accounts() const { return accounts_; }
-    // The account of the row last clicked; none until a click.
+    // The account of the row last clicked or reached with the keyboard;
+    // none until then.
     TBlogServiceAccount* CurrentAccount() const noexcept { return current_; }
     // Makes the account of that row the current one, as a click does.
     void ClickRow(int row);
@@ -44,12 +45,21 @@ public:
     void RemoveAccount(const TBlogServiceAccount* account);
 
 Q_SIGNALS:
-    // A row was clicked; CurrentAccount() is its account.
+    // A row was clicked or reached with the keyboard; CurrentAccount() is its account.
     void AccountClicked();
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
+    void CurrentRowChanged(QTreeWidgetItem* item);
+
     TavloApplication& app_;
     bool checkBoxes_ = false;
+    // A click on the row that is current already changes no row: it is
+    // told by the click itself.
+    bool pressOnCurrent_ = false;
+    bool quiet_ = false;
     std::vector<std::unique_ptr<TBlogServiceAccount>> accounts_;
     TBlogServiceAccount* current_ = nullptr;
 };

@@ -239,8 +239,15 @@ void TframeBlogAccts::SyncCategories() {
     }
     RunCommand(this, [this, account] {
         TBusyCursor busy;
-        const QByteArray answer = FetchSiteCategories(SiteCategoriesUrl(*account));
-        StoreSiteCategories(*app_.Factory(), *app_.BlogServiceManager(), *account, answer);
+        // An ordinary blog lists its own categories; only the program's own
+        // site answers at the site's category address.
+        if (const TBlogApiFamily family = ApiFamilyOf(*account); family != TBlogApiFamily::Other) {
+            const std::vector<TBlogCategory> list = FetchBlogCategories(*account, family);
+            StoreBlogCategories(*app_.Factory(), *app_.BlogServiceManager(), *account, list);
+        } else {
+            const QByteArray answer = FetchSiteCategories(SiteCategoriesUrl(*account));
+            StoreSiteCategories(*app_.Factory(), *app_.BlogServiceManager(), *account, answer);
+        }
         BuildCategoryTab();
     });
 }

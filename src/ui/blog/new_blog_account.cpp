@@ -2,6 +2,7 @@
 
 #include "blog/blog_service.h"
 #include "blog/blog_service_manager.h"
+#include "blog/site_categories.h"
 #include "blog/xmlrpc_client.h"
 #include "services/tavlo_application.h"
 #include "ui/blog/blog_account_list.h"
@@ -38,11 +39,16 @@ QLabel* GreyHint(QWidget* parent, const QString& text) {
 
 } // namespace
 
-// What one discovery reads, shared with its worker thread.
+// What one discovery or check reads, shared with its worker thread.
 struct TframeNewBlogAcct::Discovery {
     QString address;
     TNetworkAbort abort;
     TBlogDiscoveryInfo info;
+    bool pageFound = false;
+    // The check of the login.
+    TBlogServiceAccount account;
+    TBlogApiFamily family = TBlogApiFamily::Other;
+    TBlogAccountCheck check;
 };
 
 void TframeNewBlogAcct::SetProxyOpener(std::function<void(QWidget*)> opener) {
@@ -322,7 +328,7 @@ void TframeNewBlogAcct::StartDiscovery() {
     QThread* thread = QThread::create([job] {
         TBlogDiscovery discovery;
         discovery.SetAbort(&job->abort);
-        discovery.Discover(job->address, true);
+        job->pageFound = discovery.Discover(job->address, true);
         if (!job->abort.Aborted()) {
             job->info = discovery.Detect();
         }
@@ -367,8 +373,20 @@ void TframeNewBlogAcct::DiscoveryDone(const std::shared_ptr<Discovery>& job) {
         if (!info.Title.trimmed().isEmpty()) {
             EdtBlogName->setText(info.Title.trimmed());
         }
-        subtitles_[kTypePage] =
-            tr("The blog account api infomation has been discovered automatically.");
+        // Said as it is: found, or what to do when nothing was.
+        if (!info.ApiLink.isEmpty()) {
+            subtitles_[kTypePage] =
+                tr("The blog account api infomation has been discovered automatically.");
+        } else if (job->pageFound) {
+            subtitles_[kTypePage] =
+                tr("The blog's interface was not found at this address. Please choose the blog "
+                   "type and enter its API endpoint.");
+        } else {
+            subtitles_[kTypePage] =
+                tr("Nothing answered at %1. Please check the address, or choose the blog type "
+                   "and enter its API endpoint.")
+                    .arg(job->address);
+        }
         ShowPage(kTypePage);
     }
     job_.reset();
@@ -380,6 +398,70 @@ void TframeNewBlogAcct::CancelDiscovery() {
         job_->abort.Abort();
         LblDiscovery->setText(tr("Cancelling..."));
     }
+}
+
+TBlogServiceManager::AccountInput TframeNewBlogAcct::Input() const {
+    TBlogServiceManager::AccountInput input;
+    input.blogUrl = EdtBlogUrl->text();
+    input.userName = EdtUsername->text();
+    input.password = EdtPassword->text();
+    input.serviceTypeId =
+        CbxBlogType->CurrentType() ? CbxBlogType->CurrentType()->ECO_ID : QString();
+    input.apiUrl = EdtApiUrl->text();
+    input.accountName = EdtBlogName->text();
+    return input;
+}
+
+void TframeNewBlogAcct::StartCheck() {
+    auto job = std::make_shared<Discovery>();
+    const TBlogServiceManager::AccountInput input = Input();
+    job->account.BlogLink = input.blogUrl.trimmed();
+    job->account.ApiUrl = input.apiUrl.trimmed();
+    job->account.UserName = input.userName.trimmed();
+    job->account.UserPassword = input.password.trimmed();
+    job->family = CbxBlogType->CurrentType() ? ApiFamilyOfType(CbxBlogType->CurrentType()->TypeCode)
+                                             : TBlogApiFamily::Other;
+    job_ = job;
+    QThread* thread = QThread::create([job] {
+        try {
+            job->check = CheckBlogAccount(job->account, job->family, &job->abort);
+        } catch (const ECancelled&) {
+            job->check = {};
+        }
+    });
+    thread->setObjectName(QStringLiteral("BlogAccountCheck"));
+    connect(thread, &QThread::finished, this, [this, job] { CheckDone(job); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread_ = thread;
+    LblDiscovery->setText(tr("Checking your account at the blog..."));
+    SetBusy(true);
+    BtnFinish->setEnabled(false);
+    thread->start();
+}
+
+void TframeNewBlogAcct::CheckDone(const std::shared_ptr<Discovery>& job) {
+    if (job != job_) {
+        return;
+    }
+    SetBusy(false);
+    BtnFinish->setEnabled(true);
+    LblDiscovery->setText(tr("Reading your blog..."));
+    job_.reset();
+    const bool cancelled = job->abort.Aborted();
+    Q_EMIT CheckFinished();
+    if (cancelled) {
+        return;
+    }
+    if (!job->check.accepted) {
+        ShowInfo(this, tr("The account could not be checked at the blog:") + QLatin1Char('\n') +
+                           job->check.message);
+        // A refused login is mended on the first page, an address on the second.
+        const bool refused = job->check.loginRefused;
+        ShowPage(refused ? kWelcome : kTypePage);
+        (refused ? EdtPassword : EdtApiUrl)->setFocus();
+        return;
+    }
+    Save();
 }
 
 void TframeNewBlogAcct::Cancel() {
@@ -399,14 +481,19 @@ void TframeNewBlogAcct::Finish() {
             return;
         }
     }
-    TBlogServiceManager::AccountInput input;
-    input.blogUrl = EdtBlogUrl->text();
-    input.userName = EdtUsername->text();
-    input.password = EdtPassword->text();
-    input.serviceTypeId =
-        CbxBlogType->CurrentType() ? CbxBlogType->CurrentType()->ECO_ID : QString();
-    input.apiUrl = EdtApiUrl->text();
-    input.accountName = EdtBlogName->text();
+    // The demo account cannot be changed here; every other one is tried at
+    // the blog before it is kept.
+    const bool demo = Mode == TBlogAcctWizardMode::Edit && account_ != nullptr &&
+                      app_.BlogServiceManager()->IsDemoAccount(*account_);
+    if (demo) {
+        Save();
+    } else {
+        StartCheck();
+    }
+}
+
+void TframeNewBlogAcct::Save() {
+    const TBlogServiceManager::AccountInput input = Input();
     const bool saved = RunCommand(this, [this, &input] {
         TBusyCursor busy;
         TBlogServiceManager* blogs = app_.BlogServiceManager();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blog/blog_discovery.h"
+#include "blog/blog_service_manager.h"
 #include "ui/widgets/base_form.h"
 
 #include <QFrame>
@@ -30,7 +31,8 @@ enum class TBlogAcctWizardMode { New = 1, Edit = 2 };
 
 // The pages of the new blog account wizard: the blog's address and login;
 // its type and endpoint, found by discovery; its name. "Next" on the first
-// page reads the blog on a worker thread while a busy bar runs; "Cancel"
+// page reads the blog on a worker thread while a busy bar runs; "Finish"
+// first asks the blog whether it takes the login, the same way. "Cancel"
 // then stops the reading and stays on the page.
 class TframeNewBlogAcct : public QFrame {
     Q_OBJECT
@@ -45,6 +47,7 @@ public:
     // Fills the fields for the mode; called when the wizard is shown.
     void Prepare();
     int PageIndex() const;
+    // Discovery or the check of the login is under way.
     bool Discovering() const;
     // Stops a discovery in progress; the wizard stays on the first page.
     void CancelDiscovery();
@@ -79,6 +82,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // Discovery ended (found something or not, or was cancelled).
     void DiscoveryFinished();
+    // The check of the login ended (accepted, refused or cancelled).
+    void CheckFinished();
     // Finish saved the account.
     void Saved();
     // Cancel outside discovery.
@@ -89,6 +94,10 @@ private:
     void ShowPage(int page);
     void StartDiscovery();
     void DiscoveryDone(const std::shared_ptr<Discovery>& job);
+    TBlogServiceManager::AccountInput Input() const;
+    void StartCheck();
+    void CheckDone(const std::shared_ptr<Discovery>& job);
+    void Save();
     void SetBusy(bool busy);
     // Runs the checks of the page; on a failure shows it, focuses its field.
     bool CheckPage(int page);

@@ -19,6 +19,7 @@ TframeBlogPublishStatus::TframeBlogPublishStatus(QWidget* parent)
     setObjectName(QStringLiteral("TframeBlogPublishStatus"));
     LblStatusMsg = new QLabel(tr("Publishing..."), this);
     LblStatusMsg->setObjectName(QStringLiteral("LblStatusMsg"));
+    LblStatusMsg->setWordWrap(true);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
@@ -112,6 +113,12 @@ void TfrmBlogPublishStatus::ShowProgress(int percent, const QString& text) {
     frame_->ProgressBar->setValue(percent);
     frame_->LblStatusMsg->setText(text);
     frame_->ProgressBar->repaint();
+    // A run that is done closes its window; one that failed keeps it open
+    // with the reason.
+    if (percent == 100 && run_ && run_->Succeeded()) {
+        closeWhenEnded_ = true;
+        hide();
+    }
 }
 
 void TfrmBlogPublishStatus::AddLogLine(bool isError, const QString& line) {
@@ -122,8 +129,16 @@ void TfrmBlogPublishStatus::RunFinished() {
     ended_ = true;
     if (run_->Cancelled()) {
         frame_->LblStatusMsg->setText(tr("Cancelled"));
-    } else if (!run_->Succeeded() && run_->LastProgress() < 100) {
-        frame_->LblStatusMsg->setText(tr("Publishing failed."));
+    } else if (!run_->Succeeded() || !run_->FailureText().isEmpty()) {
+        frame_->LblStatusMsg->setText(run_->FailureText().isEmpty()
+                                          ? tr("Publishing failed.")
+                                          : tr("Publishing failed: %1").arg(run_->FailureText()));
+        frame_->LblStatusMsg->setStyleSheet(QStringLiteral("color: #b00020;"));
+        // Seen, not missed behind the editor.
+        if (!closeWhenEnded_) {
+            show();
+            raise();
+        }
     }
     frame_->BtnCancel->setText(tr("&Close"));
     frame_->BtnCancel->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "blog/blog_service.h"
 #include "blog/publish_thread.h"
+#include "blog/site_categories.h"
 #include "managers/category_manager.h"
 #include "model/categories.h"
 #include "model/content_items.h"
@@ -12,10 +13,12 @@
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/run_command.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -81,12 +84,38 @@ TfrmBlogAcctsSelect::TfrmBlogAcctsSelect(TavloApplication& app, QWidget* parent)
     tree_->SetCheckMarks(true);
     tree_->CategoryType = TCategoryType::Subject;
     PnlTavloCat->layout()->addWidget(tree_);
+    BtnReadCategories = NewButton(this, tr("&Read the blog's categories"), "BtnReadCategories");
+    BtnReadCategories->setEnabled(false);
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(tr("Site Categories:"), this));
     right->addWidget(PnlTavloCat, 1);
+    right->addWidget(BtnReadCategories);
+
+    // What OK does with a note, said and chosen here rather than by a box
+    // in the editor.
+    RbPublish = new QRadioButton(tr("Publish on the blog"), this);
+    RbPublish->setObjectName(QStringLiteral("RbPublish"));
+    RbDraft = new QRadioButton(tr("Send as a draft (not shown to readers)"), this);
+    RbDraft->setObjectName(QStringLiteral("RbDraft"));
+    auto* how = new QButtonGroup(this);
+    how->addButton(RbPublish);
+    how->addButton(RbDraft);
+    RbPublish->setChecked(true);
+    ChkNewPost = new QCheckBox(tr("Publish as a new post"), this);
+    ChkNewPost->setObjectName(QStringLiteral("ChkNewPost"));
+    ChkNewPost->setEnabled(false);
+    LblAction = new QLabel(this);
+    LblAction->setObjectName(QStringLiteral("LblAction"));
+    LblAction->setWordWrap(true);
+    auto* left = new QVBoxLayout;
+    left->addWidget(PnlAcct, 1);
+    left->addWidget(RbPublish);
+    left->addWidget(RbDraft);
+    left->addWidget(ChkNewPost);
+    left->addWidget(LblAction);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(PnlAcct, 1);
+    body->addLayout(left, 1);
     body->addLayout(right, 1);
 
     ChkOpenUrl = new QCheckBox(tr("Open blog account URL after published"), this);
@@ -109,13 +138,89 @@ TfrmBlogAcctsSelect::TfrmBlogAcctsSelect(TavloApplication& app, QWidget* parent)
     connect(list_, &TBlogAccountListView::AccountClicked, this,
             &TfrmBlogAcctsSelect::AccountClicked);
     connect(tree_, &TTavloCatVTree::Checking, this, &TfrmBlogAcctsSelect::CategoryChecking);
+    connect(list_, &QTreeWidget::itemChanged, this, &TfrmBlogAcctsSelect::DescribeAction);
+    connect(RbPublish, &QRadioButton::toggled, this, &TfrmBlogAcctsSelect::DescribeAction);
+    connect(ChkNewPost, &QCheckBox::toggled, this, &TfrmBlogAcctsSelect::DescribeAction);
+    connect(BtnReadCategories, &QPushButton::clicked, this, &TfrmBlogAcctsSelect::ReadCategories);
+}
+
+bool TfrmBlogAcctsSelect::IsPost() const {
+    return dynamic_cast<const TPost*>(item_) != nullptr;
+}
+
+bool TfrmBlogAcctsSelect::WillUpdate(const QString& accountId) const {
+    return IsPost() && !ChkNewPost->isChecked() && !postIds_.value(accountId).isEmpty();
+}
+
+void TfrmBlogAcctsSelect::DescribeAction() {
+    const bool post = IsPost();
+    RbPublish->setVisible(post);
+    RbDraft->setVisible(post);
+    ChkNewPost->setVisible(post);
+    const std::vector<TBlogServiceAccount*> ticked = list_->CheckedAccounts();
+    bool anyPublished = false;
+    QStringList lines;
+    for (TBlogServiceAccount* account : ticked) {
+        if (account == nullptr) {
+            continue;
+        }
+        const bool before = post && !postIds_.value(account->ECO_ID).isEmpty();
+        anyPublished = anyPublished || before;
+        QString line;
+        if (!post) {
+            line = tr("%1: sent to the blog.");
+        } else if (WillUpdate(account->ECO_ID)) {
+            line = RbPublish->isChecked()
+                       ? tr("%1: the post published there before is updated.")
+                       : tr("%1: the post published there before is updated as a draft.");
+        } else {
+            line = RbPublish->isChecked() ? tr("%1: published as a new post.")
+                                          : tr("%1: sent as a new draft.");
+        }
+        lines << line.arg(account->AccountName);
+    }
+    // Only a note some ticked blog has already can be sent anew or updated.
+    ChkNewPost->setEnabled(anyPublished);
+    LblAction->setText(lines.isEmpty() ? tr("Tick the blogs to publish to.")
+                                       : lines.join(QLatin1Char('\n')));
+}
+
+void TfrmBlogAcctsSelect::ReadCategories() {
+    TBlogServiceAccount* account = list_->CurrentAccount();
+    if (account == nullptr) {
+        return;
+    }
+    const TBlogApiFamily family = ApiFamilyOf(*account);
+    if (family == TBlogApiFamily::Other) {
+        return;
+    }
+    RunCommand(this, [this, account, family] {
+        TBusyCursor busy;
+        const std::vector<TBlogCategory> list = FetchBlogCategories(*account, family);
+        StoreBlogCategories(*app_.Factory(), *app_.BlogServiceManager(), *account, list);
+        tree_->SetOwnedByHost(account->ServiceHost.get());
+        tree_->Load();
+    });
 }
 
 void TfrmBlogAcctsSelect::showEvent(QShowEvent* event) {
     if (!loaded_) {
         loaded_ = true;
         list_->MemberId = app_.CurrentUserId;
-        RunCommand(this, [this] { list_->Load(); });
+        RunCommand(this, [this] {
+            list_->Load();
+            // Where the note went before: those blogs get the post changed.
+            if (IsPost()) {
+                for (const auto& account : list_->Accounts()) {
+                    const QString postId =
+                        PublishedPostId(*app_.Factory(), item_->UniqueID, account->ECO_ID);
+                    if (!postId.isEmpty()) {
+                        postIds_.insert(account->ECO_ID, postId);
+                    }
+                }
+            }
+        });
+        DescribeAction();
     }
     TfrmBaseForm::showEvent(event);
 }
@@ -125,6 +230,7 @@ void TfrmBlogAcctsSelect::AccountClicked() {
     if (account == nullptr) {
         return;
     }
+    BtnReadCategories->setEnabled(ApiFamilyOf(*account) != TBlogApiFamily::Other);
     RunCommand(this, [this, account] {
         tree_->SetOwnedByHost(account->ServiceHost.get());
         tree_->Load();
@@ -156,8 +262,13 @@ bool TfrmBlogAcctsSelect::StartRun(TBlogServiceAccount& account, QWidget* opener
     status->setWindowTitle(tr("Publishing") + QStringLiteral(" - ") + account.AccountName);
     std::unique_ptr<TBlogPublishThread> run;
     try {
+        TPostPublishOptions options;
+        options.publish = RbPublish->isChecked();
+        if (WillUpdate(account.ECO_ID)) {
+            options.updatePostId = postIds_.value(account.ECO_ID);
+        }
         run = CreatePublishThread(app_.PublishSource(), status->Writer(), *item_, account,
-                                  category.get());
+                                  category.get(), options);
     } catch (...) {
         delete status;
         throw;

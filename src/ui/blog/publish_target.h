@@ -8,7 +8,9 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
+class QRadioButton;
 
 namespace tavlo {
 class TavloApplication;
@@ -24,7 +26,10 @@ class TTavloCatVTree;
 
 // Where an item goes: the member's accounts with check boxes, one host
 // category per account, and whether the blogs open once every run ended.
-// OK starts one run, with its status window, per ticked account.
+// For a note it also says plainly what OK will do: publish it or leave it
+// as a draft on the blog, and, on a blog that has it already, change the
+// post there or make a new one. OK starts one run, with its status window,
+// per ticked account.
 class TfrmBlogAcctsSelect : public TfrmBaseForm {
     Q_OBJECT
 public:
@@ -42,7 +47,17 @@ public:
 
     TBlogAccountListView* List() const noexcept { return list_; }
     TTavloCatVTree* CategoryTree() const noexcept { return tree_; }
+    // The account's row is ticked; its run changes the post sent before.
+    bool WillUpdate(const QString& accountId) const;
+    // The blog's id of the note's post on the account; "" when none.
+    QString PostIdOn(const QString& accountId) const { return postIds_.value(accountId); }
+
     QCheckBox* ChkOpenUrl = nullptr;
+    QRadioButton* RbPublish = nullptr;
+    QRadioButton* RbDraft = nullptr;
+    QCheckBox* ChkNewPost = nullptr;
+    QLabel* LblAction = nullptr;
+    QPushButton* BtnReadCategories = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnCancel = nullptr;
 
@@ -55,6 +70,11 @@ protected:
 private:
     void AccountClicked();
     void CategoryChecking();
+    // The sentence under the list: what OK does with the ticked accounts.
+    void DescribeAction();
+    // Reads the current account's categories from its blog.
+    void ReadCategories();
+    bool IsPost() const;
     // The run of one account; false when it could not be started.
     bool StartRun(TBlogServiceAccount& account, QWidget* opener);
 
@@ -64,6 +84,8 @@ private:
     TTavloCatVTree* tree_ = nullptr;
     // Account ECO_ID → UniqueID of its chosen host category.
     QMap<QString, QString> chosen_;
+    // Account ECO_ID → the blog's id of the note's post there.
+    QMap<QString, QString> postIds_;
     std::vector<QPointer<TfrmBlogPublishStatus>> statusWindows_;
     bool loaded_ = false;
 };

@@ -564,6 +564,13 @@ void TfrmDesktopMain::BuildMainMenu() {
     tools->addAction(ActBlogAccounts);
     SepBlog = tools->addSeparator();
     SepBlog->setObjectName(QStringLiteral("SepBlog"));
+    // "Show blog publishing" may change under Options while the window lives.
+    connect(tools, &QMenu::aboutToShow, this, [this] {
+        const bool blog = app_.BlogCommandsOffered();
+        ActBlogAddAccount->setVisible(blog);
+        ActBlogAccounts->setVisible(blog);
+        SepBlog->setVisible(blog);
+    });
     ActManageTags = MakeAction(QStringLiteral("ActManageTags"), tr("Manage &Tags..."));
     connect(ActManageTags, &QAction::triggered, this, &TfrmDesktopMain::TagsRequested);
     tools->addAction(ActManageTags);

@@ -1,6 +1,7 @@
 #include "writer_options.h"
 
 #include "core/appl_params.h"
+#include "core/language.h"
 #include "ui/widgets/run_command.h"
 
 #include <QCheckBox>
@@ -48,8 +49,12 @@ TfrmWriterOptions::TfrmWriterOptions(TQelParams* settings, QWidget* parent)
         new QCheckBox(tr("Open Blog URL to view the post in browser"), GrpAfterPublishing);
     openBlog->hide();
     GrpAfterPublishing->hide();
+    // Blog publishing is offered to Chinese users from the start; others turn it on here.
+    ChkShowBlog = new QCheckBox(tr("Show blog publishing"), JvPageEditOptions);
+    ChkShowBlog->setObjectName(QStringLiteral("ChkShowBlog"));
     auto* editLayout = new QVBoxLayout(JvPageEditOptions);
     editLayout->addWidget(beforeSaving);
+    editLayout->addWidget(ChkShowBlog);
     editLayout->addWidget(GrpAfterPublishing);
     editLayout->addStretch();
 
@@ -157,6 +162,8 @@ void TfrmWriterOptions::LoadValues() {
     ChkNeedTag->setChecked(params->NeedTag);
     SpnImportLinkSize->setValue(params->ImportLinkSize == 0 ? kDefaultLinkSize
                                                             : params->ImportLinkSize);
+    shownBlog_ = params->ShowsBlog(SystemLanguageId() & 0xFF);
+    ChkShowBlog->setChecked(shownBlog_);
     UpdateProxyControls();
 }
 
@@ -213,6 +220,9 @@ void TfrmWriterOptions::accept() {
         params->NeedCategory = ChkNeedCategory->isChecked();
         params->NeedTag = ChkNeedTag->isChecked();
         params->ImportLinkSize = SpnImportLinkSize->value();
+        if (ChkShowBlog->isChecked() != shownBlog_) {
+            params->ShowBlog = ChkShowBlog->isChecked() ? 1 : 0;
+        }
         // Nothing is lost on a failure: the window stays open with the values.
         if (!RunCommand(this, [params] { params->Save(); })) {
             return;

@@ -35,6 +35,7 @@ public:
     QCheckBox* ChkNeedCategory = nullptr;
     QCheckBox* ChkNeedTag = nullptr;
     QGroupBox* GrpAfterPublishing = nullptr;
+    QCheckBox* ChkShowBlog = nullptr;
 
     QCheckBox* ChkUseProxy = nullptr;
     QComboBox* CbxProxyType = nullptr;
@@ -64,6 +65,8 @@ private:
 
     TQelParams* settings_;
     int shownProxyType_ = -1;
+    // As shown on load: an untouched box keeps the language's choice.
+    bool shownBlog_ = false;
 };
 
 } // namespace tavlo::ui

@@ -33,10 +33,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -88,12 +91,19 @@ protected:
 
     // An account at the peer; its host row made as the wizard makes it.
     std::unique_ptr<TBlogServiceAccount> Account(const QString& name, const QString& endpoint,
-                                                 const QString& blogPath = QStringLiteral("/")) {
+                                                 const QString& blogPath = QStringLiteral("/"),
+                                                 const QString& type = QString()) {
         TBlogServiceManager::AccountInput input;
         input.blogUrl = QStringLiteral("http://127.0.0.1:%1%2").arg(peer->port).arg(blogPath);
         input.userName = QStringLiteral("ann");
         input.password = QStringLiteral("s3cret");
-        input.serviceTypeId = app->BlogServiceManager()->GetServiceTypes()->front()->ECO_ID;
+        auto types = app->BlogServiceManager()->GetServiceTypes();
+        input.serviceTypeId = types->front()->ECO_ID;
+        for (const auto& known : *types) {
+            if (known->Title == type) {
+                input.serviceTypeId = known->ECO_ID;
+            }
+        }
         input.apiUrl = QStringLiteral("http://127.0.0.1:%1%2").arg(peer->port).arg(endpoint);
         input.accountName = name;
         return app->BlogServiceManager()->AddAccount(member->ECO_ID, input);
@@ -229,12 +239,18 @@ TEST_F(BlogScreens, TheWizardDiscoversTheBlogPreselectsItsTypeAndFinishStoresIt)
     EXPECT_EQ(frame.EdtApiUrl->text(), web->Url(QStringLiteral("/wordpress/xmlrpc.php")));
     EXPECT_EQ(frame.LblSubtitle->text(),
               QStringLiteral("The blog account api infomation has been discovered automatically."));
+    // The login is tried at the blog itself: here the local one.
+    const QString endpoint = QStringLiteral("http://127.0.0.1:%1/blog/xmlrpc.php").arg(peer->port);
+    frame.EdtApiUrl->setText(endpoint);
     frame.BtnNext->click();
     EXPECT_EQ(frame.PageIndex(), 2);
     EXPECT_EQ(frame.EdtBlogName->text(), QString::fromUtf8("Tea & Biscuits \u2013 Notes"));
 
+    QSignalSpy checked(&frame, &TframeNewBlogAcct::CheckFinished);
     hooks::SetNextAnswer(QMessageBox::Ok);
     frame.BtnFinish->click();
+    ASSERT_TRUE(checked.wait(20000));
+    EXPECT_TRUE(peer->Last(".body").contains("<methodName>wp.getUsersBlogs</methodName>"));
     EXPECT_EQ(hooks::TakeMessages(),
               QStringList{QStringLiteral("Your blog account setting has been finished.")});
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
@@ -242,7 +258,7 @@ TEST_F(BlogScreens, TheWizardDiscoversTheBlogPreselectsItsTypeAndFinishStoresIt)
         member->ECO_ID, QString::fromUtf8("Tea & Biscuits \u2013 Notes"));
     ASSERT_NE(account, nullptr);
     EXPECT_EQ(account->BlogLink, web->Url(QStringLiteral("/wordpress/")));
-    EXPECT_EQ(account->ApiUrl, web->Url(QStringLiteral("/wordpress/xmlrpc.php")));
+    EXPECT_EQ(account->ApiUrl, endpoint);
     EXPECT_EQ(account->UserName, QStringLiteral("ann"));
     EXPECT_EQ(account->UserPassword, QStringLiteral("s3cret"));
     ASSERT_TRUE(account->ServiceType);
@@ -285,8 +301,9 @@ TEST_F(BlogScreens, SetProxyOpensTheOptionsAtTheirProxyPage) {
 }
 
 TEST_F(BlogScreens, TheAccountsWindowShowsEditsDeletesAndSyncsAccounts) {
+    // A type with no categories of its own: the site's list is read.
     auto first = Account(QStringLiteral("Ann's travels"), QStringLiteral("/RPC2"),
-                         QStringLiteral("/travels/"));
+                         QStringLiteral("/travels/"), QStringLiteral("Blogger API"));
     TfrmBlogAcctsMnt window(*app);
     window.show();
     TframeBlogAccts& frame = *window.Frame();
@@ -336,6 +353,8 @@ TEST_F(BlogScreens, TheAccountsWindowShowsEditsDeletesAndSyncsAccounts) {
         EXPECT_EQ(wizard.Frame()->EdtUsername->text(), QStringLiteral("ann"));
         wizard.Frame()->EdtBlogName->setText(QStringLiteral("Ann abroad"));
         wizard.Frame()->CbxBlogType->setCurrentIndex(1);
+        wizard.Frame()->EdtApiUrl->setText(
+            QStringLiteral("http://127.0.0.1:%1/blog/xmlrpc.php").arg(peer->port));
         hooks::SetNextAnswer(QMessageBox::Ok);
         wizard.Frame()->Finish();
     });
@@ -387,15 +406,26 @@ TEST_F(BlogScreens, PublishFromTheEditorRunsOnePerAccountWithProgressAndTransfer
     TPost* note = editor->Note();
     ASSERT_NE(note, nullptr);
 
-    const auto windows = editor->findChildren<TfrmBlogPublishStatus*>();
-    ASSERT_EQ(windows.size(), 2);
-    for (TfrmBlogPublishStatus* window : windows) {
-        EXPECT_TRUE(window->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(window->Ended(), 20000);
-        EXPECT_EQ(window->Frame()->ProgressBar->value(), 100);
-        EXPECT_EQ(window->Frame()->LblStatusMsg->text(), QStringLiteral("Finished publishing."));
-        EXPECT_TRUE(window->Run()->Succeeded());
-        EXPECT_FALSE(window->LogText().contains(QStringLiteral("s3cret")));
+    std::vector<QPointer<TfrmBlogPublishStatus>> windows;
+    QStringList ends;
+    for (TfrmBlogPublishStatus* window : editor->findChildren<TfrmBlogPublishStatus*>()) {
+        windows.emplace_back(window);
+        // What the window showed as its run ended; a run done closes its window.
+        QObject::connect(window, &TfrmBlogPublishStatus::RunEnded, window, [window, &ends] {
+            ends << QStringLiteral("%1 %2 %3")
+                        .arg(window->Frame()->ProgressBar->value())
+                        .arg(window->Frame()->LblStatusMsg->text(), window->LogText());
+        });
+    }
+    ASSERT_EQ(windows.size(), 2u);
+    for (const QPointer<TfrmBlogPublishStatus>& window : windows) {
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 20000);
+    }
+    ASSERT_EQ(ends.size(), 2);
+    for (const QString& end : ends) {
+        EXPECT_TRUE(end.startsWith(QStringLiteral("100 Finished publishing. ")))
+            << end.toStdString();
+        EXPECT_FALSE(end.contains(QStringLiteral("s3cret")));
     }
     EXPECT_EQ(TransferRows(note->UniqueID, "U"), 2);
     // The blog got the post with its tags.
@@ -411,9 +441,6 @@ TEST_F(BlogScreens, PublishFromTheEditorRunsOnePerAccountWithProgressAndTransfer
               walks->ECO_ID);
     // Both blogs open once every run has ended.
     QTRY_COMPARE_WITH_TIMEOUT(hooks::TakeOpenedUrls().size(), 2, 5000);
-    for (TfrmBlogPublishStatus* window : windows) {
-        window->close();
-    }
     editor->hide();
 }
 
@@ -455,11 +482,12 @@ TEST_F(BlogScreens, TheDocumentEditorPublishesTheDocument) {
     editor->TlBtnPublish->click();
     const auto windows = editor->findChildren<TfrmBlogPublishStatus*>();
     ASSERT_EQ(windows.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(windows.front()->Ended(), 20000);
+    // The run ends done, and its window goes by itself.
+    const QPointer<TfrmBlogPublishStatus> window = windows.front();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 20000);
     EXPECT_TRUE(peer->Last(".body").contains("<methodName>metaWeblog.newDocument</methodName>"));
     ASSERT_NE(editor->Document(), nullptr);
     EXPECT_EQ(TransferRows(editor->Document()->UniqueID, "U"), 1);
-    windows.front()->close();
     editor->hide();
 }
 
@@ -493,4 +521,138 @@ TEST_F(BlogScreens, OkInTheOptionsPutsTheProxyInForce) {
     EXPECT_EQ(ProgramProxy().type(), QNetworkProxy::Socks5Proxy);
     EXPECT_EQ(ProgramProxy().port(), 1080);
     SetProgramProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+TEST_F(BlogScreens, TheWizardSaysWhatItDidNotFindAndKeepsNoAccountTheBlogRefuses) {
+    TfrmNewBlogAcct wizard(*app);
+    wizard.show();
+    TframeNewBlogAcct& frame = *wizard.Frame();
+    // Nothing listens at the address: no claim of a discovered interface.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString nowhere = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    frame.EdtBlogUrl->setText(nowhere);
+    frame.EdtUsername->setText(QStringLiteral("ann"));
+    frame.EdtPassword->setText(QStringLiteral("wrong"));
+    QSignalSpy discovered(&frame, &TframeNewBlogAcct::DiscoveryFinished);
+    frame.BtnNext->click();
+    ASSERT_TRUE(discovered.wait(20000));
+    EXPECT_EQ(frame.PageIndex(), 1);
+    EXPECT_EQ(frame.LblSubtitle->text(),
+              QStringLiteral("Nothing answered at %1. Please check the address, or choose the "
+                             "blog type and enter its API endpoint.")
+                  .arg(nowhere));
+    EXPECT_TRUE(frame.EdtApiUrl->text().isEmpty());
+
+    // An endpoint that is a scheme alone is as empty as none.
+    frame.CbxBlogType->setCurrentIndex(0);
+    frame.EdtApiUrl->setText(QStringLiteral("http://"));
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    frame.BtnNext->click();
+    EXPECT_EQ(hooks::TakeMessages(),
+              QStringList{QStringLiteral("Please input endpoint for blog API")});
+    EXPECT_EQ(frame.PageIndex(), 1);
+
+    // The blog refuses the login: told in words, back to the password, nothing kept.
+    frame.EdtApiUrl->setText(QStringLiteral("http://127.0.0.1:%1/blog/xmlrpc.php").arg(peer->port));
+    frame.BtnNext->click();
+    frame.EdtBlogName->setText(QStringLiteral("Ann's blog"));
+    QSignalSpy checked(&frame, &TframeNewBlogAcct::CheckFinished);
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    frame.BtnFinish->click();
+    ASSERT_TRUE(checked.wait(20000));
+    EXPECT_EQ(hooks::TakeMessages(),
+              QStringList{QStringLiteral("The account could not be checked at the blog:\n"
+                                         "The blog refused the account: Incorrect username or "
+                                         "password.")});
+    EXPECT_EQ(frame.PageIndex(), 0);
+    EXPECT_EQ(wizard.focusWidget(), frame.EdtPassword);
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from BlogServiceAccount where Member = ") +
+                    SqlQuote(member->ECO_ID)),
+              1); // the demo account only
+}
+
+TEST_F(BlogScreens, TheArrowKeysMoveTheCurrentAccountAsAClickDoes) {
+    auto first = Account(QStringLiteral("First blog"), QStringLiteral("/RPC2"));
+    TfrmBlogAcctsMnt window(*app);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TBlogAccountListView& list = *window.Frame()->List();
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    QSignalSpy changed(&list, &TBlogAccountListView::AccountClicked);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    ASSERT_NE(list.CurrentAccount(), nullptr);
+    EXPECT_EQ(list.CurrentAccount()->AccountName, QStringLiteral("First blog"));
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(window.Frame()->Details()->EdtAcctName->text(), QStringLiteral("First blog"));
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_TRUE(app->BlogServiceManager()->IsDemoAccount(*list.CurrentAccount()));
+    EXPECT_FALSE(window.Frame()->BtnDelete->isEnabled());
+}
+
+TEST_F(BlogScreens, TheTargetWindowSaysWhatOkDoesAndUpdatesANotePublishedBefore) {
+    auto blog = Account(QStringLiteral("Real blog"), QStringLiteral("/blog/xmlrpc.php"));
+    auto note = StoredNote(QStringLiteral("Walk"));
+    const auto publish = [&](const std::function<void(TfrmBlogAcctsSelect&)>& choose) {
+        QWidget opener;
+        TfrmBlogAcctsSelect select(*app, &opener);
+        select.SetItem(note.get());
+        select.ChkOpenUrl->setChecked(false);
+        select.show();
+        Tick(*select.List(), QStringLiteral("Real blog"));
+        choose(select);
+        select.accept();
+        const QPointer<TfrmBlogPublishStatus> window = select.StatusWindows().front();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull() || window->Ended(), 20000);
+        EXPECT_TRUE(window.isNull()) << "the run failed";
+    };
+    publish([](TfrmBlogAcctsSelect& select) {
+        EXPECT_TRUE(select.RbPublish->isChecked());
+        EXPECT_FALSE(select.ChkNewPost->isEnabled());
+        EXPECT_EQ(select.LblAction->text(), QStringLiteral("Real blog: published as a new post."));
+        select.RbDraft->setChecked(true);
+        EXPECT_EQ(select.LblAction->text(), QStringLiteral("Real blog: sent as a new draft."));
+    });
+    const QString postId = PublishedPostId(*app->Factory(), note->UniqueID, blog->ECO_ID);
+    ASSERT_FALSE(postId.isEmpty());
+    EXPECT_TRUE(peer->Last(".body").contains("<methodName>metaWeblog.newPost</methodName>"));
+    EXPECT_TRUE(peer->Last(".body").contains("<boolean>0</boolean>"));
+
+    publish([](TfrmBlogAcctsSelect& select) {
+        EXPECT_TRUE(select.ChkNewPost->isEnabled());
+        EXPECT_FALSE(select.ChkNewPost->isChecked());
+        EXPECT_EQ(select.LblAction->text(),
+                  QStringLiteral("Real blog: the post published there before is updated."));
+    });
+    QByteArray body = peer->Last(".body");
+    EXPECT_TRUE(body.contains("<methodName>metaWeblog.editPost</methodName>"));
+    EXPECT_TRUE(body.contains(QByteArray("<string>" + postId.toUtf8() + "</string>")));
+    EXPECT_TRUE(body.contains("<boolean>1</boolean>"));
+
+    publish([](TfrmBlogAcctsSelect& select) {
+        select.ChkNewPost->setChecked(true);
+        EXPECT_EQ(select.LblAction->text(), QStringLiteral("Real blog: published as a new post."));
+    });
+    EXPECT_TRUE(peer->Last(".body").contains("<methodName>metaWeblog.newPost</methodName>"));
+    EXPECT_NE(PublishedPostId(*app->Factory(), note->UniqueID, blog->ECO_ID), postId);
+}
+
+TEST_F(BlogScreens, AnOrdinaryBlogsCategoriesAreReadFromTheBlog) {
+    auto blog = Account(QStringLiteral("Real blog"), QStringLiteral("/blog/xmlrpc.php"),
+                        QStringLiteral("/"), QStringLiteral("WordPress"));
+    TfrmBlogAcctsMnt window(*app);
+    window.show();
+    TframeBlogAccts& frame = *window.Frame();
+    frame.List()->ClickRow(RowOf(*frame.List(), QStringLiteral("Real blog")));
+    frame.SyncCategories();
+    EXPECT_TRUE(peer->Last(".body").contains("<methodName>wp.getTerms</methodName>"));
+    QStringList shown;
+    for (int id = 0; id < frame.CategoryTree()->Model()->NodeCount(); ++id) {
+        shown << frame.CategoryTree()->Model()->NodeAt(id).Row.Title;
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Walks")) && shown.contains(QStringLiteral("Hills")))
+        << shown.join(QLatin1Char(',')).toStdString();
 }
