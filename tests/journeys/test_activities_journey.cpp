@@ -320,6 +320,16 @@ TEST_F(ActivitiesJourney, MakeATaggedActivityAndFindItAgainAfterARestart) {
     EXPECT_GT(again.Editor->width(), 300);
     EXPECT_GT(again.Editor->height(), 250);
     EXPECT_GT(again.frameTagComplete->JvCbxTags->width(), 100);
+
+    // "Select Font...": the text in the editor follows the window's font.
+    QFont large = window->font();
+    large.setPointSize(20);
+    window->ApplyFont(large);
+    EXPECT_DOUBLE_EQ(again.Editor->Browser()->zoomFactor(), TframFckEditor::ZoomFactorFor(3));
+    window->RestoreDefaultFont();
+    EXPECT_DOUBLE_EQ(again.Editor->Browser()->zoomFactor(),
+                     TframFckEditor::ZoomFactorFor(
+                         TframFckEditor::ZoomLevelFor(window->DefaultFont().pointSize())));
 }
 
 TEST_F(ActivitiesJourney, TypedDatesAreTakenAndAnEndBeforeTheStartIsRefused) {

@@ -643,6 +643,14 @@ void TframeEditPIM::showEvent(QShowEvent* event) {
     ShowCaption(EdtTitle->text());
 }
 
+void TframeEditPIM::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        const QFont shown = font();
+        Editor->SetFontSize(shown.pointSize() > 0 ? shown.pointSize() : qRound(shown.pointSizeF()));
+    }
+}
+
 void TframeEditPIM::hideEvent(QHideEvent* event) {
     QFrame::hideEvent(event);
     RestoreCaption();

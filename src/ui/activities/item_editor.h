@@ -89,6 +89,8 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The window's font sets the size of the text in the HTML editor too.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FieldChanged();
