@@ -8,6 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev sqlite3 zlib1g-dev ca-certificates
   libminizip-dev libpoppler-qt6-dev
+  libsodium-dev qtkeychain-qt6-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxkbcommon-dev
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n

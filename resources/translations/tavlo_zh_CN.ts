@@ -379,6 +379,48 @@
     </message>
 </context>
 <context>
+    <name>TSecretStore</name>
+    <message>
+        <source>The secret store could not be read: %1</source>
+        <translation>无法读取密钥存储：%1</translation>
+    </message>
+    <message>
+        <source>The secret store could not keep a password: %1</source>
+        <translation>密钥存储无法保存密码：%1</translation>
+    </message>
+    <message>
+        <source>The secret store could not remove a password: %1</source>
+        <translation>密钥存储无法删除密码：%1</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer</source>
+        <translation>密钥存储没有响应</translation>
+    </message>
+    <message>
+        <source>No secret store was found on this desktop: blog passwords stay in the database file.</source>
+        <translation>此桌面上没有找到密钥存储：博客密码仍保存在数据库文件中。</translation>
+    </message>
+</context>
+<context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>No private folder for the lock of this data folder: a second program on it would not be noticed.</source>
+        <translation>无法为此数据文件夹的锁找到私有文件夹：在其上启动的第二个程序将不会被发现。</translation>
+    </message>
+    <message>
+        <source>The lock of this data folder could not be made (%1): a second program on it would not be noticed.</source>
+        <translation>无法创建此数据文件夹的锁（%1）：在其上启动的第二个程序将不会被发现。</translation>
+    </message>
+    <message>
+        <source>Tavlo Desktop is already running on this data folder (process %1). Its window is brought forward.</source>
+        <translation>Tavlo Desktop 已在此数据文件夹上运行（进程 %1），已将其窗口置于前台。</translation>
+    </message>
+    <message>
+        <source>Tavlo Desktop is already running on this data folder (process %1), but it does not answer. Close it, or end that process, and start again.</source>
+        <translation>Tavlo Desktop 已在此数据文件夹上运行（进程 %1），但没有响应。请关闭它或结束该进程，然后重新启动。</translation>
+    </message>
+</context>
+<context>
     <name>TSqliteDMConnect</name>
     <message>
         <location filename="../../src/core/db_connection.cpp" line="+10"/>
@@ -492,6 +534,22 @@
         <location line="+1"/>
         <source>Family</source>
         <translation>家人</translation>
+    </message>
+    <message>
+        <source>This user name is kept for the demo user, please choose another one.</source>
+        <translation>此用户名保留给演示用户，请另选一个。</translation>
+    </message>
+    <message>
+        <source>This user name is already taken, please choose another one.</source>
+        <translation>此用户名已被使用，请另选一个。</translation>
+    </message>
+    <message>
+        <source>The password library could not be started.</source>
+        <translation>无法启动密码库。</translation>
+    </message>
+    <message>
+        <source>The password could not be protected (out of memory).</source>
+        <translation>无法保护密码（内存不足）。</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1870,13 @@
         <location line="+0"/>
         <source>Latest Used</source>
         <translation>最近使用</translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ui::TTypedDateEdit</name>
+    <message>
+        <source>Pick a date</source>
+        <translation>选择日期</translation>
     </message>
 </context>
 <context>
@@ -4435,6 +4500,10 @@
         <location line="+6"/>
         <source>Password:</source>
         <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Please input the password first.</source>
+        <translation>请先输入密码。</translation>
     </message>
 </context>
 <context>

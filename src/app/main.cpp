@@ -1,7 +1,12 @@
+#include "core/debug_log.h"
 #include "core/language.h"
 #include "core/paths.h"
 #include "core/process_setup.h"
+#include "core/secret_store.h"
 #include "core/single_instance.h"
+#include "core/sqlite_database.h"
+#include "model/tavlo_object.h"
+#include "services/blog_secrets.h"
 #include "services/tavlo_application.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/desktop_start.h"
@@ -17,6 +22,45 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+// Blog passwords go to the desktop's secret store when there is one, the
+// clear ones already stored with them. Without one they stay in the
+// database as before: the returned note says so ("" when all is well).
+QString KeepSecretsInStore(tavlo::TavloApplication& app) {
+    std::shared_ptr<tavlo::ISecretStore> store = tavlo::MakeDesktopSecretStore();
+    if (!store) {
+        return {};
+    }
+    if (!store->Available()) {
+        const QString note = QCoreApplication::translate(
+            "TSecretStore", "No secret store was found on this desktop: blog passwords stay in "
+                            "the database file.");
+        app.Logger()->LogInfo(note);
+        return note;
+    }
+    tavlo::SetProgramSecretStore(store);
+    if (!app.HasConnection()) {
+        return {};
+    }
+    try {
+        const int moved = tavlo::MoveBlogPasswordsToStore(app.Factory()->Database(), *store);
+        if (moved > 0) {
+            app.Logger()->LogInfo(
+                QStringLiteral("%1 blog passwords moved to the secret store").arg(moved));
+        }
+    } catch (const std::exception& e) {
+        // Those not moved stay readable where they are; the next start tries again.
+        app.Logger()->LogError(QString::fromLocal8Bit(e.what()));
+    }
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     tavlo::PrepareProcess();
@@ -25,6 +69,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     tavlo::ui::PrepareWebEngine();
     tavlo::ui::TErrorReportingApplication qtApp(argc, argv);
+    // The secret store's jobs belong to the application: the store goes first.
+    struct TReleaseSecretStore {
+        ~TReleaseSecretStore() { tavlo::SetProgramSecretStore(nullptr); }
+    } releaseSecretStore;
     QApplication::setApplicationName(QStringLiteral("TavloDesktop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlo Desktop"));
     QApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
@@ -42,10 +90,18 @@ int main(int argc, char* argv[]) {
 
     const QString home = tavlo::DataHome();
     tavlo::EnsureFolder(home);
-    // One program per data home: a second start shows the first and ends.
+    // One program per data home: a second start shows the first, says so and ends.
     tavlo::TSingleInstance instance(home);
     if (!instance.Claim()) {
+        QTextStream(stderr) << "TavloDesktop: " << instance.Reason() << Qt::endl;
+        // A window that came forward speaks for itself; one that did not is explained.
+        if (!instance.OtherAnswered()) {
+            tavlo::ui::ShowInfo(nullptr, instance.Reason());
+        }
         return 0;
+    }
+    if (!instance.Reason().isEmpty()) {
+        QTextStream(stderr) << "TavloDesktop: " << instance.Reason() << Qt::endl;
     }
     QPointer<tavlo::ui::TfrmDesktopMain> mainWindow;
     QObject::connect(&instance, &tavlo::TSingleInstance::ActivationRequested, qApp,
@@ -58,6 +114,7 @@ int main(int argc, char* argv[]) {
         tavlo::ui::ShowError(nullptr, app.InitialiseError());
     }
     app.RunStartupUpgrade();
+    const QString secretsNote = KeepSecretsInStore(app);
 
     // Nobody logged in: the program ends without its main window.
     tavlo::ui::TfrmLogin login(app);
@@ -82,6 +139,13 @@ int main(int argc, char* argv[]) {
     tavlo::ui::RegisterDesktopModules();
     const std::unique_ptr<tavlo::ui::TfrmDesktopMain> window = tavlo::ui::OpenDesktop(app);
     mainWindow = window.get();
+    if (!secretsNote.isEmpty()) {
+        // Said once, where it does not stop the work; the bar goes with the text.
+        constexpr int kNoteMs = 20000;
+        window->statusBar()->showMessage(secretsNote, kNoteMs);
+        QTimer::singleShot(kNoteMs, window.get(),
+                           [target = window.get()] { target->setStatusBar(nullptr); });
+    }
     QObject::connect(window.get(), &tavlo::ui::TfrmDesktopMain::ExitRequested, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();

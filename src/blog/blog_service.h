@@ -76,7 +76,10 @@ public:
     explicit TBlogServiceAccountPersist(TSqliteDMConnect* connection);
 
 protected:
+    // The password comes from the secret store when the column is empty.
     void AfterLoad(TBlogServiceAccount& account, const TAbstractCustomDataset& row) override;
+    // The password goes to the secret store when there is one; the column then stays empty.
+    QStringList OwnValues(const TTavloObject& object) const override;
 };
 
 } // namespace tavlo

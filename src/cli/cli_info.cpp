@@ -16,10 +16,12 @@ int Info(Context& context) {
     }
     const auto& app = session.app;
     DbConnectionManager* db = app->ConnectionManager();
-    // The data's own tables: the search index's (Search...) can always be made again.
+    // The data model's tables: not the search index's (Search...), which can
+    // always be made again, nor the members' password verifiers kept beside it.
     const auto tables =
         db->OpenQuery(QStringLiteral("select count(*) as n from sqlite_master where type = 'table' "
-                                     "and name not like 'sqlite_%' and name not like 'Search%'"));
+                                     "and name not like 'sqlite_%' and name not like 'Search%' "
+                                     "and name <> 'MemberVerifier'"));
     WriteRow(context.out, {QStringLiteral("DataHome"), QDir::toNativeSeparators(app->AppDir)});
     WriteRow(context.out, {QStringLiteral("ConfigFile"), db->Config().FileName()});
     WriteRow(context.out, {QStringLiteral("Database"), db->Connection()->GetConnectionString()});

@@ -4,6 +4,7 @@
 
 #include "core/network_proxy.h"
 #include "core/paths.h"
+#include "core/secret_store.h"
 #include "core/stored_date_time.h"
 #include "users/user_manager.h"
 
@@ -25,6 +26,11 @@ std::unique_ptr<TavloApplication> OpenStorage(Context& context) {
     if (!EnsureFolder(home)) {
         context.err << "tavlo-cli: cannot create the data folder " << home << Qt::endl;
         return nullptr;
+    }
+    // Blog passwords kept in the desktop's secret store are read from there;
+    // the store is asked only when a command needs one.
+    if (ProgramSecretStore() == nullptr) {
+        SetProgramSecretStore(MakeDesktopSecretStore());
     }
     auto app = std::make_unique<TavloApplication>(home);
     app->OnInfoMessage = [&context](const QString& text) { context.err << text << Qt::endl; };
@@ -116,12 +122,13 @@ std::unique_ptr<TMember> LogIn(Context& context, TavloApplication& app,
                     << Qt::endl;
         return nullptr;
     }
-    if (member->DisplayName != TUserManager::DemoUserName()) {
+    // Only the built-in demo member, known by its id, needs no password.
+    if (!TUserManager::IsPasswordFree(*member)) {
         const auto password = ReadPassword(context, parser, "TAVLO_PASSWORD");
         if (!password) {
             return nullptr;
         }
-        if (!TUserManager::CheckPassword(*member, *password)) {
+        if (!users.VerifyPassword(*member, *password)) {
             context.err << "tavlo-cli " << context.args.value(0) << ": "
                         << QCoreApplication::translate("TfrmLogin",
                                                        "Password is error, please retry.")

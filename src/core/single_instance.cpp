@@ -1,9 +1,16 @@
 #include "single_instance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace tavlo {
 
@@ -14,18 +21,52 @@ constexpr char kComeForward[] = "show\n";
 // How long a later start waits for the running program to answer.
 constexpr int kAnswerMs = 2000;
 
-QString LockPath(const QString& serverName) {
-    return QDir::temp().filePath(serverName + QStringLiteral(".lock"));
+// A folder only this user can enter: ours, and closed to group and others.
+bool IsPrivateFolder(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TSingleInstance", text);
 }
 
 } // namespace
 
+QString TSingleInstance::RuntimeFolder(const QString& dataHome) {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime)) {
+        return QDir::cleanPath(runtime);
+    }
+    // No private runtime folder: one of our own inside the data home.
+    const QString folder = QDir(dataHome).filePath(QStringLiteral(".run"));
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        return {};
+    }
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid()) {
+        return {};
+    }
+    if ((info.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0) {
+        return {};
+    }
+    return folder;
+}
+
 TSingleInstance::TSingleInstance(const QString& dataHome, QObject* parent)
-    : QObject(parent)
-    , name_(ServerName(dataHome))
-    , lock_(LockPath(name_)) {
-    // A lock is stale only when its process is gone, never by its age.
-    lock_.setStaleLockTime(0);
+    : QObject(parent) {
+    const QString folder = RuntimeFolder(dataHome);
+    if (!folder.isEmpty()) {
+        const QString name = ServerName(dataHome);
+        lockPath_ = QDir(folder).filePath(name + QStringLiteral(".lock"));
+        socketPath_ = QDir(folder).filePath(name);
+        lock_ = std::make_unique<QLockFile>(lockPath_);
+        // A lock is stale only when its process is gone, never by its age.
+        lock_->setStaleLockTime(0);
+    }
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
@@ -68,19 +109,44 @@ bool TSingleInstance::Claim() {
     if (server_.isListening()) {
         return true;
     }
-    if (!lock_.tryLock(0)) {
-        AskToComeForward();
+    reason_.clear();
+    answered_ = false;
+    if (!lock_) {
+        reason_ = Tr("No private folder for the lock of this data folder: a second program "
+                     "on it would not be noticed.");
+        return true;
+    }
+    if (!lock_->tryLock(0)) {
+        if (lock_->error() != QLockFile::LockFailedError) {
+            // A lock that cannot be made never keeps the program from starting.
+            reason_ = Tr("The lock of this data folder could not be made (%1): a second program "
+                         "on it would not be noticed.")
+                          .arg(lockPath_);
+            return true;
+        }
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lock_->getLockInfo(&pid, &host, &application);
+        answered_ = AskToComeForward();
+        reason_ = answered_ ? Tr("Tavlo Desktop is already running on this data folder (process "
+                                 "%1). Its window is brought forward.")
+                                  .arg(pid)
+                            : Tr("Tavlo Desktop is already running on this data folder (process "
+                                 "%1), but it does not answer. Close it, or end that process, "
+                                 "and start again.")
+                                  .arg(pid);
         return false;
     }
     // The home is ours; a socket left by a killed program would stop the listen.
-    QLocalServer::removeServer(name_);
-    server_.listen(name_);
+    QLocalServer::removeServer(socketPath_);
+    server_.listen(socketPath_);
     return true;
 }
 
 bool TSingleInstance::AskToComeForward() {
     QLocalSocket socket;
-    socket.connectToServer(name_);
+    socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(kAnswerMs)) {
         return false;
     }

@@ -22,6 +22,7 @@
 #include "managers/tag_manager.h"
 #include "managers/time_code_manager.h"
 #include "model/tavlo_object.h"
+#include "users/member_verifier.h"
 #include "users/user_manager.h"
 
 #include <QDateTime>
@@ -240,6 +241,20 @@ void TavloApplication::Log(const QString& text) {
                       text);
 }
 
+namespace {
+
+// The tables the program keeps beside the data model; a failure here costs
+// only what needs them, and they are tried again when first needed.
+void EnsureOwnTables(TSQLiteDatabase& db) {
+    try {
+        TMemberVerifiers::EnsureTable(db);
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+    }
+}
+
+} // namespace
+
 void TavloApplication::Initialise() {
     Log(QStringLiteral(": Application init..."));
     try {
@@ -251,6 +266,7 @@ void TavloApplication::Initialise() {
             initialiseError_.clear();
             RemoveStrayImports();
             AttachSearchIndex();
+            EnsureOwnTables(connection->Database());
         }
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const ETavloError*>(&e);

@@ -8,6 +8,7 @@
 #include "managers/category_manager.h"
 #include "managers/data_manager.h"
 #include "managers/micro_manager.h"
+#include "member_verifier.h"
 #include "model/system_option.h"
 
 #include <QCoreApplication>
@@ -17,17 +18,8 @@ namespace tavlo {
 
 namespace {
 
-// Trims characters up to the blank, as stored passwords always were.
 QString TrimControl(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 32) {
-        ++start;
-    }
-    while (end > start && text.at(end - 1).unicode() <= 32) {
-        --end;
-    }
-    return text.mid(start, end - start);
+    return TrimPasswordBlanks(text);
 }
 
 // Only A to Z are lowered; every other character keeps its case.
@@ -79,14 +71,124 @@ QString TUserManager::PasswordDigest(const QString& password) {
         .left(30);
 }
 
-bool TUserManager::CheckPassword(const TMember& member, const QString& typed) {
+bool TUserManager::MatchesStoredDigest(const TMember& member, const QString& typed) {
     return member.MemberPwd == PasswordDigest(typed) ||
            member.MemberPwd == LowerAscii(TrimControl(typed));
+}
+
+bool TUserManager::HasVerifier(const TMember& member) {
+    const auto entry = TMemberVerifiers(services_.factory.Database()).Find(member.ECO_ID);
+    return entry && entry->digest == member.MemberPwd;
+}
+
+bool TUserManager::VerifyPassword(const TMember& member, const QString& typed) {
+    if (IsPasswordFree(member)) {
+        return true;
+    }
+    TMemberVerifiers verifiers(services_.factory.Database());
+    // A verifier made beside another digest is one the password was changed
+    // past by a copy of the program that keeps only the digest.
+    if (const auto entry = verifiers.Find(member.ECO_ID);
+        entry && entry->digest == member.MemberPwd) {
+        return TMemberVerifiers::Matches(entry->verifier, typed);
+    }
+    if (!MatchesStoredDigest(member, typed)) {
+        return false;
+    }
+    // The login stands even when the verifier cannot be kept (a read-only
+    // database): the next login tries again.
+    try {
+        verifiers.Store(member.ECO_ID, TMemberVerifiers::MakeVerifier(typed), member.MemberPwd);
+    } catch (const std::exception& e) {
+        qWarning("member verifier not kept: %s", e.what());
+    }
+    return true;
+}
+
+QString TUserManager::DemoMemberId() {
+    return QStringLiteral("d3d3e0a0c1b24f8e9a7d5c3b1e0f2a64");
+}
+
+bool TUserManager::IsPasswordFree(const TMember& member) {
+    return member.ECO_ID == DemoMemberId();
 }
 
 QString TUserManager::DemoUserName() {
     // Compared with the stored name of the seeded member: never translated.
     return QStringLiteral("Demo User");
+}
+
+QString TUserManager::NameKey(const QString& name) {
+    QString key;
+    key.reserve(name.size());
+    for (const QChar c : name) {
+        if (!c.isSpace()) {
+            key.append(c);
+        }
+    }
+    return key.toCaseFolded();
+}
+
+TUserCheck TUserManager::CheckMemberName(const QString& name, const QString& exceptMemberId) {
+    const QString key = NameKey(name);
+    if (key == NameKey(DemoUserName()) && exceptMemberId != DemoMemberId()) {
+        return {Tr(QT_TRANSLATE_NOOP(
+                    "TUserManager",
+                    "This user name is kept for the demo user, please choose another one.")),
+                TUserField::Name};
+    }
+    const auto rows = services_.factory.Database().GetTable(
+        QByteArrayLiteral("SELECT ECO_ID, DISPLAYNAME FROM Member"));
+    for (int row = 0; row < rows->RowCount(); ++row) {
+        rows->MoveTo(row);
+        if (rows->ValueAsText(0) != exceptMemberId && NameKey(rows->ValueAsText(1)) == key) {
+            return {
+                Tr(QT_TRANSLATE_NOOP(
+                    "TUserManager", "This user name is already taken, please choose another one.")),
+                TUserField::Name};
+        }
+    }
+    return {};
+}
+
+TUserCheck TUserManager::UpdateMember(TMember& member, const QString& name,
+                                      const std::optional<QString>& password) {
+    if (name.trimmed().isEmpty()) {
+        return {Tr(QT_TRANSLATE_NOOP("TUserManager", "Please input user name.")), TUserField::Name};
+    }
+    // The hash takes a while: made before the write lock is taken.
+    const QString verifier = password ? TMemberVerifiers::MakeVerifier(*password) : QString();
+    TTransactionGuard transaction(services_.factory.Database());
+    // A name kept as it was stays, even one that two older members share.
+    if (NameKey(name) != NameKey(member.DisplayName)) {
+        const TUserCheck check = CheckMemberName(name, member.ECO_ID);
+        if (!check.Ok()) {
+            return check;
+        }
+    }
+    if (!member.IsAttached()) {
+        member.SetFactory(&services_.factory);
+    }
+    const QString oldName = member.DisplayName;
+    const QString oldDigest = member.MemberPwd;
+    member.DisplayName = name;
+    if (password) {
+        member.MemberPwd = PasswordDigest(*password);
+    }
+    try {
+        member.Save();
+        if (password) {
+            TMemberVerifiers(services_.factory.Database())
+                .Store(member.ECO_ID, verifier, member.MemberPwd);
+        }
+        transaction.Commit();
+    } catch (...) {
+        // Nothing was kept: the object says what the row says.
+        member.DisplayName = oldName;
+        member.MemberPwd = oldDigest;
+        throw;
+    }
+    return {};
 }
 
 const TObjectList<TMember>& TUserManager::LoadMembers() {
@@ -115,7 +217,10 @@ void TUserManager::DeleteMember(TMember& member) {
     if (!member.IsAttached()) {
         member.SetFactory(&services_.factory);
     }
+    TTransactionGuard transaction(services_.factory.Database());
     member.Delete();
+    TMemberVerifiers(services_.factory.Database()).Remove(member.ECO_ID);
+    transaction.Commit();
 }
 
 void TUserManager::EnsureAllActivitiesRoots() {
@@ -211,14 +316,27 @@ void TUserManager::InitializeMember(TMember& member) {
 }
 
 std::unique_ptr<TMember> TUserManager::CreateMember(const TNewUserInput& input, TUserCheck* check) {
-    const TUserCheck result = CheckNewUser(input);
-    if (check != nullptr) {
-        *check = result;
+    TUserCheck result = CheckNewUser(input);
+    const auto report = [check](const TUserCheck& value) {
+        if (check != nullptr) {
+            *check = value;
+        }
+    };
+    // The hash takes a while: made before the write lock is taken.
+    const QString verifier =
+        result.Ok() ? TMemberVerifiers::MakeVerifier(input.password) : QString();
+    TTransactionGuard transaction(services_.factory.Database());
+    // A taken name is told right after an empty one, before the other fields.
+    if (result.Ok() || result.field != TUserField::Name) {
+        const TUserCheck name = CheckMemberName(input.name);
+        if (!name.Ok()) {
+            result = name;
+        }
     }
+    report(result);
     if (!result.Ok()) {
         return nullptr;
     }
-    TTransactionGuard transaction(services_.factory.Database());
     auto member = std::make_unique<TMember>();
     member->SetFactory(&services_.factory);
     member->MemberNo = services_.nextMemberNo();
@@ -229,6 +347,8 @@ std::unique_ptr<TMember> TUserManager::CreateMember(const TNewUserInput& input, 
     member->Gender = input.sex.trimmed().toLower() == QLatin1String("male") ? QStringLiteral("M")
                                                                             : QStringLiteral("F");
     member->Save();
+    TMemberVerifiers(services_.factory.Database())
+        .Store(member->ECO_ID, verifier, member->MemberPwd);
     InitializeMember(*member);
     transaction.Commit();
     return member;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavlo {
 
@@ -93,13 +94,39 @@ public:
     // check returns none with the message in *check.
     std::unique_ptr<TMember> CreateMember(const TNewUserInput& input, TUserCheck* check);
 
-    // The stored form of a password (see the .cpp for the exact rule).
+    // The stored form of a password (see the .cpp for the exact rule). Still
+    // written for other copies of the database; it opens nobody on its own
+    // once the member has a verifier.
     static QString PasswordDigest(const QString& password);
-    // Whether the typed password opens the member: its digest, or the
-    // lower-cased password that older rows store.
-    static bool CheckPassword(const TMember& member, const QString& typed);
-    // The display name of the member who logs in without a password.
+    // Whether the typed password matches the stored digest, or the
+    // lower-cased password that older rows store. The weak rule alone.
+    static bool MatchesStoredDigest(const TMember& member, const QString& typed);
+    // Whether the typed password opens the member. A member with a verifier is
+    // judged by it alone; one without (or whose digest was changed by another
+    // copy of the program) by the digest, and then gets a verifier of the
+    // password that opened it. The built-in demo member needs none.
+    bool VerifyPassword(const TMember& member, const QString& typed);
+    // Whether the member has a verifier made beside its current digest.
+    bool HasVerifier(const TMember& member);
+
+    // The built-in demo member, known by its id: the only member without a password.
+    static QString DemoMemberId();
+    static bool IsPasswordFree(const TMember& member);
+    // The display name of the demo member; no other member may take it.
     static QString DemoUserName();
+
+    // A member name as compared for sameness: letter case and blanks ignored.
+    static QString NameKey(const QString& name);
+    // Whether a member may take the name: not another member's (letter case
+    // and blanks aside), not the demo member's. exceptMemberId: the member
+    // being renamed.
+    TUserCheck CheckMemberName(const QString& name, const QString& exceptMemberId = {});
+
+    // Renames the member and, when given, sets its password (digest and
+    // verifier), saved in one transaction. A name taken by another member is
+    // refused with the message; the member's own name may stay as it is.
+    TUserCheck UpdateMember(TMember& member, const QString& name,
+                            const std::optional<QString>& password = std::nullopt);
 
 private:
     TUserManagerServices services_;

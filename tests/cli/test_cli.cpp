@@ -167,8 +167,10 @@ TEST(CommandLine, MembersLogInByDigestOrOldPasswordAndFailClearly) {
         int code;
         const char* message;
     } logins[] = {
-        {"Ann", " OPEN SESAME ", 0, ""},
+        {"Ann", " Open Sesame ", 0, ""},
         {"Ann", "open sesamE!", 1, "Password is error, please retry."},
+        // The stored digest ignores case; the member's verifier does not.
+        {"Ann", "OPEN SESAME", 1, "Password is error, please retry."},
         {"Old Timer", "  LEGACY PW ", 0, ""},
         {"Nobody", "x", 1, "unknown user 'Nobody'"},
     };
@@ -181,7 +183,7 @@ TEST(CommandLine, MembersLogInByDigestOrOldPasswordAndFailClearly) {
     // The password may come on standard input instead; without any there is a clear message.
     EXPECT_EQ(RunCli({QStringLiteral("tags"), user, QStringLiteral("Ann"),
                       QStringLiteral("--password-stdin")},
-                     h, QString(), "open sesame\n")
+                     h, QString(), "Open Sesame\n")
                   .code,
               0);
     const Result none = RunCli({QStringLiteral("tags"), user, QStringLiteral("Ann")}, h);

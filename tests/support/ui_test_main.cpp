@@ -11,6 +11,10 @@ int main(int argc, char* argv[]) {
     // Never the user's real data, and never a window waiting for a person.
     QTemporaryDir home;
     qputenv("TAVLO_HOME", home.path().toLocal8Bit());
+    // Nor the desktop's secret store: tests keep secrets in a fake of their own.
+    qputenv("TAVLO_SECRET_STORE", "none");
+    // Members' password verifiers at the cheapest cost: tests make hundreds.
+    qputenv("TAVLO_TEST_CHEAP_HASH", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -1,6 +1,7 @@
 #include "addressbook/address_book.h"
 #include "core/sql_text.h"
 #include "services/tavlo_application.h"
+#include "users/member_verifier.h"
 #include "users/user_manager.h"
 
 #include "support/test_support.h"
@@ -67,14 +68,14 @@ TEST(PasswordDigest, DigestsHalfTheUtf16TextAsStoredRowsNeed) {
     }
 }
 
-TEST(PasswordDigest, LoginAcceptsTheDigestOrTheOldLowerCasedPassword) {
+TEST(PasswordDigest, TheDigestRuleAcceptsTheDigestOrTheOldLowerCasedPassword) {
     TMember member;
     member.MemberPwd = TUserManager::PasswordDigest(QStringLiteral("Secret"));
-    EXPECT_TRUE(TUserManager::CheckPassword(member, QStringLiteral(" SECRET ")));
-    EXPECT_FALSE(TUserManager::CheckPassword(member, QStringLiteral("secrets")));
+    EXPECT_TRUE(TUserManager::MatchesStoredDigest(member, QStringLiteral(" SECRET ")));
+    EXPECT_FALSE(TUserManager::MatchesStoredDigest(member, QStringLiteral("secrets")));
     member.MemberPwd = QStringLiteral("secret"); // an older row
-    EXPECT_TRUE(TUserManager::CheckPassword(member, QStringLiteral("  SeCrEt ")));
-    EXPECT_FALSE(TUserManager::CheckPassword(member, QStringLiteral("secre")));
+    EXPECT_TRUE(TUserManager::MatchesStoredDigest(member, QStringLiteral("  SeCrEt ")));
+    EXPECT_FALSE(TUserManager::MatchesStoredDigest(member, QStringLiteral("secre")));
 }
 
 TEST(NewUser, ChecksComeInOrderWithTheirMessages) {
@@ -163,7 +164,7 @@ TEST_F(Members, FindListLoginAndDelete) {
     EXPECT_EQ(users->FindMember({})->DisplayName, QStringLiteral("Ann"));
     auto bob = users->FindMember({.displayName = QStringLiteral("Bob")});
     ASSERT_TRUE(bob);
-    EXPECT_TRUE(TUserManager::CheckPassword(*bob, QStringLiteral("PW")));
+    EXPECT_TRUE(TUserManager::MatchesStoredDigest(*bob, QStringLiteral("PW")));
     EXPECT_EQ(users->FindMemberById(bob->ECO_ID)->UniqueID, bob->UniqueID);
     EXPECT_FALSE(users->FindMember({.displayName = QStringLiteral("x' or '1'='1")}));
 
@@ -186,4 +187,190 @@ TEST_F(Members, FindListLoginAndDelete) {
     users->EnsureAllActivitiesRoots();
     users->EnsureAllActivitiesRoots();
     EXPECT_EQ(Count(QStringLiteral("select count(*) from Post where isroot = '1'")), 1);
+}
+
+namespace {
+
+// What a member row looks like when an older program made it: the digest
+// (or the lower-cased password) and no verifier beside it.
+class LegacyMembers : public Members {
+protected:
+    std::unique_ptr<TMember> Legacy(const QString& name, const QString& storedPwd) {
+        auto member = Create(name, QStringLiteral("unused"));
+        Db().ExecSQL(QStringLiteral("update Member set MEMBERPWD = %1 where ECO_ID = %2; ")
+                         .arg(SqlQuote(storedPwd), SqlQuote(member->ECO_ID))
+                         .toUtf8());
+        Db().ExecSQL(QStringLiteral("delete from MemberVerifier where Member = %1")
+                         .arg(SqlQuote(member->ECO_ID))
+                         .toUtf8());
+        return app->UserManager()->FindMemberById(member->ECO_ID);
+    }
+    bool Opens(const TMember& member, const char* typed) {
+        return app->UserManager()->VerifyPassword(member, QString::fromUtf8(typed));
+    }
+    QString Verifier(const TMember& member) {
+        return Text(QStringLiteral("select Verifier from MemberVerifier where Member = %1")
+                        .arg(SqlQuote(member.ECO_ID)));
+    }
+};
+
+} // namespace
+
+TEST_F(LegacyMembers, TheVerifierAloneDecidesOnceItExists) {
+    // The digest's weakness: half the text, letter case ignored.
+    auto ann = Create(QStringLiteral("Ann"), QStringLiteral("Secret-pw-123"));
+    ASSERT_TRUE(ann);
+    EXPECT_TRUE(TUserManager::MatchesStoredDigest(*ann, QStringLiteral("SECRET-000000")));
+    EXPECT_EQ(ann->MemberPwd, TUserManager::PasswordDigest(QStringLiteral("Secret-pw-123")));
+
+    // A new member has its verifier at once: Argon2id, salted.
+    EXPECT_TRUE(app->UserManager()->HasVerifier(*ann));
+    EXPECT_TRUE(Verifier(*ann).startsWith(QLatin1String("$argon2id$")));
+    auto bob = Create(QStringLiteral("Bob"), QStringLiteral("Secret-pw-123"));
+    EXPECT_NE(Verifier(*ann), Verifier(*bob));
+
+    const struct {
+        const char* typed;
+        bool opens;
+    } cases[] = {
+        {"Secret-pw-123", true},  {"  Secret-pw-123\t", true}, {"SECRET-000000", false},
+        {"secret-pw-123", false}, {"Secret-pw-12", false},     {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Opens(*ann, c.typed), c.opens) << c.typed;
+    }
+
+    // Outside the tests the verifier costs what libsodium calls interactive.
+    const QByteArray cheap = qgetenv("TAVLO_TEST_CHEAP_HASH");
+    qunsetenv("TAVLO_TEST_CHEAP_HASH");
+    const QString full = TMemberVerifiers::MakeVerifier(QStringLiteral("Secret-pw-123"));
+    qputenv("TAVLO_TEST_CHEAP_HASH", cheap);
+    EXPECT_TRUE(full.startsWith(QLatin1String("$argon2id$v=19$m=65536,t=2,")))
+        << full.toStdString();
+    EXPECT_TRUE(TMemberVerifiers::Matches(full, QStringLiteral("Secret-pw-123")));
+    EXPECT_FALSE(TMemberVerifiers::Matches(full, QStringLiteral("SECRET-000000")));
+}
+
+TEST_F(LegacyMembers, AMemberWithoutVerifierGetsOneAtItsNextLogin) {
+    const struct {
+        const char* name;
+        QString stored; // what an older program wrote
+    } rows[] = {
+        {"Digest", TUserManager::PasswordDigest(QStringLiteral("Secret-pw-123"))},
+        {"Clear", QStringLiteral("secret-pw-123")},
+    };
+    for (const auto& row : rows) {
+        auto member = Legacy(QString::fromUtf8(row.name), row.stored);
+        ASSERT_FALSE(app->UserManager()->HasVerifier(*member)) << row.name;
+        // A wrong password makes nothing.
+        EXPECT_FALSE(Opens(*member, "wrong")) << row.name;
+        EXPECT_FALSE(app->UserManager()->HasVerifier(*member)) << row.name;
+        // The first login goes by the old rule and leaves a verifier of what was typed.
+        EXPECT_TRUE(Opens(*member, "Secret-pw-123")) << row.name;
+        EXPECT_TRUE(app->UserManager()->HasVerifier(*member)) << row.name;
+        EXPECT_EQ(member->MemberPwd, row.stored) << "the stored digest is left as it was";
+        // From then on the verifier decides.
+        EXPECT_FALSE(Opens(*member, "SECRET-000000")) << row.name;
+        EXPECT_FALSE(Opens(*member, "SECRET-PW-123")) << row.name;
+        EXPECT_TRUE(Opens(*member, "Secret-pw-123")) << row.name;
+    }
+}
+
+TEST_F(LegacyMembers, APasswordChangedByAnOlderProgramIsFollowed) {
+    auto ann = Create(QStringLiteral("Ann"), QStringLiteral("Secret-pw-123"));
+    // The other program writes only the digest of the new password.
+    Db().ExecSQL(QStringLiteral("update Member set MEMBERPWD = %1")
+                     .arg(SqlQuote(TUserManager::PasswordDigest(QStringLiteral("Other-pw-456"))))
+                     .toUtf8());
+    ann = app->UserManager()->FindMemberById(ann->ECO_ID);
+    EXPECT_FALSE(app->UserManager()->HasVerifier(*ann));
+    EXPECT_FALSE(Opens(*ann, "Secret-pw-123"));
+    EXPECT_TRUE(Opens(*ann, "Other-pw-456"));
+    EXPECT_TRUE(app->UserManager()->HasVerifier(*ann));
+    EXPECT_FALSE(Opens(*ann, "OTHER-PW-000"));
+}
+
+TEST_F(LegacyMembers, APasswordChangeWritesDigestAndVerifier) {
+    auto ann = Create(QStringLiteral("Ann"), QStringLiteral("Secret-pw-123"));
+    const QString before = Verifier(*ann);
+    ASSERT_TRUE(app->UserManager()
+                    ->UpdateMember(*ann, QStringLiteral("Ann"), QStringLiteral("New-pw-789"))
+                    .Ok());
+    ann = app->UserManager()->FindMemberById(ann->ECO_ID);
+    EXPECT_EQ(ann->MemberPwd, TUserManager::PasswordDigest(QStringLiteral("New-pw-789")));
+    EXPECT_NE(Verifier(*ann), before);
+    EXPECT_TRUE(Opens(*ann, "New-pw-789"));
+    EXPECT_FALSE(Opens(*ann, "Secret-pw-123"));
+    EXPECT_FALSE(Opens(*ann, "NEW-PW-000"));
+
+    // Deleting the member takes its verifier along; its data stays.
+    app->UserManager()->DeleteMember(*ann);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from MemberVerifier")), 0);
+}
+
+TEST_F(LegacyMembers, OnlyTheBuiltInDemoMemberNeedsNoPassword) {
+    // A member a user named "Demo User" before the name was kept.
+    auto named = Legacy(QStringLiteral("Zed"), TUserManager::PasswordDigest(QStringLiteral("zpw")));
+    Db().ExecSQL("update Member set DISPLAYNAME = 'Demo User'");
+    named = app->UserManager()->FindMemberById(named->ECO_ID);
+    EXPECT_FALSE(TUserManager::IsPasswordFree(*named));
+    EXPECT_FALSE(Opens(*named, ""));
+    EXPECT_TRUE(Opens(*named, "zpw"));
+
+    // The built-in one is known by its id, whatever its name.
+    Db().ExecSQL(QStringLiteral("update Member set ECO_ID = %1")
+                     .arg(SqlQuote(TUserManager::DemoMemberId()))
+                     .toUtf8());
+    auto demo = app->UserManager()->FindMemberById(TUserManager::DemoMemberId());
+    ASSERT_TRUE(demo);
+    EXPECT_TRUE(TUserManager::IsPasswordFree(*demo));
+    EXPECT_TRUE(Opens(*demo, ""));
+}
+
+TEST_F(Members, NamesThatDifferOnlyByCaseOrBlanksAreRefused) {
+    auto ann = Create(QStringLiteral("Ann Lee"));
+    auto bob = Create(QStringLiteral("Bob"));
+    const struct {
+        const char* name;
+        const char* message; // "" when the name is free
+    } cases[] = {
+        {"ann lee", "This user name is already taken, please choose another one."},
+        {"AnnLee", "This user name is already taken, please choose another one."},
+        {" ANN  LEE ", "This user name is already taken, please choose another one."},
+        {"Ann\tLee", "This user name is already taken, please choose another one."},
+        {"Demo User", "This user name is kept for the demo user, please choose another one."},
+        {"demouser", "This user name is kept for the demo user, please choose another one."},
+        {"Ann Leeb", ""},
+        {"Anne Lee", ""},
+    };
+    TUserManager& users = *app->UserManager();
+    const qint64 members = Count(QStringLiteral("select count(*) from Member"));
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(users.CheckMemberName(name).message, QLatin1String(c.message)) << c.name;
+        // The wizard and the command line: refused before anything is stored.
+        TUserCheck check;
+        const TNewUserInput input{name, QStringLiteral("x@y.z"), QStringLiteral("pw"),
+                                  QStringLiteral("pw"), QStringLiteral("female")};
+        if (*c.message != '\0') {
+            EXPECT_FALSE(users.CreateMember(input, &check)) << c.name;
+            EXPECT_EQ(check.message, QLatin1String(c.message)) << c.name;
+            EXPECT_EQ(check.field, TUserField::Name) << c.name;
+            // Renaming another member to it is refused too, and changes nothing.
+            EXPECT_EQ(users.UpdateMember(*bob, name).message, QLatin1String(c.message));
+            EXPECT_EQ(bob->DisplayName, QStringLiteral("Bob"));
+        }
+    }
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Member")), members);
+    // A taken name is told before the checks of the later fields.
+    TUserCheck check;
+    users.CreateMember({QStringLiteral("ANN LEE"), QStringLiteral("no-at-sign"), {}, {}, {}},
+                       &check);
+    EXPECT_EQ(check.field, TUserField::Name);
+
+    // A member keeps its own name, in another spelling too.
+    EXPECT_TRUE(users.UpdateMember(*ann, QStringLiteral("ann  lee")).Ok());
+    EXPECT_EQ(Text(QStringLiteral("select DISPLAYNAME from Member where ECO_ID = %1")
+                       .arg(SqlQuote(ann->ECO_ID))),
+              QStringLiteral("ann  lee"));
 }

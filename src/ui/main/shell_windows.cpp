@@ -101,7 +101,7 @@ void ConnectShellWindows(TfrmDesktopMain& window, TavloApplication& app) {
         backup.exec();
     });
     QObject::connect(&window, &TfrmDesktopMain::ProfileRequested, &window, [&window, &app] {
-        TUserMaintChangePwd profile(*app.Factory(), &window);
+        TUserMaintChangePwd profile(*app.UserManager(), &window);
         profile.Mode = TFormPlacement::Window;
         // The application's own copy of the logged-in member: always there.
         profile.SetMember(dynamic_cast<TMember*>(app.CurrentUser));

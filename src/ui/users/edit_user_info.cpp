@@ -1,6 +1,5 @@
 #include "edit_user_info.h"
 
-#include "model/tavlo_object.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/run_command.h"
 #include "users/user_manager.h"
@@ -26,9 +25,9 @@ QLineEdit* MaskedField(QWidget* parent, const char* name) {
 
 } // namespace
 
-TUserMaintChangePwd::TUserMaintChangePwd(TPersistFactory& factory, QWidget* parent)
+TUserMaintChangePwd::TUserMaintChangePwd(TUserManager& users, QWidget* parent)
     : TfrmBaseForm(parent)
-    , factory_(factory) {
+    , users_(users) {
     setObjectName(QStringLiteral("TUserMaintChangePwd"));
     setWindowTitle(tr("Edit User Information"));
 
@@ -111,9 +110,26 @@ bool TUserMaintChangePwd::Apply() {
     if (member_ == nullptr) {
         return false;
     }
-    member_->DisplayName = EdtUserName->text();
+    const QString name = EdtUserName->text();
+    // Another member's name (letter case and blanks aside) is refused first.
+    if (TUserManager::NameKey(name) != TUserManager::NameKey(member_->DisplayName)) {
+        TUserCheck taken;
+        if (!RunCommand(this, [&] { taken = users_.CheckMemberName(name, member_->ECO_ID); })) {
+            return false;
+        }
+        if (!taken.Ok()) {
+            return fail(taken.message, EdtUserName);
+        }
+    }
+    std::optional<QString> password;
     if (ChkChangePwd->isChecked()) {
-        if (!TUserManager::CheckPassword(*member_, EdtOldPassword->text())) {
+        bool oldAccepted = false;
+        if (!RunCommand(this, [&] {
+                oldAccepted = users_.VerifyPassword(*member_, EdtOldPassword->text());
+            })) {
+            return false;
+        }
+        if (!oldAccepted) {
             return fail(tr("Your old password is error, please try again."), EdtOldPassword);
         }
         // Counted as typed: blanks around the password count here, though
@@ -124,16 +140,14 @@ bool TUserMaintChangePwd::Apply() {
         if (EdtPassword->text().trimmed() != EdtConfirm->text().trimmed()) {
             return fail(tr("two passwords must be the same."), EdtConfirm);
         }
-        member_->MemberPwd = TUserManager::PasswordDigest(EdtPassword->text());
+        password = EdtPassword->text();
     }
-    const bool saved = RunCommand(this, [this] {
-        if (!member_->IsAttached()) {
-            member_->SetFactory(&factory_);
-        }
-        member_->Save();
-    });
-    if (!saved) {
+    TUserCheck saved;
+    if (!RunCommand(this, [&] { saved = users_.UpdateMember(*member_, name, password); })) {
         return false;
+    }
+    if (!saved.Ok()) {
+        return fail(saved.message, EdtUserName);
     }
     ShowInfo(this, tr("User information has changed."));
     if (Mode == TFormPlacement::MaintenancePage) {

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace tavlo {
 class TMember;
-class TPersistFactory;
+class TUserManager;
 } // namespace tavlo
 
 namespace tavlo::ui {
@@ -19,8 +19,8 @@ namespace tavlo::ui {
 class TUserMaintChangePwd : public TfrmBaseForm {
     Q_OBJECT
 public:
-    // factory: where a member not yet attached is stored.
-    explicit TUserMaintChangePwd(TPersistFactory& factory, QWidget* parent = nullptr);
+    // users: checks the name and the old password, stores the member.
+    explicit TUserMaintChangePwd(TUserManager& users, QWidget* parent = nullptr);
 
     TFormPlacement Mode = TFormPlacement::MaintenancePage;
 
@@ -56,7 +56,7 @@ protected:
 private:
     void UpdatePasswordFields();
 
-    TPersistFactory& factory_;
+    TUserManager& users_;
     TMember* member_ = nullptr;
 };
 

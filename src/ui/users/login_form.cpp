@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -200,9 +201,21 @@ void TfrmLogin::RebuildMemberList() {
         button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, i] { SelectMember(i); });
 
+        // The name is a link to the same place as the picture; a name is
+        // shown as typed, never read as markup.
         auto* label = new QLabel((*members)[i]->DisplayName, listArea_);
         label->setObjectName(QStringLiteral("UserLabel%1").arg(i + 1));
+        label->setTextFormat(Qt::PlainText);
         label->setProperty("tag", i);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setToolTip((*members)[i]->DisplayName);
+        QFont linkFont = label->font();
+        linkFont.setUnderline(true);
+        label->setFont(linkFont);
+        QPalette linkColours = label->palette();
+        linkColours.setColor(QPalette::WindowText, linkColours.color(QPalette::Link));
+        label->setPalette(linkColours);
+        label->installEventFilter(this);
         label->setGeometry(kLabelLeft, top + 20, kPanelLeft - kLabelLeft - 4, 20);
         button->show();
         label->show();
@@ -211,6 +224,22 @@ void TfrmLogin::RebuildMemberList() {
     }
     listArea_->resize(kPanelLeft + PnlPassword->width() + 10,
                       qMax(kTop + count * kRowHeight, PnlPassword->height() + kTop));
+    // The only member is the one to log in: chosen already, the password
+    // field waiting (the demo member waits for its click or Enter).
+    if (count == 1) {
+        selected_ = 0;
+        HighlightMember(0);
+        if (!TUserManager::IsPasswordFree(*(*members)[0])) {
+            ShowPasswordPanel(0);
+        }
+    }
+}
+
+void TfrmLogin::ShowPasswordPanel(int index) {
+    PnlPassword->move(kPanelLeft, UserButtons[index]->y());
+    PnlPassword->show();
+    PnlPassword->raise();
+    EdtPassword->setFocus();
 }
 
 void TfrmLogin::HighlightMember(int index) {
@@ -234,16 +263,15 @@ void TfrmLogin::SelectMember(int index) {
         return;
     }
     selected_ = index;
-    if (UserLabels[index]->text() == TUserManager::DemoUserName()) {
+    HighlightMember(index);
+    TMember* member = SelectedMember();
+    if (member != nullptr && TUserManager::IsPasswordFree(*member)) {
         PnlPassword->hide();
         EdtPassword->clear();
         TryLogin();
         return;
     }
-    PnlPassword->move(kPanelLeft, UserButtons[index]->y());
-    PnlPassword->show();
-    PnlPassword->raise();
-    EdtPassword->setFocus();
+    ShowPasswordPanel(index);
 }
 
 bool TfrmLogin::PasswordAccepted() {
@@ -251,12 +279,21 @@ bool TfrmLogin::PasswordAccepted() {
     if (member == nullptr) {
         return false;
     }
-    const bool demo = member->DisplayName == TUserManager::DemoUserName();
-    if (demo || TUserManager::CheckPassword(*member, EdtPassword->text())) {
+    bool accepted = false;
+    if (!RunCommand(this,
+                    [&] { accepted = users_->VerifyPassword(*member, EdtPassword->text()); })) {
+        return false;
+    }
+    if (accepted) {
         return true;
     }
-    ShowInfo(this, QString::fromUtf8(
-                       QT_TRANSLATE_NOOP("TavloMessages", "Password is error, please retry.")));
+    // Nothing typed is not a wrong password: ask for it.
+    if (EdtPassword->text().trimmed().isEmpty()) {
+        ShowInfo(this, tr("Please input the password first."));
+    } else {
+        ShowInfo(this, QString::fromUtf8(
+                           QT_TRANSLATE_NOOP("TavloMessages", "Password is error, please retry.")));
+    }
     // Selected, so that the next try replaces it.
     EdtPassword->setFocus();
     EdtPassword->selectAll();
@@ -329,9 +366,19 @@ bool TfrmLogin::eventFilter(QObject* watched, QEvent* event) {
     if (watched == listArea_ && event->type() == QEvent::MouseButtonPress) {
         PnlPassword->hide();
     }
+    // A member's name opens the password entry as its picture does.
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched) != nullptr &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QVariant tag = watched->property("tag");
+        if (tag.isValid() && UserLabels.contains(static_cast<QLabel*>(watched))) {
+            SelectMember(tag.toInt());
+            return true;
+        }
+    }
     if (event->type() == QEvent::Enter) {
         const QVariant tag = watched->property("tag");
-        if (tag.isValid() && qobject_cast<QToolButton*>(watched) != nullptr) {
+        if (tag.isValid() && (qobject_cast<QToolButton*>(watched) != nullptr ||
+                              qobject_cast<QLabel*>(watched) != nullptr)) {
             HighlightMember(tag.toInt());
         }
     }

@@ -44,7 +44,7 @@ public:
     // The member clicked last, or none.
     TMember* SelectedMember() const;
     // Makes the member at the index the selected one, as a click on its
-    // picture does (the demo member logs in at once).
+    // picture or its name does (the demo member logs in at once).
     void SelectMember(int index);
     // The Login button: checks the password of the selected member.
     bool TryLogin();
@@ -86,6 +86,7 @@ private:
     void BuildControls();
     void RebuildMemberList();
     void HighlightMember(int index);
+    void ShowPasswordPanel(int index);
     bool PasswordAccepted();
     void OpenNewUser();
     void ExitApplication();

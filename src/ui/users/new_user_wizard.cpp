@@ -6,10 +6,11 @@
 #include "users/user_manager.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,6 +52,81 @@ void ShowWindow(QWidget* window) {
 
 // The busy cursor for as long as the save runs, restored on every way out.
 } // namespace
+
+QString TTypedDateEdit::LocaleFormat(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // A typed year is a whole one: "yy" would turn 2027 into 1927 or 2020.
+    if (!format.contains(QLatin1String("yyyy"))) {
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
+    return format;
+}
+
+QDate TTypedDateEdit::Parse(const QString& text, const QLocale& locale) {
+    const QString typed = text.trimmed();
+    for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-M-d"),
+                                  LocaleFormat(locale), locale.dateFormat(QLocale::ShortFormat)}) {
+        const QDate date = locale.toDate(typed, format);
+        if (date.isValid()) {
+            return date;
+        }
+    }
+    return {};
+}
+
+TTypedDateEdit::TTypedDateEdit(const QDate& date, QWidget* parent)
+    : QWidget(parent) {
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("EdtDate"));
+    edit_->setPlaceholderText(LocaleFormat(locale()));
+    pick_ = new QToolButton(this);
+    pick_->setObjectName(QStringLiteral("SpbPickDate"));
+    pick_->setText(QStringLiteral("..."));
+    pick_->setToolTip(tr("Pick a date"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(edit_, 1);
+    layout->addWidget(pick_);
+    setFocusProxy(edit_);
+    setDate(date);
+    connect(edit_, &QLineEdit::editingFinished, this, &TTypedDateEdit::TakeTyped);
+    connect(pick_, &QToolButton::clicked, this, &TTypedDateEdit::Pick);
+}
+
+QDate TTypedDateEdit::date() const {
+    const QDate typed = Parse(edit_->text(), locale());
+    return typed.isValid() ? typed : date_;
+}
+
+void TTypedDateEdit::setDate(const QDate& date) {
+    date_ = date;
+    edit_->setText(locale().toString(date, LocaleFormat(locale())));
+}
+
+void TTypedDateEdit::TakeTyped() {
+    const QDate typed = Parse(edit_->text(), locale());
+    setDate(typed.isValid() ? typed : date_);
+}
+
+void TTypedDateEdit::Pick() {
+    TakeTyped();
+    auto* popup = new QFrame(this, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    auto* calendar = new QCalendarWidget(popup);
+    calendar->setObjectName(QStringLiteral("BirthdayCalendar"));
+    calendar->setSelectedDate(date_);
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(calendar);
+    connect(calendar, &QCalendarWidget::clicked, popup, [this, popup](const QDate& picked) {
+        setDate(picked);
+        popup->close();
+    });
+    popup->move(mapToGlobal(QPoint(0, height())));
+    popup->show();
+    calendar->setFocus();
+}
 
 TUserNewMain::TUserNewMain(QWidget* loginWindow, QWidget* parent)
     : TfrmBaseForm(parent)
@@ -139,9 +215,8 @@ TUserNewInfo::TUserNewInfo(TUserManager& users, QWidget* loginWindow, TUserNewMa
     CbxSex->addItem(tr("Male"), QStringLiteral("male"));
     CbxSex->addItem(tr("Female"), QStringLiteral("female"));
     CbxSex->setCurrentIndex(-1);
-    dtpBirthDay = new QDateEdit(QDate::currentDate(), this);
+    dtpBirthDay = new TTypedDateEdit(QDate::currentDate(), this);
     dtpBirthDay->setObjectName(QStringLiteral("dtpBirthDay"));
-    dtpBirthDay->setCalendarPopup(true);
     SpbBack = NewFlatButton(this, QStringLiteral("SpbBack"), tr("&Back"));
     SpbEnter = NewFlatButton(this, QStringLiteral("SpbEnter"), tr("&OK"));
     SpbExit = NewFlatButton(this, QStringLiteral("SpbExit"), tr("E&xit"));
@@ -194,8 +269,8 @@ void TUserNewInfo::Back() {
 bool TUserNewInfo::Enter() {
     const TNewUserInput input{Edtfirst_name->text(), EdtEmail->text(), EdtMemberPwd->text(),
                               EdtMemberPwd2->text(), CbxSex->currentData().toString()};
-    const TUserCheck check = TUserManager::CheckNewUser(input);
-    if (!check.Ok()) {
+    // The message of a failed check, with the focus in its field.
+    const auto refuse = [this](const TUserCheck& check) {
         ShowInfo(this, check.message);
         QWidget* focus = nullptr;
         switch (check.field) {
@@ -222,6 +297,10 @@ bool TUserNewInfo::Enter() {
             focus->setFocus();
         }
         return false;
+    };
+    const TUserCheck check = TUserManager::CheckNewUser(input);
+    if (!check.Ok()) {
+        return refuse(check);
     }
     QString ecoId;
     TUserCheck saved;
@@ -236,8 +315,8 @@ bool TUserNewInfo::Enter() {
         return false;
     }
     if (ecoId.isEmpty()) {
-        ShowInfo(this, saved.message);
-        return false;
+        // A name another member has (letter case and blanks aside), or the demo member's.
+        return refuse(saved);
     }
     Q_EMIT MemberCreated(ecoId);
     close();

@@ -51,7 +51,7 @@ TUserSetting::TUserSetting(TavloApplication& app, QWidget* parent)
 
     // The pages are windows of their own, owned by this screen: hiding the
     // screen leaves them shown.
-    editPage_ = new TUserMaintChangePwd(*app_.Factory(), this);
+    editPage_ = new TUserMaintChangePwd(*app_.UserManager(), this);
     editPage_->Mode = TFormPlacement::MaintenancePage;
     backupPage_ = new TDataBackup(app_, this);
     backupPage_->Mode = TFormPlacement::MaintenancePage;

@@ -40,9 +40,7 @@ protected:
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
     }
-    QString SocketPath() const {
-        return QDir::temp().filePath(TSingleInstance::ServerName(home.path()));
-    }
+    QString SocketPath() const { return TSingleInstance(home.path()).SocketPath(); }
 
     QTemporaryDir home;
     QProcess first;

@@ -8,6 +8,7 @@
 #include "support/ui_support.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -42,6 +43,17 @@ protected:
                 .toUtf8());
     }
 
+    // The built-in demo member: the one known by its id, whatever it is called.
+    QString CreateDemo() {
+        // No one may take its name: the row is made and then becomes the demo member.
+        const QString made = Create(QStringLiteral("Demo"));
+        app->Factory()->Connection()->Database().ExecSQL(
+            QStringLiteral("update Member set ECO_ID = '%1', DISPLAYNAME = 'Demo User' "
+                           "where ECO_ID = '%2'")
+                .arg(TUserManager::DemoMemberId(), made)
+                .toUtf8());
+        return TUserManager::DemoMemberId();
+    }
     static void Show(QWidget& window) {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -90,6 +102,7 @@ protected:
 };
 
 const QString kWrong = QStringLiteral("Password is error, please retry.");
+const QString kAskPassword = QStringLiteral("Please input the password first.");
 
 } // namespace
 
@@ -132,7 +145,7 @@ TEST_F(LoginScreens, ListsEveryMemberInOrderAndRebuildsOnEachShow) {
 
 TEST_F(LoginScreens, DemoMemberLogsInWithOneClick) {
     Create(QStringLiteral("Ann"));
-    const QString demo = Create(QStringLiteral("Demo User"), QStringLiteral("unused"));
+    const QString demo = CreateDemo();
     TfrmLogin form(*app);
     Show(form);
     QToolButton* button = ButtonOf(form, QStringLiteral("Demo User"));
@@ -155,9 +168,15 @@ TEST_F(LoginScreens, PasswordLoginAcceptsDigestAndOlderLowerCasedRows) {
         {"Digest", false, "Secret", "Secret", true, true},
         {"Digest", false, "Secret", "Secre", false, false},
         {"Digest", false, "Secret", "", true, false},
-        {"Old", true, "open sesame", "  OPEN Sesame ", false, true},
-        {"Old", true, "open sesame", "open sesame", true, true},
+        // The digest ignores the letters' case and the second half; the verifier does not.
+        {"Digest", false, "Secret", "SECRET", false, false},
+        {"Digest", false, "Secret", "Secxyz", false, false},
         {"Old", true, "open sesame", "opensesame", false, false},
+        // The first login by the old rule makes the verifier of what was typed...
+        {"Old", true, "open sesame", "  OPEN Sesame ", false, true},
+        {"Old", true, "open sesame", "OPEN Sesame", true, true},
+        // ...which alone decides from then on.
+        {"Old", true, "open sesame", "open sesame", true, false},
         // Only A to Z are lowered: a stored "ä" does not match a typed "Ä".
         {"Umlaut", true, "\xC3\xA4x", "\xC3\x84x", false, false},
     };
@@ -189,7 +208,8 @@ TEST_F(LoginScreens, PasswordLoginAcceptsDigestAndOlderLowerCasedRows) {
             EXPECT_EQ(hooks::TakeMessages(), QStringList());
             ExpectLoggedInAs(form, c.legacy ? QStringLiteral("old1") : digestId);
         } else {
-            EXPECT_EQ(hooks::TakeMessages(), QStringList({kWrong}));
+            EXPECT_EQ(hooks::TakeMessages(),
+                      QStringList({*c.typed == '\0' ? kAskPassword : kWrong}));
             ExpectLoggedOut();
             EXPECT_TRUE(form.isVisible());
             EXPECT_TRUE(form.PnlPassword->isVisible());
@@ -243,6 +263,7 @@ TEST_F(LoginScreens, ThePasswordBoxIsLabelledAndAWrongPasswordIsReplacedByTheNex
 
 TEST_F(LoginScreens, EnterBeforeAnyPickDoesNothing) {
     Create(QStringLiteral("Ann"));
+    Create(QStringLiteral("Bob"));
     TfrmLogin form(*app);
     Show(form);
     QTest::keyClick(&form, Qt::Key_Return);
@@ -294,7 +315,7 @@ TEST_F(LoginScreens, ExitLeavesLoggedOutAndUpdateOnlyAsks) {
 }
 
 TEST_F(LoginScreens, ExecuteKeepsWaitingWhileTheWizardHidesTheWindow) {
-    const QString demo = Create(QStringLiteral("Demo User"));
+    const QString demo = CreateDemo();
     TfrmLogin form(*app);
     bool wentThroughWizard = false;
     QTimer::singleShot(0, &form, [&] {
@@ -441,5 +462,169 @@ TEST_F(LoginScreens, NewUserExitAndBackLoseNothing) {
     EXPECT_FALSE(page->isVisible());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(Names(form), test::Strings({"Ann"}));
-    EXPECT_EQ(form.SelectedMember(), nullptr);
+    // The only member is chosen again, its password not kept.
+    ASSERT_NE(form.SelectedMember(), nullptr);
+    EXPECT_EQ(form.SelectedMember()->DisplayName, QStringLiteral("Ann"));
+    EXPECT_TRUE(form.EdtPassword->text().isEmpty());
+}
+
+TEST_F(LoginScreens, TheNameIsALinkToThePasswordAsThePictureIs) {
+    Create(QStringLiteral("Ann"));
+    const QString bob = Create(QStringLiteral("<b>Bob</b>"), QStringLiteral("right"));
+    const QString demo = CreateDemo();
+    TfrmLogin form(*app);
+    Show(form);
+    ASSERT_EQ(form.UserLabels.size(), 3);
+    // Drawn as a link: underlined, in the link colour, with the hand; a name is never markup.
+    QLabel* name = form.UserLabels[1];
+    EXPECT_TRUE(name->font().underline());
+    EXPECT_EQ(name->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_EQ(name->text(), QStringLiteral("<b>Bob</b>"));
+    EXPECT_FALSE(form.PnlPassword->isVisible());
+
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_EQ(form.SelectedMember()->ECO_ID, bob);
+    EXPECT_TRUE(form.PnlPassword->isVisible());
+    EXPECT_EQ(form.PnlPassword->y(), form.UserButtons[1]->y());
+    EXPECT_EQ(form.focusWidget(), form.EdtPassword);
+    QTest::keyClicks(form.EdtPassword, QStringLiteral("right"));
+    QTest::keyClick(form.EdtPassword, Qt::Key_Return);
+    ExpectLoggedInAs(form, bob);
+
+    // The demo member's name logs in at once, as its picture does.
+    app->LoggedIn = false;
+    TfrmLogin again(*app);
+    Show(again);
+    QTest::mouseClick(again.UserLabels[2], Qt::LeftButton);
+    ExpectLoggedInAs(again, demo);
+}
+
+TEST_F(LoginScreens, TheOnlyMemberIsChosenAlready) {
+    const QString ann = Create(QStringLiteral("Ann"), QStringLiteral("right"));
+    TfrmLogin form(*app);
+    Show(form);
+    ASSERT_NE(form.SelectedMember(), nullptr);
+    EXPECT_EQ(form.SelectedMember()->ECO_ID, ann);
+    EXPECT_TRUE(form.PnlPassword->isVisible());
+    EXPECT_EQ(form.PnlPassword->y(), form.UserButtons[0]->y());
+    EXPECT_EQ(form.focusWidget(), form.EdtPassword);
+    QTest::keyClicks(form.EdtPassword, QStringLiteral("right"));
+    QTest::keyClick(form.EdtPassword, Qt::Key_Return);
+    ExpectLoggedInAs(form, ann);
+
+    // With a second member nobody is chosen before a click.
+    Create(QStringLiteral("Bob"));
+    app->LoggedIn = false;
+    TfrmLogin two(*app);
+    Show(two);
+    EXPECT_EQ(two.SelectedMember(), nullptr);
+    EXPECT_FALSE(two.PnlPassword->isVisible());
+}
+
+TEST_F(LoginScreens, ManageOrLoginWithoutAPasswordAsksForIt) {
+    Create(QStringLiteral("Ann"), QStringLiteral("right"));
+    TfrmLogin form(*app);
+    QSignalSpy manage(&form, &TfrmLogin::ManageRequested);
+    Show(form);
+    ASSERT_TRUE(form.PnlPassword->isVisible());
+    for (const char* typed : {"", "   "}) {
+        form.EdtPassword->setText(QString::fromUtf8(typed));
+        hooks::SetNextAnswer(QMessageBox::Ok);
+        ClickManage(form);
+        hooks::SetNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(form.BtnLogin, Qt::LeftButton);
+        EXPECT_EQ(hooks::TakeMessages(), QStringList({kAskPassword, kAskPassword}));
+    }
+    EXPECT_EQ(manage.count(), 0);
+    ExpectLoggedOut();
+    EXPECT_EQ(form.focusWidget(), form.EdtPassword);
+}
+
+TEST_F(LoginScreens, AMemberAUserNamedDemoUserNeedsItsPassword) {
+    // Made before the name was kept for the demo member.
+    const QString named = Create(QStringLiteral("Zed"), QStringLiteral("right"));
+    Create(QStringLiteral("Ann"));
+    app->Factory()->Connection()->Database().ExecSQL(
+        "update Member set DISPLAYNAME = 'Demo User' where DISPLAYNAME = 'Zed'");
+    TfrmLogin form(*app);
+    Show(form);
+    QToolButton* button = ButtonOf(form, QStringLiteral("Demo User"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(form.PnlPassword->isVisible());
+    ExpectLoggedOut();
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    QTest::keyClick(form.EdtPassword, Qt::Key_Return);
+    EXPECT_EQ(hooks::TakeMessages(), QStringList({kAskPassword}));
+    ExpectLoggedOut();
+    QTest::keyClicks(form.EdtPassword, QStringLiteral("right"));
+    QTest::keyClick(form.EdtPassword, Qt::Key_Return);
+    ExpectLoggedInAs(form, named);
+}
+
+TEST_F(LoginScreens, NewUserRefusesANameTakenInAnotherSpellingOrKeptForTheDemo) {
+    Create(QStringLiteral("Ann Lee"));
+    TfrmLogin form(*app);
+    Show(form);
+    QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
+    QTest::mouseClick(form.NewUserPage()->SpbNext, Qt::LeftButton);
+    TUserNewInfo* page = form.NewUserInfoPage();
+    page->EdtEmail->setText(QStringLiteral("x@example.com"));
+    page->EdtMemberPwd->setText(QStringLiteral("pw"));
+    page->EdtMemberPwd2->setText(QStringLiteral("pw"));
+    page->CbxSex->setCurrentIndex(0);
+    for (const char* name : {"ANN  LEE", "demo user"}) {
+        page->Edtfirst_name->setText(QString::fromUtf8(name));
+        hooks::SetNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(page->SpbEnter, Qt::LeftButton);
+        const QStringList messages = hooks::TakeMessages();
+        ASSERT_EQ(messages.size(), 1) << name;
+        EXPECT_TRUE(messages[0].startsWith(QLatin1String("This user name is"))) << name;
+        EXPECT_EQ(page->focusWidget(), page->Edtfirst_name) << name;
+        EXPECT_TRUE(page->isVisible()) << name;
+    }
+    EXPECT_EQ(test::CountOf(app->Factory()->Connection()->Database(),
+                            QStringLiteral("select count(*) from Member")),
+              1);
+}
+
+TEST_F(LoginScreens, TheBirthdayCanBeTypedInTheLocaleFormOrAsIsoOrPicked) {
+    TfrmLogin form(*app);
+    Show(form);
+    QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
+    QTest::mouseClick(form.NewUserPage()->SpbNext, Qt::LeftButton);
+    TTypedDateEdit* birthday = form.NewUserInfoPage()->dtpBirthDay;
+    ASSERT_TRUE(birthday->isVisible());
+    QLineEdit* field = birthday->Editor();
+    const QLocale locale = birthday->locale();
+    const QDate date(1987, 11, 23);
+    const QString localeForm = locale.toString(date, TTypedDateEdit::LocaleFormat(locale));
+    EXPECT_TRUE(localeForm.contains(QLatin1String("1987"))) << localeForm.toStdString();
+    const struct {
+        QString typed;
+        QDate expected;
+    } cases[] = {
+        {QStringLiteral("1987-11-23"), date},
+        {localeForm, date},
+        {QStringLiteral(" 2027-1-5 "), QDate(2027, 1, 5)},
+        // What is no date leaves the date shown before.
+        {QStringLiteral("1987-13-40"), QDate(2000, 1, 1)},
+        {QStringLiteral("soon"), QDate(2000, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        birthday->setDate(QDate(2000, 1, 1));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(birthday->date(), c.expected) << c.typed.toStdString();
+    }
+
+    // Picked from the calendar.
+    QTest::mouseClick(birthday->PickButton(), Qt::LeftButton);
+    auto* calendar = birthday->findChild<QCalendarWidget*>(QStringLiteral("BirthdayCalendar"));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2000, 1, 1));
+    QMetaObject::invokeMethod(calendar, "clicked", Q_ARG(QDate, date));
+    EXPECT_EQ(birthday->date(), date);
 }

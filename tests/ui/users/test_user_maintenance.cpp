@@ -80,13 +80,22 @@ TEST_F(UserMaintenance, EditUserInfoChecksStopAtTheFirstFailure) {
          "Your old password is error, please try again.", "EdtOldPassword"},
         {"short new password", "Alice", true, "oldpw", "ab", "ab",
          "Password length should no less than 3.", "EdtPassword"},
-        {"confirmation differs", "Alice", true, " OLDPW ", "abc", "abd",
+        {"confirmation differs", "Alice", true, " oldpw ", "abc", "abd",
          "two passwords must be the same.", "EdtConfirm"},
+        // The old password's letter case counts: only its digest ignored it.
+        {"old password in capitals", "Alice", true, "OLDPW", "abc", "abc",
+         "Your old password is error, please try again.", "EdtOldPassword"},
+        {"another member's name", " ALICE  bob", false, "", "", "",
+         "This user name is already taken, please choose another one.", "EdtUserName"},
+        {"the demo member's name", "Demo User", false, "", "", "",
+         "This user name is kept for the demo user, please choose another one.", "EdtUserName"},
     };
     const QString storedPwd = alice->MemberPwd;
+    ASSERT_TRUE(AddMember(QStringLiteral("Alice Bob"), QStringLiteral("ab@example.com"),
+                          QStringLiteral("pw")));
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TUserMaintChangePwd page(*app->Factory());
+        TUserMaintChangePwd page(*app->UserManager());
         page.Mode = TFormPlacement::Window;
         page.SetMember(alice.get());
         Show(page);
@@ -116,7 +125,7 @@ TEST_F(UserMaintenance, EditUserInfoTakesTheLengthBeforeTrimming) {
     } cases[] = {
         {"ab", false, "oldpw"},
         {"  ab", true, "ab"}, // counted with its blanks, digested without
-        {" xy ", true, "XY"},
+        {" xy ", true, "xy"},
         {"abc", true, "abc"},
     };
     for (const auto& c : cases) {
@@ -127,7 +136,7 @@ TEST_F(UserMaintenance, EditUserInfoTakesTheLengthBeforeTrimming) {
         // Each case starts from a known password.
         member->MemberPwd = TUserManager::PasswordDigest(QStringLiteral("oldpw"));
         member->Save();
-        TUserMaintChangePwd page(*app->Factory());
+        TUserMaintChangePwd page(*app->UserManager());
         page.Mode = TFormPlacement::Window;
         page.SetMember(member.get());
         Show(page);
@@ -142,17 +151,20 @@ TEST_F(UserMaintenance, EditUserInfoTakesTheLengthBeforeTrimming) {
                                   ? QStringLiteral("User information has changed.")
                                   : QStringLiteral("Password length should no less than 3.")});
         const auto stored = StoredAlice();
-        EXPECT_TRUE(TUserManager::CheckPassword(*stored, QString::fromUtf8(c.logsInWith)));
+        TUserManager& users = *app->UserManager();
+        EXPECT_TRUE(users.VerifyPassword(*stored, QString::fromUtf8(c.logsInWith)));
         if (c.accepted) {
             EXPECT_EQ(stored->MemberPwd, TUserManager::PasswordDigest(typed.trimmed()));
-            EXPECT_FALSE(TUserManager::CheckPassword(*stored, QStringLiteral("oldpw")));
+            EXPECT_TRUE(users.HasVerifier(*stored));
+            EXPECT_FALSE(users.VerifyPassword(*stored, QStringLiteral("oldpw")));
+            EXPECT_FALSE(users.VerifyPassword(*stored, QString::fromUtf8(c.logsInWith).toUpper()));
             EXPECT_FALSE(page.isVisible()); // mode 1 closes without a question
         }
     }
 }
 
 TEST_F(UserMaintenance, EditUserInfoStoresTheNameAsTypedAndTheNewPasswordForLogin) {
-    TUserMaintChangePwd page(*app->Factory());
+    TUserMaintChangePwd page(*app->UserManager());
     page.Mode = TFormPlacement::Window;
     page.SetMember(alice.get());
     Show(page);
@@ -166,7 +178,7 @@ TEST_F(UserMaintenance, EditUserInfoStoresTheNameAsTypedAndTheNewPasswordForLogi
     EXPECT_TRUE(page.EdtConfirm->isEnabled());
 
     page.EdtUserName->setText(QStringLiteral(" Alice B "));
-    page.EdtOldPassword->setText(QStringLiteral("OLDPW"));
+    page.EdtOldPassword->setText(QStringLiteral("oldpw"));
     page.EdtPassword->setText(QStringLiteral("NewSecret"));
     page.EdtConfirm->setText(QStringLiteral(" NewSecret "));
     hooks::SetNextAnswer(QMessageBox::Ok);
@@ -180,13 +192,15 @@ TEST_F(UserMaintenance, EditUserInfoStoresTheNameAsTypedAndTheNewPasswordForLogi
     ASSERT_EQ(members->size(), 1U);
     const TMember& stored = *members->front();
     EXPECT_EQ(stored.DisplayName, QStringLiteral(" Alice B "));
-    EXPECT_TRUE(TUserManager::CheckPassword(stored, QStringLiteral("newsecret")));
-    EXPECT_FALSE(TUserManager::CheckPassword(stored, QStringLiteral("oldpw")));
+    TUserManager& users = *app->UserManager();
+    EXPECT_TRUE(users.VerifyPassword(stored, QStringLiteral("NewSecret")));
+    EXPECT_FALSE(users.VerifyPassword(stored, QStringLiteral("newsecret")));
+    EXPECT_FALSE(users.VerifyPassword(stored, QStringLiteral("oldpw")));
 }
 
 TEST_F(UserMaintenance, EditUserInfoWithoutTheCheckBoxKeepsThePassword) {
     const QString storedPwd = alice->MemberPwd;
-    TUserMaintChangePwd page(*app->Factory());
+    TUserMaintChangePwd page(*app->UserManager());
     page.Mode = TFormPlacement::Window;
     page.SetMember(alice.get());
     Show(page);
@@ -213,7 +227,7 @@ struct CloseCase {
 
 TEST_F(UserMaintenance, ClosingAsksOnlyBeforeLogin) {
     const auto edit = [this](TMember* member, TFormPlacement mode) {
-        auto page = std::make_unique<TUserMaintChangePwd>(*app->Factory());
+        auto page = std::make_unique<TUserMaintChangePwd>(*app->UserManager());
         page->SetMember(member);
         page->Mode = mode;
         return std::unique_ptr<TfrmBaseForm>(std::move(page));
