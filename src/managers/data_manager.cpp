@@ -217,6 +217,10 @@ TBackupOutcome TOleDataManager::Backup(const QString& targetFolder, const QStrin
         // Backups kept inside the data folder, this one's or earlier ones, are
         // not backed up again.
         const QString relative = QDir(root).relativeFilePath(file);
+        // Nor is the running program's lock, which belongs to this run only.
+        if (relative.startsWith(QLatin1String(".run/"))) {
+            continue;
+        }
         if (relative.split(QLatin1Char('/')).contains(kBackupFolderName) ||
             file.startsWith(destination + QLatin1Char('/')) ||
             file.startsWith(destination + QLatin1String(".partial-")) ||

@@ -247,6 +247,8 @@ TEST_F(DataManager, AFailedBackupLeavesTheEarlierOneOfTheDayAsItWas) {
 
 TEST_F(DataManager, BackupsKeptInsideTheDataFolderAreNotBackedUpAgain) {
     WriteFile(home + QStringLiteral("memberfiles/a.txt"), "a");
+    // Nor the running program's lock.
+    WriteFile(home + QStringLiteral(".run/tavlo.lock"), "4242");
     TOleDataManager data(&factory, home);
     const QString dated = QStringLiteral("/Tavlo Desktop/1005/") +
                           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -265,6 +267,8 @@ TEST_F(DataManager, BackupsKeptInsideTheDataFolderAreNotBackedUpAgain) {
             << folder;
         EXPECT_TRUE(QFileInfo::exists(home + QLatin1String(folder) + dated +
                                       QStringLiteral("/memberfiles/a.txt")));
+        EXPECT_FALSE(
+            QFileInfo::exists(home + QLatin1String(folder) + dated + QStringLiteral("/.run")));
     }
 }
 

@@ -1,16 +1,15 @@
 #include "new_user_wizard.h"
 
 #include "core/tavlo_error.h"
+#include "ui/widgets/date_edit.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/widgets/run_command.h"
 #include "users/user_manager.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,81 +51,6 @@ void ShowWindow(QWidget* window) {
 
 // The busy cursor for as long as the save runs, restored on every way out.
 } // namespace
-
-QString TTypedDateEdit::LocaleFormat(const QLocale& locale) {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    // A typed year is a whole one: "yy" would turn 2027 into 1927 or 2020.
-    if (!format.contains(QLatin1String("yyyy"))) {
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    }
-    return format;
-}
-
-QDate TTypedDateEdit::Parse(const QString& text, const QLocale& locale) {
-    const QString typed = text.trimmed();
-    for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-M-d"),
-                                  LocaleFormat(locale), locale.dateFormat(QLocale::ShortFormat)}) {
-        const QDate date = locale.toDate(typed, format);
-        if (date.isValid()) {
-            return date;
-        }
-    }
-    return {};
-}
-
-TTypedDateEdit::TTypedDateEdit(const QDate& date, QWidget* parent)
-    : QWidget(parent) {
-    edit_ = new QLineEdit(this);
-    edit_->setObjectName(QStringLiteral("EdtDate"));
-    edit_->setPlaceholderText(LocaleFormat(locale()));
-    pick_ = new QToolButton(this);
-    pick_->setObjectName(QStringLiteral("SpbPickDate"));
-    pick_->setText(QStringLiteral("..."));
-    pick_->setToolTip(tr("Pick a date"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(edit_, 1);
-    layout->addWidget(pick_);
-    setFocusProxy(edit_);
-    setDate(date);
-    connect(edit_, &QLineEdit::editingFinished, this, &TTypedDateEdit::TakeTyped);
-    connect(pick_, &QToolButton::clicked, this, &TTypedDateEdit::Pick);
-}
-
-QDate TTypedDateEdit::date() const {
-    const QDate typed = Parse(edit_->text(), locale());
-    return typed.isValid() ? typed : date_;
-}
-
-void TTypedDateEdit::setDate(const QDate& date) {
-    date_ = date;
-    edit_->setText(locale().toString(date, LocaleFormat(locale())));
-}
-
-void TTypedDateEdit::TakeTyped() {
-    const QDate typed = Parse(edit_->text(), locale());
-    setDate(typed.isValid() ? typed : date_);
-}
-
-void TTypedDateEdit::Pick() {
-    TakeTyped();
-    auto* popup = new QFrame(this, Qt::Popup);
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    auto* calendar = new QCalendarWidget(popup);
-    calendar->setObjectName(QStringLiteral("BirthdayCalendar"));
-    calendar->setSelectedDate(date_);
-    auto* layout = new QVBoxLayout(popup);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(calendar);
-    connect(calendar, &QCalendarWidget::clicked, popup, [this, popup](const QDate& picked) {
-        setDate(picked);
-        popup->close();
-    });
-    popup->move(mapToGlobal(QPoint(0, height())));
-    popup->show();
-    calendar->setFocus();
-}
 
 TUserNewMain::TUserNewMain(QWidget* loginWindow, QWidget* parent)
     : TfrmBaseForm(parent)
@@ -215,7 +139,7 @@ TUserNewInfo::TUserNewInfo(TUserManager& users, QWidget* loginWindow, TUserNewMa
     CbxSex->addItem(tr("Male"), QStringLiteral("male"));
     CbxSex->addItem(tr("Female"), QStringLiteral("female"));
     CbxSex->setCurrentIndex(-1);
-    dtpBirthDay = new TTypedDateEdit(QDate::currentDate(), this);
+    dtpBirthDay = new TDateEdit(QDate::currentDate(), this);
     dtpBirthDay->setObjectName(QStringLiteral("dtpBirthDay"));
     SpbBack = NewFlatButton(this, QStringLiteral("SpbBack"), tr("&Back"));
     SpbEnter = NewFlatButton(this, QStringLiteral("SpbEnter"), tr("&OK"));

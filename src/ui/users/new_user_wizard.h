@@ -16,35 +16,8 @@ class TUserManager;
 
 namespace tavlo::ui {
 
+class TDateEdit;
 class TUserNewInfo;
-
-// A date field that takes a typed date as well as a picked one: in the
-// locale's short form (with the whole year) or as yyyy-MM-dd. A text that is
-// no date goes back to the date shown before when the field is left.
-class TTypedDateEdit : public QWidget {
-    Q_OBJECT
-public:
-    explicit TTypedDateEdit(const QDate& date, QWidget* parent = nullptr);
-
-    // The date typed so far when it is one, else the date shown before.
-    QDate date() const;
-    void setDate(const QDate& date);
-    QLineEdit* Editor() const { return edit_; }
-    QToolButton* PickButton() const { return pick_; }
-
-    // The locale's short date form with a four-digit year.
-    static QString LocaleFormat(const QLocale& locale);
-    // The date typed in one of the forms; an invalid date when none fits.
-    static QDate Parse(const QString& text, const QLocale& locale);
-
-private:
-    void TakeTyped();
-    void Pick();
-
-    QDate date_;
-    QLineEdit* edit_ = nullptr;
-    QToolButton* pick_ = nullptr;
-};
 
 // The first page of the new-user wizard. It shows the login window again
 // when the user goes back or leaves.
@@ -91,7 +64,7 @@ public:
     QLineEdit* EdtMemberPwd = nullptr;
     QLineEdit* EdtMemberPwd2 = nullptr;
     QComboBox* CbxSex = nullptr;
-    TTypedDateEdit* dtpBirthDay = nullptr;
+    TDateEdit* dtpBirthDay = nullptr;
     QToolButton* SpbBack = nullptr;
     QToolButton* SpbEnter = nullptr;
     QToolButton* SpbExit = nullptr;

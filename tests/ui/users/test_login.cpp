@@ -1,6 +1,7 @@
 #include "services/tavlo_application.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
+#include "ui/widgets/date_edit.h"
 #include "ui/widgets/message_boxes.h"
 #include "users/user_manager.h"
 
@@ -594,13 +595,11 @@ TEST_F(LoginScreens, TheBirthdayCanBeTypedInTheLocaleFormOrAsIsoOrPicked) {
     Show(form);
     QTest::mouseClick(form.SpbNewUser, Qt::LeftButton);
     QTest::mouseClick(form.NewUserPage()->SpbNext, Qt::LeftButton);
-    TTypedDateEdit* birthday = form.NewUserInfoPage()->dtpBirthDay;
+    TDateEdit* birthday = form.NewUserInfoPage()->dtpBirthDay;
     ASSERT_TRUE(birthday->isVisible());
-    QLineEdit* field = birthday->Editor();
-    const QLocale locale = birthday->locale();
+    QLineEdit* field = birthday->LineEdit;
     const QDate date(1987, 11, 23);
-    const QString localeForm = locale.toString(date, TTypedDateEdit::LocaleFormat(locale));
-    EXPECT_TRUE(localeForm.contains(QLatin1String("1987"))) << localeForm.toStdString();
+    const QString localeForm = QLocale().toString(date, QLocale::LongFormat);
     const struct {
         QString typed;
         QDate expected;
@@ -621,8 +620,8 @@ TEST_F(LoginScreens, TheBirthdayCanBeTypedInTheLocaleFormOrAsIsoOrPicked) {
     }
 
     // Picked from the calendar.
-    QTest::mouseClick(birthday->PickButton(), Qt::LeftButton);
-    auto* calendar = birthday->findChild<QCalendarWidget*>(QStringLiteral("BirthdayCalendar"));
+    QTest::mouseClick(birthday->BtnCalendar, Qt::LeftButton);
+    auto* calendar = birthday->findChild<QCalendarWidget*>(QStringLiteral("DateCalendar"));
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->selectedDate(), QDate(2000, 1, 1));
     QMetaObject::invokeMethod(calendar, "clicked", Q_ARG(QDate, date));
