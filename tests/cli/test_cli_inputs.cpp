@@ -21,7 +21,7 @@ struct Result {
 };
 
 // Ann's command on the data home, killed when it runs longer than 30 s.
-Result Run(const QString& home, QStringList arguments) {
+Result RunAnn(const QString& home, QStringList arguments) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVLO_HOME"), home);
@@ -45,14 +45,14 @@ class HostileInputs : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid() && files.isValid());
-        ASSERT_EQ(Run(home.path(),
-                      {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--name"),
-                       QStringLiteral("Ann"), QStringLiteral("--email"), QStringLiteral("a@x.org"),
-                       QStringLiteral("--sex"), QStringLiteral("female")})
+        ASSERT_EQ(RunAnn(home.path(), {QStringLiteral("user"), QStringLiteral("add"),
+                                       QStringLiteral("--name"), QStringLiteral("Ann"),
+                                       QStringLiteral("--email"), QStringLiteral("a@x.org"),
+                                       QStringLiteral("--sex"), QStringLiteral("female")})
                       .code,
                   0);
     }
-    Result Cli(const QStringList& arguments) { return Run(home.path(), arguments); }
+    Result Cli(const QStringList& arguments) { return RunAnn(home.path(), arguments); }
     QString File(const QString& name, const QByteArray& bytes) {
         const QString path = files.filePath(name);
         tavlo::test::WriteFile(path, bytes);
