@@ -407,6 +407,8 @@ TSearchBox::TSearchBox(TavloApplication& app, QWidget* parent)
     field_->setObjectName(QStringLiteral("EdtFindAll"));
     field_->setPlaceholderText(tr("Search everything (Ctrl+K)"));
     field_->setClearButtonEnabled(true);
+    // A search reads no more than this; a longer paste is cut as it comes in.
+    field_->setMaxLength(TSearchIndex::kMaxQueryChars);
     field_->setMinimumWidth(220);
     field_->installEventFilter(this);
     row->addWidget(field_);
@@ -511,9 +513,9 @@ void TSearchBox::Indexed(bool completed) {
     if (!completed && !cancelled_) {
         app_.Logger()->LogError(QStringLiteral("The search index could not be built"));
     }
-    // Results on screen are looked up again in the whole index; hidden ones
-    // do not pop up again.
-    if (ResultsShown()) {
+    // Results on screen, or on their way, are looked up again in the whole
+    // index; hidden ones do not pop up again.
+    if (ResultsShown() || searching_) {
         SearchNow();
     }
 }
