@@ -1,7 +1,13 @@
 // Inputs whose cost once grew with the square of their size: a search inside
 // one item with many matches (plain and with the item's snippet), a long
 // query of repeated words, and a vCard of many quoted-printable soft breaks.
-// Each is measured at two sizes: a linear cost doubles with the size.
+// Each is measured at several sizes: a linear cost doubles with the size.
+// On the 2-core build machine, searching one note with its snippet took
+// 0.7 s, 3.2 s and 11.8 s at 64, 128 and 256 KB while FTS5's snippet() made
+// it (the square of the matches); made here in one pass it takes 1.5, 3.4,
+// 5.7 and 24 ms up to 1 MB. A 100 KB query of repeated words is 2 ms: each
+// word is looked for once, and only the first 1000 characters are read.
+// vCard soft breaks were linear already (about 45 MB/s).
 #include "addressbook/adb_manager.h"
 #include "addressbook/vcard.h"
 #include "core/database_file.h"
