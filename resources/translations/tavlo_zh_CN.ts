@@ -299,6 +299,10 @@
 <context>
     <name>TSQLiteDatabase</name>
     <message>
+        <source>The disk is full (or the database has reached its size limit): the change was not saved.</source>
+        <translation>磁盘已满（或数据库已达到大小上限）：更改未保存。</translation>
+    </message>
+    <message>
         <location filename="../../src/core/sqlite_database.cpp" line="+151"/>
         <source>Field %1 Not found. Empty dataset</source>
         <translation>找不到字段 %1。数据集为空</translation>
@@ -486,6 +490,21 @@
         <location filename="../../src/model/tavlo_object.cpp" line="+33"/>
         <source>The record is not attached to the database</source>
         <translation>该记录未关联到数据库</translation>
+    </message>
+</context>
+<context>
+    <name>TUserFile</name>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a device, pipe or socket)</source>
+        <translation>不是普通文件（设备、管道或套接字）</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB</source>
+        <translation>大于 %1 MB</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2200,10 @@
 </context>
 <context>
     <name>tavlo::ui::TframAddressBook</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
     <message>
         <location filename="../../src/ui/contacts/address_book_frame.cpp" line="+67"/>
         <source>New Group</source>

@@ -123,7 +123,8 @@ int RunCli(const QStringList& arguments, QTextStream& rawOut, QTextStream& rawEr
     // Whatever a message quotes (a title, an answer of a web page, an
     // argument), no control sequence reaches the terminal.
     TerminalSafeDevice safeOut(rawOut);
-    TerminalSafeDevice safeErr(rawErr);
+    // A message is one line: a line break inside what it quotes is escaped.
+    TerminalSafeDevice safeErr(rawErr, TerminalSafeDevice::TLineBreaks::LastOnly);
     QTextStream out(&safeOut);
     QTextStream err(&safeErr);
     QStringList args = arguments.mid(1);

@@ -2,6 +2,7 @@
 #include "cli_text.h"
 
 #include "addressbook/adb_manager.h"
+#include "core/user_files.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -146,12 +147,13 @@ int ContactsImport(Context& context) {
         return kFailed;
     }
     const QString path = parser.positionalArguments().constFirst();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.err << "tavlo-cli contacts import: cannot read " << path << Qt::endl;
+    // Read whole before anything is stored; a device or a pipe is refused.
+    const TUserFileRead read = ReadUserFile(path, kMaxVCardFileBytes, TOversize::Refuse);
+    if (!read.Ok()) {
+        context.err << "tavlo-cli contacts import: " << path << ": " << read.error << Qt::endl;
         return kFailed;
     }
-    const TVCardImportReport report = book->ImportVCards(owner, file.readAll(), *groupId);
+    const TVCardImportReport report = book->ImportVCards(owner, read.bytes, *groupId);
     WriteRow(context.out, {QStringLiteral("imported"), QString::number(report.imported)});
     WriteRow(context.out, {QStringLiteral("updated"), QString::number(report.updated)});
     for (const TVCardError& skipped : report.skipped) {

@@ -9,6 +9,9 @@
 #include "managers/tag_manager.h"
 #include "model/tavlo_object.h"
 
+#include "core/sqlite_database.h"
+#include "core/user_files.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -51,7 +54,8 @@ int NoteImport(Context& context) {
     // Larger than any note a person writes: such a file is not a note.
     constexpr qint64 kMaxNoteBytes = 16 * 1024 * 1024;
     // Notes stored together; a stopped run keeps whole notes only.
-    constexpr int kNotesPerTransaction = 200;
+    constexpr size_t kNotesPerTransaction = 200;
+    constexpr qint64 kBytesPerTransaction = 64 * 1024 * 1024;
     QCommandLineParser parser;
     SessionRequest request{.positional = true};
     request.options = [](QCommandLineParser& options) {
@@ -84,34 +88,66 @@ int NoteImport(Context& context) {
     }
     const QString tags = parser.value(QStringLiteral("tags"));
     const QStringList files = parser.positionalArguments();
+    TSQLiteDatabase& db = session.app->Factory()->Database();
     int stored = 0;
     int failed = 0;
-    for (qsizetype first = 0; first < files.size(); first += kNotesPerTransaction) {
-        TTransactionGuard transaction(session.app->Factory()->Database());
-        const qsizetype last = std::min(files.size(), first + kNotesPerTransaction);
-        for (qsizetype i = first; i < last; ++i) {
-            QFile file(files[i]);
-            if (!file.open(QIODevice::ReadOnly)) {
-                context.err << files[i] << ": " << file.errorString() << Qt::endl;
-                ++failed;
-                continue;
-            }
-            if (file.size() > kMaxNoteBytes) {
-                context.err << files[i] << ": larger than 16 MB, not a note" << Qt::endl;
-                ++failed;
-                continue;
-            }
-            const TNoteExport page = ReadNotePage(file.readAll(), files[i]);
+    const auto fail = [&](const QString& file, const QString& reason) {
+        context.err << file << ": " << reason << Qt::endl;
+        ++failed;
+    };
+    // Each note in a savepoint of its own: one that cannot be stored is named
+    // and left out, the others of its transaction are kept.
+    const auto store = [&](std::vector<std::pair<QString, TNoteExport>>& pages) {
+        TTransactionGuard transaction(db);
+        for (auto& [file, page] : pages) {
             TPost note;
             note.Title = page.Title;
             note.Content = page.Content;
             note.Owner = owner;
             note.PostType = QStringLiteral("P");
             note.SubjectCategory = categoryId;
-            session.app->ItemStore()->StoreNewPost(note, tags, owner);
+            db.ExecSQL("SAVEPOINT tavlo_note");
+            try {
+                session.app->ItemStore()->StoreNewPost(note, tags, owner);
+            } catch (const ESQLiteException& e) {
+                // After a full disk SQLite has ended the transaction itself:
+                // then the run stops with that error.
+                db.ExecSQL("ROLLBACK TO tavlo_note");
+                db.ExecSQL("RELEASE tavlo_note");
+                fail(file, e.Message());
+                continue;
+            }
+            db.ExecSQL("RELEASE tavlo_note");
             ++stored;
         }
         transaction.Commit();
+        pages.clear();
+    };
+    // Files are read before the transaction that stores them, so that a
+    // slow file never holds the database; a transaction stores at most so
+    // many notes or bytes.
+    std::vector<std::pair<QString, TNoteExport>> pages;
+    qint64 pendingBytes = 0;
+    for (const QString& path : files) {
+        const TUserFileRead read = ReadUserFile(path, kMaxNoteBytes, TOversize::Refuse);
+        if (!read.Ok()) {
+            fail(path, read.error);
+            continue;
+        }
+        const QString text = DecodeFileText(read.bytes);
+        if (text.contains(QChar(0))) {
+            fail(path, QStringLiteral("holds NUL characters: not a text file"));
+            continue;
+        }
+        pendingBytes += read.bytes.size();
+        pages.emplace_back(path, ReadNotePage(text, path));
+        if (pages.size() >= kNotesPerTransaction || pendingBytes >= kBytesPerTransaction) {
+            store(pages);
+            pendingBytes = 0;
+        }
+    }
+    if (!pages.empty()) {
+        store(pages);
     }
     // Where the program puts them at its next start, done here while the
     // user waits for the import anyway.

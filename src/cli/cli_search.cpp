@@ -1,5 +1,6 @@
 #include "cli_families.h"
 #include "cli_text.h"
+#include "core/sqlite_database.h"
 #include "managers/search_index.h"
 
 namespace tavlo::cli {
@@ -23,8 +24,15 @@ bool EnsureIndex(Context& context, TSearchIndex& index, bool rebuild) {
                 context.err << "indexing: " << done << '/' << total << Qt::endl;
             }
         });
-    } else {
+        return true;
+    }
+    try {
         index.ReadPendingFiles();
+    } catch (const ESQLiteException& e) {
+        // New documents' files wait for the next search; this one reads the
+        // index as it stands (a full disk refuses the writes, not the reads).
+        context.err << "tavlo-cli search: the index could not be brought up to date: "
+                    << e.Message() << Qt::endl;
     }
     return true;
 }
@@ -45,6 +53,12 @@ int Search(Context& context) {
     request.check = [&context](const QCommandLineParser& options) {
         if (options.positionalArguments().isEmpty() && !options.isSet(QStringLiteral("reindex"))) {
             context.err << "tavlo-cli search: give the words to find" << Qt::endl;
+            return kUsage;
+        }
+        if (options.positionalArguments().join(QLatin1Char(' ')).size() >
+            TSearchIndex::kMaxQueryChars) {
+            context.err << "tavlo-cli search: the words to find are longer than "
+                        << TSearchIndex::kMaxQueryChars << " characters" << Qt::endl;
             return kUsage;
         }
         if (options.isSet(QStringLiteral("kind")) &&

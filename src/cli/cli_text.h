@@ -22,12 +22,18 @@ void WriteRow(QTextStream& out, const QStringList& fields);
 // True when the bytes are valid UTF-8.
 bool IsUtf8(QByteArrayView bytes);
 
-// Passes text on to a stream with every control character except line
-// breaks and tabs escaped, so that no message, whatever it quotes, reaches
-// the terminal as a control sequence.
+// Passes text on to a stream with every control character and invisible
+// mark except tabs and line breaks escaped, so that no message, whatever it
+// quotes, reaches the terminal as a control sequence.
 class TerminalSafeDevice : public QIODevice {
 public:
-    explicit TerminalSafeDevice(QTextStream& target);
+    enum class TLineBreaks {
+        All,      // results: the rows' own line breaks
+        LastOnly, // messages: a write is one message, only its final line break kept
+        None
+    };
+    explicit TerminalSafeDevice(QTextStream& target, TLineBreaks lineBreaks = TLineBreaks::All);
+    TLineBreaks LineBreaks() const noexcept { return lineBreaks_; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -35,6 +41,7 @@ protected:
 
 private:
     QTextStream& target_;
+    TLineBreaks lineBreaks_;
 };
 
 } // namespace tavlo::cli

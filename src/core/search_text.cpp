@@ -45,10 +45,14 @@ const QHash<QString, char32_t>& NamedEntities() {
 // Decodes the entity starting at text[at] ('&'); on success appends it and
 // returns the position after it, otherwise returns at.
 qsizetype DecodeEntity(const QString& text, qsizetype at, QString& out) {
-    const qsizetype semicolon = text.indexOf(QLatin1Char(';'), at + 1);
-    if (semicolon < 0 || semicolon - at > 12) {
+    // Looked for only as far as an entity's name reaches: a text of many '&'
+    // and no ';' costs no more than its length.
+    constexpr qsizetype kLongestEntity = 12;
+    qsizetype semicolon = QStringView(text).mid(at + 1, kLongestEntity).indexOf(QLatin1Char(';'));
+    if (semicolon < 0) {
         return at;
     }
+    semicolon += at + 1;
     const QString name = text.mid(at + 1, semicolon - at - 1);
     char32_t code = 0;
     if (name.startsWith(QLatin1Char('#'))) {

@@ -302,14 +302,26 @@ TSQLiteDatabase::~TSQLiteDatabase() {
 }
 
 void TSQLiteDatabase::RaiseError(const QString& message, const QByteArray& sql, int code) const {
-    if (code != SQLITE_OK) {
-        throw ESQLiteException(QStringLiteral("%1.\rError [%2]: %3.\r\"%4\": %5")
-                                   .arg(message)
-                                   .arg(code)
-                                   .arg(SQLiteErrorText(code), StatementStart(sql),
-                                        QString::fromUtf8(sqlite3_errmsg(handle_))));
+    if (code == SQLITE_OK) {
+        throw ESQLiteException(message);
     }
-    throw ESQLiteException(message);
+    const QString detail = QStringLiteral("%1.\rError [%2]: %3.\r\"%4\": %5")
+                               .arg(message)
+                               .arg(code)
+                               .arg(SQLiteErrorText(code), StatementStart(sql),
+                                    QString::fromUtf8(sqlite3_errmsg(handle_)));
+    // A full disk can end the whole transaction inside SQLite: what the
+    // caller does next in it (roll back to a savepoint, write on) then fails
+    // for that reason, and says so rather than "no such savepoint".
+    const bool ended = transactionOpen_ && sqlite3_get_autocommit(handle_) != 0;
+    if ((code & 0xFF) == SQLITE_FULL || ended) {
+        throw ESQLiteException(
+            Tr(QT_TRANSLATE_NOOP("TSQLiteDatabase",
+                                 "The disk is full (or the database has reached its size limit): "
+                                 "the change was not saved.")) +
+            QLatin1Char('\r') + detail);
+    }
+    throw ESQLiteException(detail);
 }
 
 sqlite3_stmt* TSQLiteDatabase::Prepare(const QByteArray& sql) {

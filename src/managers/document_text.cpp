@@ -1,6 +1,7 @@
 #include "document_text.h"
 
 #include "core/search_text.h"
+#include "core/user_files.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -22,27 +23,9 @@ namespace tavlo {
 
 namespace {
 
+// A regular file only: a device or a pipe put where a document was is never waited on.
 QByteArray ReadHead(const QString& path, qint64 maxBytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.read(maxBytes);
-}
-
-QString DecodeText(const QByteArray& bytes) {
-    // UTF-8 (with or without its mark) or UTF-16 with its mark; otherwise the
-    // system's own encoding, as older files were written.
-    if (auto encoding = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*encoding);
-        return decoder(bytes);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) {
-        return text;
-    }
-    return QString::fromLocal8Bit(bytes);
+    return ReadUserFile(path, maxBytes, TOversize::Cut).bytes;
 }
 
 // One member of a zip file, read to at most maxBytes; empty when absent.
@@ -202,9 +185,9 @@ QString ReadFileText(const QString& path, const TFileTextLimits& limits) {
                                          QStringLiteral("odp"),  QStringLiteral("docx"),
                                          QStringLiteral("xlsx"), QStringLiteral("pptx")};
     if (plain.contains(suffix)) {
-        text = DecodeText(ReadHead(path, limits.maxBytes));
+        text = DecodeFileText(ReadHead(path, limits.maxBytes));
     } else if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
-        text = HtmlToPlainText(DecodeText(ReadHead(path, limits.maxBytes)));
+        text = HtmlToPlainText(DecodeFileText(ReadHead(path, limits.maxBytes)));
     } else if (suffix == QLatin1String("pdf")) {
         text = PdfText(path, limits);
     } else if (zipped.contains(suffix)) {

@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/search_text.h"
+#include "core/user_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +78,11 @@ QString PlainTextAsHtml(const QString& text) {
 } // namespace
 
 TNoteExport ReadNotePage(const QByteArray& bytes, const QString& fileName) {
-    QString text = QString::fromUtf8(bytes);
+    return ReadNotePage(DecodeFileText(bytes), fileName);
+}
+
+TNoteExport ReadNotePage(const QString& decoded, const QString& fileName) {
+    QString text = decoded;
     if (text.startsWith(QChar(0xFEFF))) {
         text.remove(0, 1);
     }

@@ -29,7 +29,10 @@ QString NoteExportPage(const TNoteExport& note);
 // A note read back from a page: an exported note's page gives its title and
 // HTML again; another HTML page gives its title and body; plain text is
 // escaped into paragraphs. Without a title the file's base name serves.
+// The bytes are decoded by their mark, their page's declared character set,
+// else as UTF-8.
 TNoteExport ReadNotePage(const QByteArray& bytes, const QString& fileName);
+TNoteExport ReadNotePage(const QString& text, const QString& fileName);
 
 // Writes each note into the folder as "<title>.htm" (UTF-8). A name already
 // taken gets a unique one; nothing is overwritten. A note that cannot be

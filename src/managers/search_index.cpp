@@ -245,6 +245,208 @@ bool Cancelled(const std::atomic_bool* cancel) {
     return cancel != nullptr && cancel->load();
 }
 
+// Text as the index keeps it: a NUL character (a binary file's, or one
+// written by another program) would cut the statement short, so it is a blank.
+QString IndexText(QString text) {
+    text.replace(QChar(0), QLatin1Char(' '));
+    return text;
+}
+
+// The words of a typed text as the index looks for them: split at blanks,
+// punctuation alone left out, each word once (by its tokens, so case does
+// not count), at most kMaxQueryWords of the first kMaxQueryChars characters.
+struct TQueryWords {
+    QStringList words;
+    std::vector<std::vector<QString>> phrases; // the tokens of each word
+};
+
+TQueryWords QueryWords(const QString& text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    TQueryWords query;
+    QSet<QString> seen;
+    const QString typed = IndexText(text.left(TSearchIndex::kMaxQueryChars));
+    for (const QString& word : typed.split(space, Qt::SkipEmptyParts)) {
+        std::vector<QString> tokens;
+        ForEachSearchToken(word, TokenUse::Query,
+                           [&tokens](const TSearchToken& token) { tokens.push_back(token.text); });
+        if (tokens.empty()) {
+            continue; // punctuation alone: nothing to look for
+        }
+        QString key;
+        for (const QString& token : tokens) {
+            key += token + QChar(0x1F);
+        }
+        if (seen.contains(key)) {
+            continue;
+        }
+        seen.insert(key);
+        query.words.append(word);
+        query.phrases.push_back(std::move(tokens));
+        if (query.words.size() >= TSearchIndex::kMaxQueryWords) {
+            break;
+        }
+    }
+    return query;
+}
+
+// ------------------------------------------------------------ snippets
+//
+// Made here rather than by FTS5's snippet(), whose cost grows with the square
+// of the matches inside one item: one pass over the text's tokens, one over
+// the matches.
+
+constexpr int kSnippetTokens = 16;
+
+// A position of the text: its token and, for Chinese, Japanese and Korean
+// runs, the single character at the same place.
+struct TTokenAt {
+    QString text;
+    int start = 0;
+    int end = 0;
+    QString other;
+    int otherEnd = 0;
+};
+
+struct TMatch {
+    int position = 0; // of the phrase's first token
+    int phrase = 0;
+    int start = 0; // in the text
+    int end = 0;
+};
+
+struct TSnippet {
+    int score = 0;
+    QString text;
+    QList<QPair<int, int>> marks;
+};
+
+// The end of the token at the position that matches wanted (as a prefix
+// when prefix), or -1.
+int MatchEnd(const TTokenAt& at, const QString& wanted, bool prefix) {
+    const auto fits = [&](const QString& token) {
+        return prefix ? token.startsWith(wanted) : token == wanted;
+    };
+    if (fits(at.text)) {
+        return at.end;
+    }
+    if (!at.other.isEmpty() && fits(at.other)) {
+        return at.otherEnd;
+    }
+    return -1;
+}
+
+TSnippet SnippetOf(const QString& text, const std::vector<std::vector<QString>>& phrases,
+                   bool evenWithoutMatch) {
+    TSnippet best;
+    if (text.isEmpty()) {
+        return best;
+    }
+    std::vector<TTokenAt> tokens;
+    ForEachSearchToken(text, TokenUse::Document, [&tokens](const TSearchToken& token) {
+        if (token.colocated && !tokens.empty()) {
+            tokens.back().other = token.text;
+            tokens.back().otherEnd = token.end;
+        } else {
+            tokens.push_back({token.text, token.start, token.end, {}, 0});
+        }
+    });
+    const int count = static_cast<int>(tokens.size());
+    std::vector<TMatch> matches;
+    for (int p = 0; p < count; ++p) {
+        for (int i = 0; i < static_cast<int>(phrases.size()); ++i) {
+            const std::vector<QString>& phrase = phrases[static_cast<size_t>(i)];
+            const int length = static_cast<int>(phrase.size());
+            if (p + length > count) {
+                continue;
+            }
+            int end = -1;
+            for (int j = 0; j < length; ++j) {
+                end = MatchEnd(tokens[static_cast<size_t>(p + j)], phrase[static_cast<size_t>(j)],
+                               j == length - 1);
+                if (end < 0) {
+                    break;
+                }
+            }
+            if (end >= 0) {
+                matches.push_back({p, i, tokens[static_cast<size_t>(p)].start, end});
+            }
+        }
+    }
+    if (matches.empty() && !evenWithoutMatch) {
+        return best;
+    }
+    // The window of kSnippetTokens positions with the most different words,
+    // then the most matches; the first such.
+    int first = 0;
+    int last = 0; // one past the window's last match
+    if (!matches.empty()) {
+        std::vector<int> inWindow(phrases.size(), 0);
+        int distinct = 0;
+        int right = 0;
+        int bestScore = -1;
+        for (int left = 0; left < static_cast<int>(matches.size()); ++left) {
+            const int limit = matches[static_cast<size_t>(left)].position + kSnippetTokens;
+            while (
+                right < static_cast<int>(matches.size()) &&
+                matches[static_cast<size_t>(right)].position +
+                        static_cast<int>(
+                            phrases[static_cast<size_t>(matches[static_cast<size_t>(right)].phrase)]
+                                .size()) <=
+                    limit) {
+                if (inWindow[static_cast<size_t>(matches[static_cast<size_t>(right)].phrase)]++ ==
+                    0) {
+                    ++distinct;
+                }
+                ++right;
+            }
+            const int score = distinct * 1000 + (right - left - distinct);
+            if (score > bestScore) {
+                bestScore = score;
+                first = left;
+                last = right;
+            }
+            if (right > left &&
+                --inWindow[static_cast<size_t>(matches[static_cast<size_t>(left)].phrase)] == 0) {
+                --distinct;
+            }
+            right = std::max(right, left + 1);
+        }
+        best.score = bestScore;
+    }
+    // The window round its matches, as far as the text allows.
+    int start = 0;
+    if (first < last) {
+        const int from = matches[static_cast<size_t>(first)].position;
+        const int to = matches[static_cast<size_t>(last - 1)].position;
+        start = std::max(0, from - (kSnippetTokens - (to - from + 1)) / 2);
+    }
+    start = std::max(0, std::min(start, count - kSnippetTokens));
+    const int end = std::min(count, start + kSnippetTokens);
+    const int textStart = start == 0 ? 0 : tokens[static_cast<size_t>(start)].start;
+    const int textEnd = end >= count || end == 0 ? static_cast<int>(text.size())
+                                                 : tokens[static_cast<size_t>(end - 1)].end;
+    const QString ellipsis = QStringLiteral("…");
+    const int shift = start > 0 ? static_cast<int>(ellipsis.size()) - textStart : -textStart;
+    best.text = (start > 0 ? ellipsis : QString()) + text.mid(textStart, textEnd - textStart) +
+                (end < count ? ellipsis : QString());
+    for (int m = first; m < last; ++m) {
+        const TMatch& match = matches[static_cast<size_t>(m)];
+        if (match.start < textStart || match.end > textEnd) {
+            continue;
+        }
+        const int markStart = match.start + shift;
+        const int markEnd = match.end + shift;
+        if (!best.marks.isEmpty() &&
+            markStart <= best.marks.back().first + best.marks.back().second) {
+            auto& previous = best.marks.back();
+            previous.second = std::max(previous.first + previous.second, markEnd) - previous.first;
+        } else {
+            best.marks.append({markStart, markEnd - markStart});
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 QString SearchKindName(TSearchKind kind) {
@@ -403,8 +605,8 @@ void TSearchIndex::IndexQueued(const std::vector<QPair<QString, QString>>& items
                 const QString kindName = c.Text(kind);
                 WriteRow(itemKey, c.Text(uid),
                          SearchKindFromName(kindName).value_or(TSearchKind::Note), c.Text(owner),
-                         c.Text(title), HtmlToPlainText(c.Text(body)), c.Text(tags),
-                         c.Text(category));
+                         IndexText(c.Text(title)), IndexText(HtmlToPlainText(c.Text(body))),
+                         IndexText(c.Text(tags)), IndexText(c.Text(category)));
             }
             for (const QString& itemKey : batch) {
                 if (!found.contains(itemKey)) {
@@ -551,7 +753,7 @@ bool TSearchIndex::ReadPendingFiles(const TSearchProgress& progress,
         Flush();
         db_.ExecSQL(QStringLiteral("UPDATE SearchText SET FileText = %1 WHERE rowid IN (SELECT "
                                    "RowId FROM SearchItem WHERE ItemKey = %2)")
-                        .arg(SqlQuote(text), SqlQuote(key))
+                        .arg(SqlQuote(IndexText(text)), SqlQuote(key))
                         .toUtf8());
         db_.ExecSQL(QStringLiteral("DELETE FROM SearchQueue WHERE ItemKey = %1 AND Source = 'File'")
                         .arg(SqlQuote(key))
@@ -565,29 +767,30 @@ bool TSearchIndex::ReadPendingFiles(const TSearchProgress& progress,
 }
 
 QString TSearchIndex::MatchExpression(const QString& text) {
-    static const QRegularExpression space(QStringLiteral("\\s+"));
     QStringList terms;
-    for (const QString& word : text.split(space, Qt::SkipEmptyParts)) {
-        bool hasToken = false;
-        ForEachSearchToken(word, TokenUse::Query,
-                           [&hasToken](const TSearchToken&) { hasToken = true; });
-        if (!hasToken) {
-            continue; // punctuation alone: nothing to look for
-        }
-        QString quoted = word;
-        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        terms.append(QLatin1Char('"') + quoted + QLatin1String("\"*"));
+    for (QString word : QueryWords(text).words) {
+        word.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        terms.append(QLatin1Char('"') + word + QLatin1String("\"*"));
     }
     return terms.join(QLatin1Char(' '));
 }
 
-std::vector<TSearchHit> TSearchIndex::Search(const TSearchCriteria& criteria) {
+std::vector<TSearchHit> TSearchIndex::Search(const TSearchCriteria& criteria,
+                                             const std::atomic_bool* cancel) {
     std::vector<TSearchHit> hits;
+    const TQueryWords query = QueryWords(criteria.text);
     const QString match = MatchExpression(criteria.text);
     if (!attached_ || match.isEmpty() || criteria.limit <= 0) {
         return hits;
     }
-    Flush();
+    try {
+        if (criteria.bringUpToDate) {
+            Flush();
+        }
+    } catch (const ESQLiteException&) {
+        // The queue cannot be written into the index now (a full disk, a
+        // locked file): the index is searched as it stands.
+    }
     TSqlCriteria where;
     where.Add(QLatin1String("SearchText MATCH ") + SqlQuote(match));
     where.Equals(QStringLiteral("i.Owner"), criteria.ownerId);
@@ -601,16 +804,16 @@ std::vector<TSearchHit> TSearchIndex::Search(const TSearchCriteria& criteria) {
     // Titles weigh most, then tags, the category, the text and the file's text.
     const QString sql =
         QStringLiteral(
-            "SELECT i.Kind, i.ItemKey, i.UniqueId, s.Title, %3, -bm25(SearchText, 10.0, 1.0, "
+            "SELECT i.Kind, i.ItemKey, i.UniqueId, s.Title, s.rowid, -bm25(SearchText, 10.0, 1.0, "
             "4.0, 2.0, 1.0) AS Rank FROM SearchText s CROSS JOIN SearchItem i ON i.RowId = "
             "s.rowid WHERE%1 ORDER BY bm25(SearchText, 10.0, 1.0, 4.0, 2.0, 1.0) LIMIT %2")
             // All at once: a "%2" in the typed text stays as typed.
-            .arg(where.Text(), QString::number(criteria.limit),
-                 criteria.snippets
-                     ? QStringLiteral("snippet(SearchText, -1, char(2), char(3), '…', 16)")
-                     : QStringLiteral("''"));
+            .arg(where.Text(), QString::number(criteria.limit));
     const auto rows = db_.GetTable(sql.toUtf8());
     for (int r = 0; r < rows->RowCount(); ++r) {
+        if (Cancelled(cancel)) {
+            break;
+        }
         rows->MoveTo(r);
         TSearchHit hit;
         hit.kind = SearchKindFromName(rows->ValueAsText(0)).value_or(TSearchKind::Note);
@@ -618,28 +821,35 @@ std::vector<TSearchHit> TSearchIndex::Search(const TSearchCriteria& criteria) {
         hit.uniqueId = rows->ValueAsText(2);
         hit.title = rows->ValueAsText(3);
         hit.rank = rows->ValueAsFloat(5);
-        const QString marked = rows->ValueAsText(4);
-        int start = -1;
-        for (const QChar c : marked) {
-            if (c == QChar(2)) {
-                start = static_cast<int>(hit.snippet.size());
-            } else if (c == QChar(3)) {
-                if (start >= 0) {
-                    hit.marks.append({start, static_cast<int>(hit.snippet.size()) - start});
+        if (criteria.snippets) {
+            // One item's text at a time: a page of hits never holds every text at once.
+            const auto texts = db_.GetTable(QStringLiteral("SELECT Body, FileText, Tags, Category, "
+                                                           "Title FROM SearchText WHERE rowid = %1")
+                                                .arg(SqlQuote(rows->ValueAsText(4)))
+                                                .toUtf8());
+            TSnippet best;
+            for (int column = 0; texts->RowCount() > 0 && column < texts->ColumnCount(); ++column) {
+                TSnippet snippet = SnippetOf(texts->ValueAsText(column), query.phrases, false);
+                if (snippet.score > best.score) {
+                    best = std::move(snippet);
                 }
-                start = -1;
-            } else {
-                hit.snippet.append(c == QLatin1Char('\n') ? QChar(QLatin1Char(' ')) : c);
             }
-        }
-        // The text's own line breaks and the gaps between its parts are not shown.
-        int leading = 0;
-        while (leading < hit.snippet.size() && hit.snippet[leading].isSpace()) {
-            ++leading;
-        }
-        hit.snippet = hit.snippet.mid(leading).trimmed();
-        for (auto& mark : hit.marks) {
-            mark.first -= leading;
+            if (best.score == 0 && texts->RowCount() > 0) {
+                // Found by a word's form the snippet does not see: the text's start.
+                best = SnippetOf(texts->ValueAsText(0), {}, true);
+            }
+            hit.snippet = best.text;
+            hit.marks = best.marks;
+            hit.snippet.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            // The text's own line breaks and the gaps between its parts are not shown.
+            int leading = 0;
+            while (leading < hit.snippet.size() && hit.snippet[leading].isSpace()) {
+                ++leading;
+            }
+            hit.snippet = hit.snippet.mid(leading).trimmed();
+            for (auto& mark : hit.marks) {
+                mark.first -= leading;
+            }
         }
         hits.push_back(std::move(hit));
     }

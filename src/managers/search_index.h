@@ -29,6 +29,9 @@ struct TSearchCriteria {
     // Snippets cost most of a search (each hit's text is read and split
     // again): a caller that only needs the items leaves them out.
     bool snippets = true;
+    // The queue of changed items written into the index first; a caller on
+    // another thread than the writer's leaves that to the writer.
+    bool bringUpToDate = true;
 };
 
 struct TSearchHit {
@@ -92,8 +95,18 @@ public:
     // Brings the index in step with the queue now.
     void Flush();
 
-    // Never raises for odd text: it is taken as plain words.
-    std::vector<TSearchHit> Search(const TSearchCriteria& criteria);
+    // Never raises for odd text: it is taken as plain words. Only reads: the
+    // queue is brought in step first when it can be, else the index is
+    // searched as it stands (a full disk). Once cancel is set, it stops at
+    // the next hit and returns what it has.
+    std::vector<TSearchHit> Search(const TSearchCriteria& criteria,
+                                   const std::atomic_bool* cancel = nullptr);
+
+    // The longest text looked for; the front ends refuse longer ones, a
+    // search reads only this much of them.
+    static constexpr int kMaxQueryChars = 1000;
+    // The most words one search looks for; a word repeated counts once.
+    static constexpr int kMaxQueryWords = 32;
 
     // The FTS5 query for typed text: each word quoted, the last part of each
     // a prefix; "" when the text has nothing to look for.

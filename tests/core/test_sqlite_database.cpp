@@ -245,3 +245,28 @@ TEST_F(SqliteDatabase, OpenFailureAndSynchronisedPragma) {
     db->SetSynchronised(false);
     EXPECT_EQ(seen, test::Strings({"PRAGMA synchronous = ON;", "PRAGMA synchronous = OFF;"}));
 }
+
+TEST_F(SqliteDatabase, AFullDiskIsReportedAsSuchAlsoByWhatFollowsInTheTransaction) {
+    db->ExecSQL("create table big (v TEXT)");
+    // The file may not grow: as a full disk would have it.
+    const qint64 pages = db->GetTable("PRAGMA page_count")->ValueAsInteger(0);
+    db->GetTable(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 1).toUtf8());
+    const QString full = QStringLiteral("The disk is full");
+    TTransactionGuard transaction(*db);
+    db->ExecSQL("SAVEPOINT item");
+    const QString insert = MessageOf([&] {
+        db->ExecSQL(QStringLiteral("insert into big values (%1)")
+                        .arg(SqlQuote(QString(200000, QLatin1Char('x'))))
+                        .toUtf8());
+    });
+    EXPECT_TRUE(insert.startsWith(full)) << insert.toStdString();
+    EXPECT_TRUE(insert.contains(QStringLiteral("Error [13]"))) << insert.toStdString();
+    // Taking the item back works, or says why it cannot: never "no such savepoint".
+    const QString rollback = MessageOf([&] {
+        db->ExecSQL("ROLLBACK TO item");
+        db->ExecSQL("RELEASE item");
+    });
+    EXPECT_TRUE(rollback == QStringLiteral("<no error>") || rollback.startsWith(full))
+        << rollback.toStdString();
+    EXPECT_EQ(test::CountOf(*db, QStringLiteral("select count(*) from big")), 0);
+}

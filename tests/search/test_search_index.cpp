@@ -375,4 +375,63 @@ TEST_F(SearchIndex, AnOlderDatabaseIsIndexedByABuildThatCanBeCancelled) {
     EXPECT_EQ(Find(QStringLiteral("quokka")), QStringList{QStringLiteral("note:Old note")});
 }
 
+TEST_F(SearchIndex, ANulCharacterInATextOrAFileNeverBreaksTheIndex) {
+    // Written by another program: the stored text holds a NUL.
+    AddPost(QStringLiteral("Binary"), QStringLiteral("before"));
+    Db().ExecSQL("UPDATE Post SET Content = 'walrus' || char(0) || 'tusk' WHERE Title = 'Binary'");
+    ASSERT_TRUE(Import(QStringLiteral("nul.txt"), QByteArray("narwhal\0horn", 12)).Ok());
+    ASSERT_TRUE(Index().ReadPendingFiles());
+    AddPost(QStringLiteral("Good"), QStringLiteral("a plain beluga"));
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Find(QStringLiteral("walrus")), QStringList{QStringLiteral("note:Binary")});
+        EXPECT_EQ(Find(QStringLiteral("narwhal")), QStringList{QStringLiteral("document:nul.txt")});
+        EXPECT_EQ(Find(QStringLiteral("horn")), QStringList{QStringLiteral("document:nul.txt")});
+        EXPECT_EQ(Find(QStringLiteral("beluga")), QStringList{QStringLiteral("note:Good")});
+        ASSERT_TRUE(Index().Rebuild());
+    }
+}
+
+TEST_F(SearchIndex, ManyMatchesInOneItemAndLongQueriesGiveTheirHitsAndSnippets) {
+    QString large = QStringLiteral("<p>Start of it. ");
+    for (int i = 0; i < 20000; ++i) {
+        large += QStringLiteral("lemur tail ");
+    }
+    large += QStringLiteral("and a rare okapi at the end of the long note.</p>");
+    AddPost(QStringLiteral("Lemurs"), large);
+    const auto hits = Index().Search({QStringLiteral("okapi lemur"), {}, kMember, 10});
+    ASSERT_EQ(hits.size(), 1u);
+    // The window where both words meet, marked.
+    EXPECT_EQ(hits[0].MarkedSnippet(QStringLiteral("["), QStringLiteral("]")),
+              QStringLiteral("…[lemur] tail [lemur] tail [lemur] tail [lemur] tail [lemur] tail "
+                             "[lemur] tail and a rare [okapi]…"));
+
+    // A query of the same words over and over looks for each once.
+    QString repeated;
+    while (repeated.size() + 12 <= TSearchIndex::kMaxQueryChars) {
+        repeated += QStringLiteral("Lemur okapi ");
+    }
+    EXPECT_EQ(TSearchIndex::MatchExpression(repeated), QStringLiteral("\"Lemur\"* \"okapi\"*"));
+    EXPECT_EQ(Find(repeated), QStringList{QStringLiteral("note:Lemurs")});
+    // Beyond its first characters, a query is not read.
+    EXPECT_EQ(
+        Find(repeated + QString(8, QLatin1Char(' ')) + QStringLiteral(" zzz").repeated(25 * 1024)),
+        QStringList{QStringLiteral("note:Lemurs")});
+}
+
+TEST_F(SearchIndex, SearchingOnAFullDiskReadsTheIndexAsItStands) {
+    AddPost(QStringLiteral("Indexed"), QStringLiteral("a capybara"));
+    // Written by a program without the index's hook: waiting in the queue.
+    Db().ExecSQL("INSERT INTO SearchQueue VALUES ('nowhere', 'Post')");
+    Db().ExecSQL(QStringLiteral("UPDATE Post SET Content = '%1' WHERE Title = 'Indexed'")
+                     .arg(QString(300000, QLatin1Char('y')))
+                     .toUtf8());
+    Db().ExecSQL("DELETE FROM SearchQueue");
+    Db().ExecSQL("INSERT INTO SearchQueue SELECT ECO_ID, 'Post' FROM Post");
+    const qint64 pages = Db().GetTable("PRAGMA page_count")->ValueAsInteger(0);
+    Db().GetTable(QStringLiteral("PRAGMA max_page_count = %1").arg(pages).toUtf8());
+    std::vector<TSearchHit> hits;
+    EXPECT_NO_THROW(hits = Index().Search({QStringLiteral("capybara"), {}, kMember, 10}));
+    EXPECT_EQ(hits.size(), 1u);
+}
+
 } // namespace

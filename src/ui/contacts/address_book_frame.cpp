@@ -1,5 +1,6 @@
 #include "address_book_frame.h"
 
+#include "core/user_files.h"
 #include "services/tavlo_application.h"
 #include "ui/contacts/adb_tree.h"
 #include "ui/contacts/contact_edit.h"
@@ -468,12 +469,14 @@ void TframAddressBook::ImportVCardFiles(const QStringList& paths) {
         chosen != nullptr && chosen->NodeType == QLatin1String("1") ? chosen->EcoId : QString();
     QStringList report;
     for (const QString& path : paths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            ShowError(this, tr("Cannot read %1.").arg(QDir::toNativeSeparators(path)));
+        // A device or a pipe is refused, never waited on.
+        const TUserFileRead read = ReadUserFile(path, kMaxVCardFileBytes, TOversize::Refuse);
+        if (!read.Ok()) {
+            ShowError(this,
+                      tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), read.error));
             continue;
         }
-        const QByteArray data = file.readAll();
+        const QByteArray& data = read.bytes;
         TVCardImportReport result;
         QProgressDialog progress(tr("Importing %1...").arg(QDir::toNativeSeparators(path)),
                                  QString(), 0, 0, this);

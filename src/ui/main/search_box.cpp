@@ -19,7 +19,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace tavlo::ui {
 
@@ -34,6 +39,139 @@ constexpr TSearchKind kKinds[] = {TSearchKind::Note, TSearchKind::Activity, TSea
                                   TSearchKind::Clip, TSearchKind::Contact};
 
 } // namespace
+
+// ------------------------------------------------------------ the worker
+
+// One worker thread that runs the latest search asked for. A newer search
+// cancels the one running (it stops at its next hit) and replaces one still
+// waiting; results go to the box by a queued call, tagged with their search,
+// so that the box shows only the latest. The index only reads here: the box
+// brings it up to date on its own thread first.
+class TSearchRunner {
+public:
+    struct TRequest {
+        quint64 id = 0;
+        QString text;
+        QString ownerId;
+        std::map<TSearchKind, int> limits;
+        bool building = false;
+    };
+    using TDeliver = std::function<void(quint64 id, QStringList messages,
+                                        std::vector<TSearchResultsModel::TGroup> groups)>;
+
+    TSearchRunner(TSearchIndex& index, TDeliver deliver)
+        : index_(index)
+        , deliver_(std::move(deliver))
+        , worker_([this] { Run(); }) {}
+
+    ~TSearchRunner() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+            if (running_) {
+                *running_ = true;
+            }
+        }
+        wake_.notify_all();
+        worker_.join();
+    }
+    TSearchRunner(const TSearchRunner&) = delete;
+    TSearchRunner& operator=(const TSearchRunner&) = delete;
+
+    void Post(TRequest request) {
+        {
+            std::lock_guard lock(mutex_);
+            pending_ = std::move(request);
+            if (running_) {
+                *running_ = true;
+            }
+        }
+        wake_.notify_all();
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            TRequest request;
+            std::shared_ptr<std::atomic_bool> cancel;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || pending_.has_value(); });
+                if (stop_) {
+                    return;
+                }
+                request = std::move(*pending_);
+                pending_.reset();
+                cancel = std::make_shared<std::atomic_bool>(false);
+                running_ = cancel;
+            }
+            QStringList messages;
+            std::vector<TSearchResultsModel::TGroup> groups;
+            Search(request, *cancel, messages, groups);
+            {
+                std::lock_guard lock(mutex_);
+                running_.reset();
+            }
+            if (!cancel->load()) {
+                deliver_(request.id, std::move(messages), std::move(groups));
+            }
+        }
+    }
+
+    void Search(const TRequest& request, const std::atomic_bool& cancel, QStringList& messages,
+                std::vector<TSearchResultsModel::TGroup>& groups) {
+        try {
+            if (request.building) {
+                messages << TSearchBox::tr(
+                    "The search index is being built: some items are not found yet.");
+            } else if (!index_.IsComplete()) {
+                messages << TSearchBox::tr("The search index is not complete: it is built again "
+                                           "at the next start.");
+            }
+            for (TSearchKind kind : kKinds) {
+                if (cancel.load()) {
+                    return;
+                }
+                const auto limit = request.limits.find(kind);
+                const int shown =
+                    limit == request.limits.end() ? TSearchBox::kHitsPerKind : limit->second;
+                TSearchCriteria criteria;
+                criteria.text = request.text;
+                criteria.kinds = {kind};
+                criteria.ownerId = request.ownerId;
+                criteria.limit = shown + 1;
+                criteria.bringUpToDate = false;
+                TSearchResultsModel::TGroup group;
+                group.kind = kind;
+                group.hits = index_.Search(criteria, &cancel);
+                group.more = static_cast<int>(group.hits.size()) > shown;
+                if (group.more) {
+                    group.hits.resize(static_cast<size_t>(shown));
+                }
+                if (!group.hits.empty()) {
+                    groups.push_back(std::move(group));
+                }
+            }
+            if (groups.empty()) {
+                messages << TSearchBox::tr("no match");
+            }
+        } catch (const std::exception& e) {
+            // A search never raises a box: the results say what went wrong.
+            groups.clear();
+            messages
+                << TSearchBox::tr("The search failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        }
+    }
+
+    TSearchIndex& index_;
+    TDeliver deliver_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<TRequest> pending_;
+    std::shared_ptr<std::atomic_bool> running_;
+    bool stop_ = false;
+    std::thread worker_; // last: starts when the rest is ready
+};
 
 // ------------------------------------------------------------ results
 
@@ -269,6 +407,8 @@ TSearchBox::TSearchBox(TavloApplication& app, QWidget* parent)
     field_->setObjectName(QStringLiteral("EdtFindAll"));
     field_->setPlaceholderText(tr("Search everything (Ctrl+K)"));
     field_->setClearButtonEnabled(true);
+    // A search reads no more than this; a longer paste is cut as it comes in.
+    field_->setMaxLength(TSearchIndex::kMaxQueryChars);
     field_->setMinimumWidth(220);
     field_->installEventFilter(this);
     row->addWidget(field_);
@@ -352,6 +492,8 @@ TSearchBox::TSearchBox(TavloApplication& app, QWidget* parent)
 }
 
 TSearchBox::~TSearchBox() {
+    // A search still running stops at its next hit; its results go nowhere.
+    runner_.reset();
     // The popup may live in the window: it goes with the box.
     delete popup_;
 }
@@ -371,9 +513,9 @@ void TSearchBox::Indexed(bool completed) {
     if (!completed && !cancelled_) {
         app_.Logger()->LogError(QStringLiteral("The search index could not be built"));
     }
-    // Results on screen are looked up again in the whole index; hidden ones
-    // do not pop up again.
-    if (ResultsShown()) {
+    // Results on screen, or on their way, are looked up again in the whole
+    // index; hidden ones do not pop up again.
+    if (ResultsShown() || searching_) {
         SearchNow();
     }
 }
@@ -401,55 +543,50 @@ void TSearchBox::SearchNow() {
         limits_.clear();
     }
     searched_ = text;
-    QStringList messages;
-    std::vector<TSearchResultsModel::TGroup> groups;
     TSearchIndex* index = app_.HasConnection() ? app_.SearchIndex() : nullptr;
     if (index == nullptr || !index->Attached() || app_.CurrentUserId.isEmpty()) {
-        messages << tr("Search is not available: the database has no full-text index.");
-    } else if (TSearchIndex::MatchExpression(text).isEmpty()) {
-        messages << tr("no match");
-    } else {
-        try {
-            if (builder_->IsBuilding()) {
-                messages << tr("The search index is being built: some items are not found yet.");
-            } else if (!index->IsComplete()) {
-                messages << tr("The search index is not complete: it is built again at the next "
-                               "start.");
-            }
-            for (TSearchKind kind : kKinds) {
-                const auto limit = limits_.find(kind);
-                const int shown = limit == limits_.end() ? kHitsPerKind : limit->second;
-                TSearchCriteria criteria;
-                criteria.text = text;
-                criteria.kinds = {kind};
-                criteria.ownerId = app_.CurrentUserId;
-                criteria.limit = shown + 1;
-                TSearchResultsModel::TGroup group;
-                group.kind = kind;
-                group.hits = index->Search(criteria);
-                group.more = static_cast<int>(group.hits.size()) > shown;
-                if (group.more) {
-                    group.hits.resize(static_cast<size_t>(shown));
-                }
-                if (!group.hits.empty()) {
-                    groups.push_back(std::move(group));
-                }
-            }
-            if (groups.empty()) {
-                messages << tr("no match");
-            }
-        } catch (const std::exception& e) {
-            // A search never raises a box: the results say what went wrong.
-            groups.clear();
-            messages << tr("The search failed: %1").arg(QString::fromLocal8Bit(e.what()));
-        }
+        ShowFound({tr("Search is not available: the database has no full-text index.")}, {});
+        return;
     }
+    if (TSearchIndex::MatchExpression(text).isEmpty()) {
+        ShowFound({tr("no match")}, {});
+        return;
+    }
+    // Items saved by another program meanwhile: written into the index here,
+    // on the thread that writes, so that the worker only reads. A refused
+    // write (a full disk) leaves the index as it stands.
+    try {
+        index->Flush();
+    } catch (const std::exception&) {
+    }
+    if (!runner_) {
+        runner_ = std::make_unique<TSearchRunner>(
+            *index, [this](quint64 id, QStringList messages,
+                           std::vector<TSearchResultsModel::TGroup> groups) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, id, messages = std::move(messages), groups = std::move(groups)] {
+                        if (id == lastSearch_) {
+                            ShowFound(messages, groups);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            });
+    }
+    searching_ = true;
+    runner_->Post({++lastSearch_, text, app_.CurrentUserId, limits_, builder_->IsBuilding()});
+}
+
+void TSearchBox::ShowFound(const QStringList& messages,
+                           const std::vector<TSearchResultsModel::TGroup>& groups) {
+    searching_ = false;
     model_->SetResults(messages, groups);
     const int first = model_->FirstHitRow();
     if (first >= 0) {
         view_->setCurrentIndex(model_->index(first, 0));
     }
     ShowResults();
+    Q_EMIT ResultsReady();
 }
 
 void TSearchBox::ShowResults() {
@@ -555,6 +692,10 @@ bool TSearchBox::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Typed but not yet looked up: Enter looks up; else it opens.
+            // While the lookup runs, the results shown are an older text's.
+            if (searching_) {
+                return true;
+            }
             if (delay_->isActive() || !ResultsShown() || field_->text().trimmed() != searched_) {
                 SearchNow();
             } else if (view_->currentIndex().isValid()) {

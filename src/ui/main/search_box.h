@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QFrame;
@@ -25,6 +26,7 @@ class TavloApplication;
 namespace tavlo::ui {
 
 class TSearchIndexBuilder;
+class TSearchRunner;
 
 // The results of one search, grouped by kind: a heading per kind, its hits
 // (title and snippet), and a "more" row where the kind has more hits than
@@ -100,6 +102,8 @@ public:
     ~TSearchBox() override;
 
     QLineEdit* Field() const noexcept { return field_; }
+    // A search runs whose results are not shown yet.
+    bool Searching() const noexcept { return searching_; }
     QListView* ResultsView() const noexcept { return view_; }
     TSearchResultsModel* Results() const noexcept { return model_; }
     TSearchIndexBuilder* Builder() const noexcept { return builder_; }
@@ -110,6 +114,10 @@ public:
     // Opens a hit's item; false when no module could show it (the results
     // then say so).
     std::function<bool(const TSearchHit&)> OnOpen;
+
+Q_SIGNALS:
+    // The results of the latest search are in the list.
+    void ResultsReady();
 
 public Q_SLOTS:
     // Ctrl+K: the field takes the focus, its text selected, and the results
@@ -131,6 +139,8 @@ private:
     void PlacePopup();
     void MoveCurrent(int step);
     void Indexed(bool completed);
+    void ShowFound(const QStringList& messages,
+                   const std::vector<TSearchResultsModel::TGroup>& groups);
 
     TavloApplication& app_;
     QLineEdit* field_ = nullptr;
@@ -146,6 +156,10 @@ private:
     QString searched_;
     bool cancelled_ = false;
     std::map<TSearchKind, int> limits_;
+    // Searches run on a worker: typing never waits for the index.
+    std::unique_ptr<TSearchRunner> runner_;
+    quint64 lastSearch_ = 0;
+    bool searching_ = false;
 };
 
 } // namespace tavlo::ui

@@ -85,10 +85,18 @@ protected:
         return *window;
     }
     TSearchBox& Box() { return *Window().SearchBox; }
-    // Looks the text up as typed.
+    // Looks the text up as typed, and waits for its results.
     void Search(const QString& text) {
         Box().Field()->setText(text);
         Box().SearchNow();
+        WaitForResults();
+    }
+    // Searches run on a worker: their results come by a queued call.
+    void WaitForResults() {
+        if (Box().Searching()) {
+            QSignalSpy ready(&Box(), &TSearchBox::ResultsReady);
+            EXPECT_TRUE(ready.wait(30000));
+        }
     }
     // "kind caption" for a heading, the title for a hit, "..." for more,
     // the text of a message.
@@ -135,6 +143,7 @@ TEST_F(SearchBox, AWordOnlyInANotesTextFindsTheNoteAndEnterOpensIt) {
     QTest::keyClicks(Box().Field(), QStringLiteral("binocul"));
     // Enter looks the typed text up at once, a second Enter opens the first hit.
     QTest::keyClick(Box().Field(), Qt::Key_Return);
+    WaitForResults();
     ASSERT_TRUE(Box().ResultsShown());
     EXPECT_EQ(Rows(), test::Strings({"# Notes", "Trip plans"}));
     const QString html = Box().Results()->index(1).data(TSearchResultsModel::HtmlRole).toString();
@@ -193,6 +202,7 @@ TEST_F(SearchBox, ResultsComeGroupedByKindWithTheirStoredTextEscaped) {
 
     // "More" shows the rest of the kind.
     Box().OpenRow(static_cast<int>(rows.indexOf(QStringLiteral("..."))));
+    WaitForResults();
     EXPECT_EQ(Rows().mid(0, TSearchBox::kHitsPerKind + 3).count(QStringLiteral("...")), 0);
     EXPECT_EQ(Rows().indexOf(QStringLiteral("# Activities")), TSearchBox::kHitsPerKind + 2);
 
@@ -326,9 +336,16 @@ TEST_F(SearchBox, AnOlderDatabaseIsIndexedInTheBackgroundAndClosingStopsTheBuild
     EXPECT_TRUE(Box().findChild<QWidget*>(QStringLiteral("SearchIndexProgress"))->isVisible());
     Box().Field()->setFocus();
     Search(QStringLiteral("quokka"));
-    EXPECT_EQ(Rows().value(0),
-              QStringLiteral("The search index is being built: some items are not found yet."));
+    // Searches run beside the build: one whose build ended meanwhile is
+    // looked up again at once.
+    if (Box().Builder()->IsBuilding()) {
+        EXPECT_EQ(Rows().value(0),
+                  QStringLiteral("The search index is being built: some items are not found yet."));
+    } else {
+        EXPECT_EQ(Rows().value(0), QStringLiteral("# Notes"));
+    }
     ASSERT_TRUE(WaitForBuilder());
+    WaitForResults();
     EXPECT_FALSE(Box().findChild<QWidget*>(QStringLiteral("SearchIndexProgress"))->isVisible());
     EXPECT_EQ(Rows().value(0), QStringLiteral("# Notes"));
     window.reset();
@@ -346,6 +363,39 @@ TEST_F(SearchBox, AnOlderDatabaseIsIndexedInTheBackgroundAndClosingStopsTheBuild
     const QStringList rows = Rows();
     EXPECT_EQ(rows.size(), 1 + TSearchBox::kHitsPerKind + 1) << rows.join(u'|').toStdString();
     EXPECT_EQ(rows.value(0), QStringLiteral("# Notes"));
+}
+
+TEST_F(SearchBox, SearchesRunOffTheWindowAndOnlyTheLatestIsShown) {
+    // Many matches inside one large note: the search takes a while, the window does not.
+    QString large = QStringLiteral("<p>");
+    while (large.size() < 400 * 1024) {
+        large += QStringLiteral("zebra stripes ");
+    }
+    AddPost(QStringLiteral("Stripes"), large);
+    AddPost(QStringLiteral("Rivers"), QStringLiteral("<p>an otter swims</p>"));
+    Window();
+    QSignalSpy ready(&Box(), &TSearchBox::ResultsReady);
+    Box().Field()->setText(QStringLiteral("zebra"));
+    Box().SearchNow();
+    EXPECT_TRUE(Box().Searching());
+    // A newer text replaces the one still looked up; only its results show.
+    Box().Field()->setText(QStringLiteral("otter"));
+    Box().SearchNow();
+    ASSERT_TRUE(ready.wait(30000));
+    QTest::qWait(50);
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_FALSE(Box().Searching());
+    EXPECT_EQ(Rows(), test::Strings({"# Notes", "Rivers"}));
+
+    // The large note's snippet is the part round a match, marked.
+    Search(QStringLiteral("zebra"));
+    ASSERT_EQ(Rows(), test::Strings({"# Notes", "Stripes"}));
+    const TSearchHit* hit = Box().Results()->Hit(1);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_LT(hit->snippet.size(), 200);
+    EXPECT_TRUE(hit->MarkedSnippet(QStringLiteral("["), QStringLiteral("]"))
+                    .startsWith(QStringLiteral("[zebra] stripes [zebra]")))
+        << hit->snippet.toStdString();
 }
 
 } // namespace
