@@ -58,36 +58,21 @@
     </message>
 </context>
 <context>
-    <name>DocumentExport</name>
-    <message>
-        <location filename="../../src/ui/documents/doc_files.cpp" line="+112"/>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>NoteExport</name>
     <message>
-        <location filename="../../src/managers/document_export.cpp" line="+31"/>
-        <location line="+15"/>
-        <location line="+11"/>
-        <location filename="../../src/managers/note_export.cpp" line="+122"/>
+        <location filename="../../src/managers/document_export.cpp" line="+19"/>
+        <location filename="../../src/managers/note_export.cpp" line="+127"/>
         <location line="+8"/>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="+55"/>
         <source>the folder cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>the file is not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -95,7 +80,7 @@
 <context>
     <name>TActivityManager</name>
     <message>
-        <location filename="../../src/managers/activity_manager.cpp" line="+51"/>
+        <location filename="../../src/managers/activity_manager.cpp" line="+52"/>
         <source>%1 failed: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -105,49 +90,49 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
-        <location line="+57"/>
-        <location line="+48"/>
+        <location line="+62"/>
+        <location line="+47"/>
+        <location line="+38"/>
+        <location line="+30"/>
         <source>Moving the item</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+57"/>
-        <location line="+130"/>
+        <location line="-127"/>
+        <location line="+220"/>
         <source>There is no item &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-182"/>
-        <location line="+57"/>
+        <location line="-216"/>
         <source>The root &quot;%1&quot; stays where it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="+16"/>
         <source>&quot;%1&quot; is not a work item.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+45"/>
+        <location line="+44"/>
+        <location line="+75"/>
         <source>There is no item &quot;%1&quot; of the same member.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+45"/>
+        <location line="-69"/>
+        <location line="+75"/>
         <source>&quot;%1&quot; is neither an activity nor a subject.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-66"/>
         <source>&quot;%1&quot; cannot go into its own sub-tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
+        <location line="+20"/>
         <source>There is no file item &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -162,7 +147,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>Completing the activity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -186,6 +171,110 @@
     </message>
 </context>
 <context>
+    <name>TBlogAccountCheck</name>
+    <message>
+        <location filename="../../src/blog/site_categories.cpp" line="+209"/>
+        <source>The API endpoint is not a web address. Please check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The blog refused the account: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The blog did not list any blog of this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The blog did not give its categories: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBlogPublishThread</name>
+    <message>
+        <location filename="../../src/blog/publish_thread.cpp" line="+220"/>
+        <source>The transfer log could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Finished publishing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Publishing failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+20"/>
+        <source>Updating the post...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+20"/>
+        <source>Starting to post...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The blog refused the post: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The blog refused the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+21"/>
+        <location line="+16"/>
+        <location line="+8"/>
+        <location line="+94"/>
+        <location line="+23"/>
+        <location line="+23"/>
+        <location line="+8"/>
+        <source>Sending the item...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-188"/>
+        <location line="+37"/>
+        <location line="+103"/>
+        <source>The blog refused the item: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+131"/>
+        <source>Uploading the file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The file could not be uploaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>The blog refused the contact: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TContact</name>
     <message>
         <location filename="../../src/addressbook/address_book.cpp" line="+68"/>
@@ -196,7 +285,7 @@
 <context>
     <name>TDataBackup</name>
     <message>
-        <location filename="../../src/cli/cli_info.cpp" line="+51"/>
+        <location filename="../../src/cli/cli_info.cpp" line="+53"/>
         <source>Directory for backup does not exists.</source>
         <translation>The backup folder does not exist.</translation>
     </message>
@@ -217,7 +306,7 @@
 <context>
     <name>TMicroManager</name>
     <message>
-        <location filename="../../src/managers/micro_manager.cpp" line="+633"/>
+        <location filename="../../src/managers/micro_manager.cpp" line="+657"/>
         <source>Activities</source>
         <translation type="unfinished"></translation>
     </message>
@@ -262,7 +351,12 @@
         <translation>Failed to open the database &quot;%1&quot;: unknown error</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
+        <source>The disk is full (or the database has reached its size limit): the change was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+137"/>
         <source>Error executing SQL</source>
         <translation type="unfinished"></translation>
@@ -305,6 +399,57 @@
     </message>
 </context>
 <context>
+    <name>TSecretStore</name>
+    <message>
+        <location filename="../../src/app/main.cpp" line="+40"/>
+        <source>No secret store was found on this desktop: blog passwords stay in the database file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/secret_store.cpp" line="+79"/>
+        <source>The secret store could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The secret store could not keep a password: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The secret store could not remove a password: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>the secret store did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSingleInstance</name>
+    <message>
+        <location filename="../../src/core/single_instance.cpp" line="+115"/>
+        <source>No private folder for the lock of this data folder: a second program on it would not be noticed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The lock of this data folder could not be made (%1): a second program on it would not be noticed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tavlo Desktop is already running on this data folder (process %1). Its window is brought forward.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tavlo Desktop is already running on this data folder (process %1), but it does not answer. Close it, or end that process, and start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSqliteDMConnect</name>
     <message>
         <location filename="../../src/core/db_connection.cpp" line="+10"/>
@@ -315,7 +460,7 @@
 <context>
     <name>TSqlitePersist</name>
     <message>
-        <location filename="../../src/blog/blog_service_manager.cpp" line="+22"/>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="+23"/>
         <location filename="../../src/managers/category_manager.cpp" line="+49"/>
         <location filename="../../src/model/persist.cpp" line="+66"/>
         <location filename="../../src/model/tavlo_object.cpp" line="+24"/>
@@ -373,9 +518,38 @@
     </message>
 </context>
 <context>
+    <name>TUserFile</name>
+    <message>
+        <location filename="../../src/core/user_files.cpp" line="+162"/>
+        <source>is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>is not a regular file (a device, pipe or socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TUserManager</name>
     <message>
-        <location filename="../../src/users/user_manager.cpp" line="+134"/>
+        <location filename="../../src/users/user_manager.cpp" line="+135"/>
+        <source>This user name is kept for the demo user, please choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>This user name is already taken, please choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+82"/>
         <source>Please input user name.</source>
         <translation>Please enter a user name.</translation>
     </message>
@@ -419,6 +593,16 @@
         <source>Family</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../src/users/member_verifier.cpp" line="+27"/>
+        <source>The password library could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>The password could not be protected (out of memory).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TUserSetting</name>
@@ -431,7 +615,7 @@
 <context>
     <name>TavloMessages</name>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="+259"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="+295"/>
         <source>Password is error, please retry.</source>
         <translation>Wrong password, please try again.</translation>
     </message>
@@ -441,7 +625,12 @@
         <translation>Do you want to leave the user registration?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/widgets/message_boxes.cpp" line="+127"/>
+        <location filename="../../src/ui/widgets/message_boxes.cpp" line="+131"/>
+        <source>No program on this computer opens &quot;%1&quot;. Open the folder that holds it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Nothing on this computer could open the address. Copy it from here:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -449,9 +638,10 @@
 <context>
     <name>TavloTexts</name>
     <message>
-        <location filename="../../src/core/files.cpp" line="+141"/>
-        <location filename="../../src/managers/file_store.cpp" line="+261"/>
-        <location line="+18"/>
+        <location filename="../../src/core/files.cpp" line="+222"/>
+        <location line="+65"/>
+        <location filename="../../src/managers/file_store.cpp" line="+282"/>
+        <location line="+24"/>
         <source>The file &quot;%1&quot; does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -467,12 +657,14 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../src/managers/file_store.cpp" line="+31"/>
+        <location filename="../../src/managers/file_store.cpp" line="+51"/>
         <source>Cannot create the folder &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-69"/>
+        <location line="+14"/>
+        <location line="+61"/>
         <source>Cannot copy &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -662,7 +854,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/managers/document_import.cpp" line="+236"/>
+        <location filename="../../src/managers/document_import.cpp" line="+298"/>
         <location line="+53"/>
         <location filename="../../src/managers/file_store.cpp" line="+154"/>
         <location line="+15"/>
@@ -675,7 +867,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -685,7 +877,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>&quot;%1&quot; leads back to a folder already imported; it was not entered again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -695,24 +887,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+6"/>
+        <location filename="../../src/managers/file_store.cpp" line="-195"/>
+        <source>&quot;%1&quot; is a link that leads outside the folder; it was not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Cannot read the folder &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/managers/file_store.cpp" line="-374"/>
+        <location filename="../../src/managers/file_store.cpp" line="-216"/>
         <source>cancelled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+162"/>
-        <location line="+22"/>
+        <location line="+173"/>
+        <location line="+28"/>
         <source>&quot;%1&quot; is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location line="+40"/>
+        <location line="-23"/>
+        <source>&quot;%1&quot; cannot be linked: its name is not UTF-8. Copy it instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+60"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -737,6 +940,32 @@
         <source>There is no active file store.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../src/core/paths.cpp" line="+106"/>
+        <source>The stored file &quot;%1&quot; is refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+9"/>
+        <source>it has no path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>its path holds a control character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>its path leaves the files folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>it leads outside the files folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TframeBlogAccts</name>
@@ -746,13 +975,14 @@
         <translation>The demo account cannot be deleted.</translation>
     </message>
     <message>
-        <location filename="../../src/blog/site_categories.cpp" line="+58"/>
-        <location line="+68"/>
+        <location filename="../../src/blog/site_categories.cpp" line="-236"/>
+        <location line="+67"/>
+        <location line="+196"/>
         <source>The blog address names no host.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-226"/>
         <source>%1 did not answer in time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,12 +992,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 answered with HTTP status %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -811,9 +1036,47 @@
     </message>
 </context>
 <context>
+    <name>TfrmBlogAcctWizard</name>
+    <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="+139"/>
+        <source>Please input blog URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please input correct hyperlink URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please input user id for blog API.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please input your password for blog API.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please input blog account type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please input endpoint for blog API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please input blog title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfrmLogin</name>
     <message>
-        <location filename="../../src/cli/cli_session.cpp" line="+126"/>
+        <location filename="../../src/cli/cli_session.cpp" line="+133"/>
         <source>Password is error, please retry.</source>
         <translation>Wrong password, please try again.</translation>
     </message>
@@ -896,7 +1159,7 @@
 <context>
     <name>XmlRpc</name>
     <message>
-        <location filename="../../src/blog/blog_calls.cpp" line="+59"/>
+        <location filename="../../src/blog/blog_calls.cpp" line="+60"/>
         <source>The file %1 cannot be opened: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -911,7 +1174,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+105"/>
         <source>A post is sent with metaWeblog.newPost</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1032,13 +1295,93 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/blog/xmlrpc_client.cpp" line="+72"/>
+        <location filename="../../src/blog/xmlrpc_client.cpp" line="+27"/>
+        <source>Nothing answers at %1: the connection was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The host of %1 was not found. Is the address right?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 closed the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The request to %1 was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The secure connection to %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The network is not available to reach %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The proxy could not be used to reach %1. Please check the proxy under Tools, Options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The proxy refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is nothing at %1 (not found).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 refused the access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server at %1 failed to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The connection to %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The blog&apos;s interface gave an empty answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The address does not answer as a blog interface (XML-RPC). Please check the API endpoint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The blog answered with error %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The XML-RPC address %1 is not valid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Cancelled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1053,12 +1396,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The XML-RPC call to %1 failed: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>The XML-RPC server %1 answered with HTTP status %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1089,7 +1427,7 @@
 <context>
     <name>tavlo::TavloApplication</name>
     <message>
-        <location filename="../../src/services/tavlo_application.cpp" line="+296"/>
+        <location filename="../../src/services/tavlo_application.cpp" line="+317"/>
         <source>The database is not open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1097,7 +1435,7 @@
 <context>
     <name>tavlo::ui::TBlogAccountListView</name>
     <message>
-        <location filename="../../src/ui/blog/blog_account_list.cpp" line="+20"/>
+        <location filename="../../src/ui/blog/blog_account_list.cpp" line="+22"/>
         <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1254,9 +1592,22 @@
     </message>
 </context>
 <context>
+    <name>tavlo::ui::TDateEdit</name>
+    <message>
+        <location filename="../../src/ui/widgets/date_edit.cpp" line="+75"/>
+        <source>Type a date as %1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Pick a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::ui::TDocListModel</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list.cpp" line="+112"/>
+        <location filename="../../src/ui/documents/doc_list.cpp" line="+153"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1355,7 +1706,7 @@
 <context>
     <name>tavlo::ui::TItemListModel</name>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="+154"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="+155"/>
         <location line="+121"/>
         <source>Title</source>
         <translation type="unfinished"></translation>
@@ -1400,7 +1751,7 @@
 <context>
     <name>tavlo::ui::TMultiNavigatorFrame</name>
     <message>
-        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="+232"/>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="+231"/>
         <source>Categories</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1420,37 +1771,7 @@
         <translation>Search tags here</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Attachments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Audios</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Videos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Flashes</source>
-        <translation>Flash Files</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Add &amp;Sub Category</source>
         <translation>Add &amp;Subcategory</translation>
     </message>
@@ -1491,7 +1812,7 @@
 <context>
     <name>tavlo::ui::TRibbon</name>
     <message>
-        <location filename="../../src/ui/widgets/ribbon.cpp" line="+74"/>
+        <location filename="../../src/ui/widgets/ribbon.cpp" line="+75"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1499,7 +1820,7 @@
 <context>
     <name>tavlo::ui::TSearchBox</name>
     <message>
-        <location filename="../../src/ui/main/search_box.cpp" line="+257"/>
+        <location filename="../../src/ui/main/search_box.cpp" line="+395"/>
         <source>Indexing %p%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1519,33 +1840,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Search is not available: the database has no full-text index.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+29"/>
+        <location line="-392"/>
+        <location line="+396"/>
         <source>no match</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-427"/>
         <source>The search index is being built: some items are not found yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The search index is not complete: it is built again at the next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>The search failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+508"/>
         <source>&quot;%1&quot; cannot be shown: it may have been deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1553,7 +1874,7 @@
 <context>
     <name>tavlo::ui::TSearchResultsModel</name>
     <message>
-        <location line="-490"/>
+        <location line="-489"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1926,7 @@
 <context>
     <name>tavlo::ui::TUserMaintChangePwd</name>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="+33"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="+32"/>
         <source>Edit User Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1665,7 +1986,7 @@
         <translation>Please enter a user name.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>Your old password is error, please try again.</source>
         <translation>The old password is wrong, please try again.</translation>
     </message>
@@ -1680,7 +2001,7 @@
         <translation>The two passwords must be the same.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>User information has changed.</source>
         <translation>The user information has been changed.</translation>
     </message>
@@ -1694,12 +2015,12 @@
     <name>tavlo::ui::TUserNewInfo</name>
     <message>
         <location filename="../../src/ui/users/new_user_wizard.cpp" line="+17"/>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>New User</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-27"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1709,7 +2030,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1762,7 +2083,7 @@
 <context>
     <name>tavlo::ui::TUserNewMain</name>
     <message>
-        <location line="-109"/>
+        <location line="-108"/>
         <source>Tavlo New User</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1859,7 +2180,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TWorkItemListModel</name>
     <message>
-        <location filename="../../src/ui/activities/work_item_tree.cpp" line="+359"/>
+        <location filename="../../src/ui/activities/work_item_tree.cpp" line="+369"/>
         <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1905,7 +2226,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframAddressBook</name>
     <message>
-        <location filename="../../src/ui/contacts/address_book_frame.cpp" line="+67"/>
+        <location filename="../../src/ui/contacts/address_book_frame.cpp" line="+68"/>
         <source>New Group</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1987,7 +2308,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation>Resource Count</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+90"/>
         <location line="+46"/>
         <location line="+69"/>
         <source>Please select one record first.</source>
@@ -2005,8 +2326,8 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Cannot read %1.</source>
+        <location line="+20"/>
+        <source>Cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2057,7 +2378,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframDocListMain</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list_main.cpp" line="+66"/>
+        <location filename="../../src/ui/documents/doc_list_main.cpp" line="+69"/>
         <source>Categories</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2112,12 +2433,12 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation>Resource Count</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+103"/>
         <source>Can&apos;t find %1 .</source>
         <translation>Cannot find %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>The document is not found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2127,12 +2448,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+43"/>
         <source>Export to folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2167,11 +2483,17 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+179"/>
+        <source>en</source>
+        <comment>the language code of the HTML editor&apos;s own texts</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tavlo::ui::TframeAttachment</name>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="+25"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="+26"/>
         <source>Attachments</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2233,7 +2555,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2251,7 +2573,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeDocList</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list.cpp" line="+207"/>
+        <location filename="../../src/ui/documents/doc_list.cpp" line="+201"/>
         <source>Resources Count</source>
         <translation>Resource Count</translation>
     </message>
@@ -2350,7 +2672,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeEditPIM</name>
     <message>
-        <location filename="../../src/ui/activities/item_editor.cpp" line="+66"/>
+        <location filename="../../src/ui/activities/item_editor.cpp" line="+70"/>
         <source>Show or hide the details</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2365,7 +2687,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+34"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2375,7 +2697,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Status:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2430,12 +2752,22 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+187"/>
         <source>Title required.</source>
         <translation>A title is required.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+231"/>
+        <source>&quot;%1&quot; is not a date. Type it as %2 or %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The end is before the start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>The document is not found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2443,23 +2775,23 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeEditPost</name>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="+71"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="+84"/>
         <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+38"/>
+        <location line="+49"/>
         <source>Manage categories</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-23"/>
         <source>To be published</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source>My category:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2494,7 +2826,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+154"/>
         <source>Title required.</source>
         <translation>A title is required.</translation>
     </message>
@@ -2512,7 +2844,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeNewBlogAcct</name>
     <message>
-        <location filename="../../src/ui/blog/new_blog_account.cpp" line="+64"/>
+        <location filename="../../src/ui/blog/new_blog_account.cpp" line="+70"/>
         <source>This wizard creates a blog account to which Tavlo Desktop publishes your local posts.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2568,11 +2900,12 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location line="+307"/>
         <source>Reading your blog...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-302"/>
         <source>&lt; &amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2607,17 +2940,37 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation>Complete your blog account settings</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>The blog account api infomation has been discovered automatically.</source>
         <translation>The blog account&apos;s API information has been discovered automatically.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>The blog&apos;s interface was not found at this address. Please choose the blog type and enter its API endpoint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nothing answered at %1. Please check the address, or choose the blog type and enter its API endpoint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Cancelling...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
+        <source>Checking your account at the blog...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The account could not be checked at the blog:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Your blog account setting has been finished.</source>
         <translation>Your blog account is set up.</translation>
     </message>
@@ -2630,7 +2983,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+111"/>
         <source>Remove tag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2651,7 +3004,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeTavloNavigator</name>
     <message>
-        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="-130"/>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="-108"/>
         <source>Filter:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2695,12 +3048,12 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+203"/>
+        <location line="+232"/>
         <source>Completed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-185"/>
         <source>All statuses</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2710,7 +3063,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>All priorities</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2760,7 +3113,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+132"/>
         <source>Tick to complete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2773,17 +3126,27 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeWorkItemList</name>
     <message>
-        <location filename="../../src/ui/activities/work_item_list.cpp" line="+89"/>
+        <location filename="../../src/ui/activities/work_item_list.cpp" line="+90"/>
         <source>filter text in list</source>
         <translation>Filter the list by text</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+1"/>
+        <source>All matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show every match in one list, wherever it lies in the plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>Delete the chosen items</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2848,12 +3211,12 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+205"/>
         <source>Save changes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+87"/>
         <location line="+16"/>
         <source>Please select a parent node first.</source>
         <translation type="unfinished"></translation>
@@ -2864,18 +3227,19 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+101"/>
-        <location line="+27"/>
+        <location line="-274"/>
+        <location line="+385"/>
+        <location line="+28"/>
         <source>Please select one record first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>Confirm to delete?</source>
         <translation>Do you want to delete it?</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>File does not exists. Open the file location?</source>
         <translation>The file does not exist. Open its folder?</translation>
     </message>
@@ -2951,7 +3315,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TframeWriterPostList</name>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="+267"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="+261"/>
         <source>Resources Count</source>
         <translation>Resource Count</translation>
     </message>
@@ -2990,7 +3354,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TfrmBlogAcctsMnt</name>
     <message>
-        <location filename="../../src/ui/blog/blog_accounts.cpp" line="+184"/>
+        <location filename="../../src/ui/blog/blog_accounts.cpp" line="+191"/>
         <source>Blog Accounts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3003,17 +3367,37 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TfrmBlogAcctsSelect</name>
     <message>
-        <location filename="../../src/ui/blog/publish_target.cpp" line="+71"/>
+        <location filename="../../src/ui/blog/publish_target.cpp" line="+74"/>
         <source>Select Accounts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
+        <source>&amp;Read the blog&apos;s categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Site Categories:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Publish on the blog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send as a draft (not shown to readers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Publish as a new post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Open blog account URL after published</source>
         <translation>Open the blogs after publishing</translation>
     </message>
@@ -3028,7 +3412,37 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+46"/>
+        <source>%1: sent to the blog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the post published there before is updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: the post published there before is updated as a draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: published as a new post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: sent as a new draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tick the blogs to publish to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Publishing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3046,7 +3460,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>Error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3056,12 +3470,17 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Publishing failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Publishing failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3303,24 +3722,24 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TfrmDesktopMain</name>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="+44"/>
-        <location line="+441"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="+151"/>
+        <location line="+504"/>
         <source>Tavlo Desktop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-293"/>
         <source>&amp;About Tavlo Desktop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+152"/>
+        <location line="+165"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-161"/>
         <source>Activities</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3361,22 +3780,24 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+1"/>
         <location line="+57"/>
+        <location line="+26"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-82"/>
         <source>S&amp;ave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+57"/>
+        <location line="+26"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-82"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3425,11 +3846,12 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+1"/>
         <location line="+60"/>
+        <location line="+11"/>
         <source>View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-70"/>
         <source>&amp;Activity Panel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3441,12 +3863,12 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+1"/>
         <location line="+26"/>
-        <location line="+122"/>
+        <location line="+135"/>
         <source>&amp;Filter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-160"/>
         <source>filter text in list</source>
         <translation>Filter the list by text</translation>
     </message>
@@ -3581,17 +4003,18 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+26"/>
         <source>&amp;Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+88"/>
+        <location line="-18"/>
+        <location line="+101"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-100"/>
         <source>&amp;New Post</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3608,6 +4031,21 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show in &amp;Activities</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3756,7 +4194,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation>&amp;Blog accounts...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>Manage &amp;Tags...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3825,15 +4263,38 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     </message>
 </context>
 <context>
+    <name>tavlo::ui::TfrmGuide</name>
+    <message>
+        <location filename="../../src/ui/tools/guide_window.cpp" line="+22"/>
+        <source>Tavlo Desktop Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The guide is not installed with this copy of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::ui::TfrmImportDoc</name>
     <message>
-        <location filename="../../src/ui/documents/import_windows.cpp" line="+229"/>
-        <location line="+33"/>
+        <location filename="../../src/ui/documents/import_windows.cpp" line="+245"/>
+        <location line="+35"/>
         <source>Import Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-32"/>
         <source>Source files:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3858,7 +4319,12 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation>Note: tick &quot;Link&quot; to store only a link to the file instead of importing its content. Links are recommended for large files, for example those larger than 40 MB or 50 MB.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Skip files already stored (same size and content)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Browse...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3882,17 +4348,22 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <source>Any File(*.*)</source>
         <translation>Any File (*.*)</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Please select one record first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tavlo::ui::TfrmImportFolder</name>
     <message>
-        <location line="+63"/>
-        <location line="+48"/>
+        <location line="+66"/>
+        <location line="+52"/>
         <source>Import Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-49"/>
         <source>Source folder:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3932,7 +4403,17 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation>link to the file; smaller files are copied into the data folder.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Skip files already stored (same size and content)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow links that lead outside the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Import</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3950,7 +4431,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TfrmImportProgress</name>
     <message>
-        <location line="-288"/>
+        <location line="-313"/>
         <source>Importing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3975,13 +4456,18 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+49"/>
         <source>... and more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
         <source>These could not be imported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Files stored already, with the same size and content, were skipped: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4036,7 +4522,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TfrmLogin</name>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="-201"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="-236"/>
         <source>Tavlo Logon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4093,6 +4579,11 @@ Click [Yes] to confirm, [No] to cancel.</translation>
     <message>
         <location line="+6"/>
         <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+189"/>
+        <source>Please input the password first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4444,7 +4935,7 @@ Click [Yes] to confirm, [No] to cancel.</translation>
 <context>
     <name>tavlo::ui::TfrmWriterOptions</name>
     <message>
-        <location filename="../../src/ui/writer/writer_options.cpp" line="+33"/>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="+34"/>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4477,6 +4968,11 @@ Click [Yes] to confirm, [No] to cancel.</translation>
         <location line="+2"/>
         <source>Open Blog URL to view the post in browser</source>
         <translation>Open the blog to view the post in the browser</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show blog publishing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+11"/>

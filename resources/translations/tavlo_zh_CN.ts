@@ -58,36 +58,21 @@
     </message>
 </context>
 <context>
-    <name>DocumentExport</name>
-    <message>
-        <location filename="../../src/ui/documents/doc_files.cpp" line="+112"/>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>cannot make the folder</source>
-        <translation>无法创建文件夹</translation>
-    </message>
-</context>
-<context>
     <name>NoteExport</name>
     <message>
-        <location filename="../../src/managers/document_export.cpp" line="+31"/>
-        <location line="+15"/>
-        <location line="+11"/>
-        <location filename="../../src/managers/note_export.cpp" line="+122"/>
+        <location filename="../../src/managers/document_export.cpp" line="+19"/>
+        <location filename="../../src/managers/note_export.cpp" line="+127"/>
         <location line="+8"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="+55"/>
         <source>the folder cannot be made</source>
         <translation>无法创建文件夹</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>the file is not found</source>
         <translation>找不到文件</translation>
     </message>
@@ -95,7 +80,7 @@
 <context>
     <name>TActivityManager</name>
     <message>
-        <location filename="../../src/managers/activity_manager.cpp" line="+51"/>
+        <location filename="../../src/managers/activity_manager.cpp" line="+52"/>
         <source>%1 failed: %2</source>
         <translation>%1失败：%2</translation>
     </message>
@@ -105,49 +90,49 @@
         <translation>无法读取“%1”旁边的条目。</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <location line="+57"/>
-        <location line="+48"/>
+        <location line="+62"/>
+        <location line="+47"/>
+        <location line="+38"/>
+        <location line="+30"/>
         <source>Moving the item</source>
         <translation>移动条目</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+57"/>
-        <location line="+130"/>
+        <location line="-127"/>
+        <location line="+220"/>
         <source>There is no item &quot;%1&quot;.</source>
         <translation>没有条目“%1”。</translation>
     </message>
     <message>
-        <location line="-182"/>
-        <location line="+57"/>
+        <location line="-216"/>
         <source>The root &quot;%1&quot; stays where it is.</source>
         <translation>根节点“%1”不能移动。</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="+16"/>
         <source>&quot;%1&quot; is not a work item.</source>
         <translation>“%1”不是工作条目。</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+45"/>
+        <location line="+44"/>
+        <location line="+75"/>
         <source>There is no item &quot;%1&quot; of the same member.</source>
         <translation>同一用户没有条目“%1”。</translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+45"/>
+        <location line="-69"/>
+        <location line="+75"/>
         <source>&quot;%1&quot; is neither an activity nor a subject.</source>
         <translation>“%1”既不是活动也不是主题。</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-66"/>
         <source>&quot;%1&quot; cannot go into its own sub-tree.</source>
         <translation>“%1”不能移到它自己的子树中。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
+        <location line="+20"/>
         <source>There is no file item &quot;%1&quot;.</source>
         <translation>没有文件条目“%1”。</translation>
     </message>
@@ -162,7 +147,7 @@
         <translation>根节点“%1”保留。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>Completing the activity</source>
         <translation>完成活动</translation>
     </message>
@@ -188,18 +173,22 @@
 <context>
     <name>TBlogAccountCheck</name>
     <message>
+        <location filename="../../src/blog/site_categories.cpp" line="+209"/>
         <source>The API endpoint is not a web address. Please check it.</source>
         <translation>API 地址不是网址，请检查。</translation>
     </message>
     <message>
+        <location line="+56"/>
         <source>The blog refused the account: %1</source>
         <translation>博客拒绝了该账户：%1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The blog did not list any blog of this account.</source>
         <translation>博客没有列出该账户的任何博客。</translation>
     </message>
     <message>
+        <location line="+29"/>
         <source>The blog did not give its categories: %1</source>
         <translation>博客没有提供其分类：%1</translation>
     </message>
@@ -207,54 +196,80 @@
 <context>
     <name>TBlogPublishThread</name>
     <message>
+        <location filename="../../src/blog/publish_thread.cpp" line="+220"/>
         <source>The transfer log could not be written.</source>
         <translation>无法写入传输日志。</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Finished publishing.</source>
         <translation>发布完成。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Publishing failed: %1</source>
         <translation>发布失败：%1</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <location line="+1"/>
         <source>Cancelled</source>
         <translation>已取消</translation>
     </message>
     <message>
+        <location line="+40"/>
+        <location line="+20"/>
         <source>Updating the post...</source>
         <translation>正在更新文章...</translation>
     </message>
     <message>
+        <location line="-19"/>
+        <location line="+20"/>
         <source>Starting to post...</source>
         <translation>开始发布...</translation>
     </message>
     <message>
+        <location line="-13"/>
         <source>The blog refused the post: %1</source>
         <translation>博客拒绝了文章：%1</translation>
     </message>
     <message>
+        <location line="+50"/>
         <source>The blog refused the file: %1</source>
         <translation>博客拒绝了文件：%1</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <location line="+21"/>
+        <location line="+16"/>
+        <location line="+8"/>
+        <location line="+94"/>
+        <location line="+23"/>
+        <location line="+23"/>
+        <location line="+8"/>
         <source>Sending the item...</source>
         <translation>正在发送...</translation>
     </message>
     <message>
+        <location line="-188"/>
+        <location line="+37"/>
+        <location line="+103"/>
         <source>The blog refused the item: %1</source>
         <translation>博客拒绝了该项目：%1</translation>
     </message>
     <message>
+        <location line="-127"/>
+        <location line="+131"/>
         <source>Uploading the file...</source>
         <translation>正在上传文件...</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>The file could not be uploaded: %1</source>
         <translation>文件无法上传：%1</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>The blog refused the contact: %1</source>
         <translation>博客拒绝了联系人：%1</translation>
     </message>
@@ -270,7 +285,7 @@
 <context>
     <name>TDataBackup</name>
     <message>
-        <location filename="../../src/cli/cli_info.cpp" line="+51"/>
+        <location filename="../../src/cli/cli_info.cpp" line="+53"/>
         <source>Directory for backup does not exists.</source>
         <translation>备份目录不存在。</translation>
     </message>
@@ -291,7 +306,7 @@
 <context>
     <name>TMicroManager</name>
     <message>
-        <location filename="../../src/managers/micro_manager.cpp" line="+633"/>
+        <location filename="../../src/managers/micro_manager.cpp" line="+657"/>
         <source>Activities</source>
         <translation>活动</translation>
     </message>
@@ -299,11 +314,12 @@
 <context>
     <name>TSQLiteDatabase</name>
     <message>
+        <location filename="../../src/core/sqlite_database.cpp" line="+319"/>
         <source>The disk is full (or the database has reached its size limit): the change was not saved.</source>
         <translation>磁盘已满（或数据库已达到大小上限）：更改未保存。</translation>
     </message>
     <message>
-        <location filename="../../src/core/sqlite_database.cpp" line="+151"/>
+        <location line="-168"/>
         <source>Field %1 Not found. Empty dataset</source>
         <translation>找不到字段 %1。数据集为空</translation>
     </message>
@@ -340,7 +356,7 @@
         <translation>无法打开数据库“%1”：未知错误</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+51"/>
         <location line="+137"/>
         <source>Error executing SQL</source>
         <translation>执行 SQL 出错</translation>
@@ -385,22 +401,27 @@
 <context>
     <name>TSecretStore</name>
     <message>
+        <location filename="../../src/core/secret_store.cpp" line="+79"/>
         <source>The secret store could not be read: %1</source>
         <translation>无法读取密钥存储：%1</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>The secret store could not keep a password: %1</source>
         <translation>密钥存储无法保存密码：%1</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The secret store could not remove a password: %1</source>
         <translation>密钥存储无法删除密码：%1</translation>
     </message>
     <message>
+        <location line="+55"/>
         <source>the secret store did not answer</source>
         <translation>密钥存储没有响应</translation>
     </message>
     <message>
+        <location filename="../../src/app/main.cpp" line="+40"/>
         <source>No secret store was found on this desktop: blog passwords stay in the database file.</source>
         <translation>此桌面上没有找到密钥存储：博客密码仍保存在数据库文件中。</translation>
     </message>
@@ -408,18 +429,22 @@
 <context>
     <name>TSingleInstance</name>
     <message>
+        <location filename="../../src/core/single_instance.cpp" line="+115"/>
         <source>No private folder for the lock of this data folder: a second program on it would not be noticed.</source>
         <translation>无法为此数据文件夹的锁找到私有文件夹：在其上启动的第二个程序将不会被发现。</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>The lock of this data folder could not be made (%1): a second program on it would not be noticed.</source>
         <translation>无法创建此数据文件夹的锁（%1）：在其上启动的第二个程序将不会被发现。</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Tavlo Desktop is already running on this data folder (process %1). Its window is brought forward.</source>
         <translation>Tavlo Desktop 已在此数据文件夹上运行（进程 %1），已将其窗口置于前台。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Tavlo Desktop is already running on this data folder (process %1), but it does not answer. Close it, or end that process, and start again.</source>
         <translation>Tavlo Desktop 已在此数据文件夹上运行（进程 %1），但没有响应。请关闭它或结束该进程，然后重新启动。</translation>
     </message>
@@ -435,7 +460,7 @@
 <context>
     <name>TSqlitePersist</name>
     <message>
-        <location filename="../../src/blog/blog_service_manager.cpp" line="+22"/>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="+23"/>
         <location filename="../../src/managers/category_manager.cpp" line="+49"/>
         <location filename="../../src/model/persist.cpp" line="+66"/>
         <location filename="../../src/model/tavlo_object.cpp" line="+24"/>
@@ -495,14 +520,17 @@
 <context>
     <name>TUserFile</name>
     <message>
+        <location filename="../../src/core/user_files.cpp" line="+162"/>
         <source>is a folder, not a file</source>
         <translation>是文件夹，不是文件</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>is not a regular file (a device, pipe or socket)</source>
         <translation>不是普通文件（设备、管道或套接字）</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>is larger than %1 MB</source>
         <translation>大于 %1 MB</translation>
     </message>
@@ -510,7 +538,8 @@
 <context>
     <name>TUserManager</name>
     <message>
-        <location filename="../../src/users/user_manager.cpp" line="+134"/>
+        <location filename="../../src/users/user_manager.cpp" line="+157"/>
+        <location line="+82"/>
         <source>Please input user name.</source>
         <translation>请输入用户名。</translation>
     </message>
@@ -555,18 +584,22 @@
         <translation>家人</translation>
     </message>
     <message>
+        <location line="-167"/>
         <source>This user name is kept for the demo user, please choose another one.</source>
         <translation>此用户名保留给演示用户，请另选一个。</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>This user name is already taken, please choose another one.</source>
         <translation>此用户名已被使用，请另选一个。</translation>
     </message>
     <message>
+        <location filename="../../src/users/member_verifier.cpp" line="+27"/>
         <source>The password library could not be started.</source>
         <translation>无法启动密码库。</translation>
     </message>
     <message>
+        <location line="+74"/>
         <source>The password could not be protected (out of memory).</source>
         <translation>无法保护密码（内存不足）。</translation>
     </message>
@@ -582,7 +615,7 @@
 <context>
     <name>TavloMessages</name>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="+259"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="+295"/>
         <source>Password is error, please retry.</source>
         <translation>密码错误，请重试。</translation>
     </message>
@@ -592,11 +625,12 @@
         <translation>确认退出用户注册吗？</translation>
     </message>
     <message>
-        <location filename="../../src/ui/widgets/message_boxes.cpp" line="+127"/>
+        <location filename="../../src/ui/widgets/message_boxes.cpp" line="+146"/>
         <source>Nothing on this computer could open the address. Copy it from here:</source>
         <translation>本机没有能打开该地址的程序。请从这里复制：</translation>
     </message>
     <message>
+        <location line="-15"/>
         <source>No program on this computer opens &quot;%1&quot;. Open the folder that holds it?</source>
         <translation>此计算机上没有程序能打开“%1”。要打开它所在的文件夹吗？</translation>
     </message>
@@ -604,30 +638,39 @@
 <context>
     <name>TavloTexts</name>
     <message>
+        <location filename="../../src/core/paths.cpp" line="+106"/>
         <source>The stored file &quot;%1&quot; is refused: %2</source>
         <translation>存储的文件“%1”被拒绝：%2</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+9"/>
         <source>it has no path.</source>
         <translation>它没有路径。</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>its path holds a control character.</source>
         <translation>它的路径含有控制字符。</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>its path leaves the files folder.</source>
         <translation>它的路径离开了文件文件夹。</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it leads outside the files folder.</source>
         <translation>它指向文件文件夹之外。</translation>
     </message>
     <message>
+        <location filename="../../src/managers/file_store.cpp" line="+293"/>
         <source>&quot;%1&quot; cannot be linked: its name is not UTF-8. Copy it instead.</source>
         <translation>无法链接“%1”：它的名称不是 UTF-8。请改为复制。</translation>
     </message>
     <message>
+        <location filename="../../src/managers/document_import.cpp" line="+515"/>
+        <location filename="../../src/managers/file_store.cpp" line="+38"/>
         <source>&quot;%1&quot; is a link that leads outside the folder; it was not followed.</source>
         <translation>“%1”是指向文件夹之外的链接；未跟随该链接。</translation>
     </message>
@@ -732,9 +775,10 @@
         <translation>联系人</translation>
     </message>
     <message>
-        <location filename="../../src/core/files.cpp" line="+141"/>
-        <location filename="../../src/managers/file_store.cpp" line="+261"/>
-        <location line="+18"/>
+        <location filename="../../src/core/files.cpp" line="+222"/>
+        <location line="+65"/>
+        <location filename="../../src/managers/file_store.cpp" line="-49"/>
+        <location line="+24"/>
         <source>The file &quot;%1&quot; does not exist.</source>
         <translation>文件“%1”不存在。</translation>
     </message>
@@ -750,12 +794,14 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../src/managers/file_store.cpp" line="+31"/>
+        <location filename="../../src/managers/file_store.cpp" line="+51"/>
         <source>Cannot create the folder &quot;%1&quot;.</source>
         <translation>无法创建文件夹“%1”。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-69"/>
+        <location line="+14"/>
+        <location line="+61"/>
         <source>Cannot copy &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>无法将“%1”复制到“%2”：%3</translation>
     </message>
@@ -845,7 +891,7 @@
         <translation>名称</translation>
     </message>
     <message>
-        <location filename="../../src/managers/document_import.cpp" line="+236"/>
+        <location filename="../../src/managers/document_import.cpp" line="-217"/>
         <location line="+53"/>
         <location filename="../../src/managers/file_store.cpp" line="+154"/>
         <location line="+15"/>
@@ -858,7 +904,7 @@
         <translation>无法复制“%1”：副本无法写入磁盘。</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>文件夹“%1”不存在。</translation>
     </message>
@@ -868,7 +914,7 @@
         <translation>无法创建分类“%1”：%2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>&quot;%1&quot; leads back to a folder already imported; it was not entered again.</source>
         <translation>“%1”指回一个已导入的文件夹，未再次进入。</translation>
     </message>
@@ -878,24 +924,24 @@
         <translation>“%1”是程序存放文件的位置，未导入。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Cannot read the folder &quot;%1&quot;.</source>
         <translation>无法读取文件夹“%1”。</translation>
     </message>
     <message>
-        <location filename="../../src/managers/file_store.cpp" line="-374"/>
+        <location filename="../../src/managers/file_store.cpp" line="-411"/>
         <source>cancelled</source>
         <translation>已取消</translation>
     </message>
     <message>
-        <location line="+162"/>
-        <location line="+22"/>
+        <location line="+173"/>
+        <location line="+28"/>
         <source>&quot;%1&quot; is not a file.</source>
         <translation>“%1”不是文件。</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location line="+40"/>
+        <location line="+60"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>
@@ -929,13 +975,14 @@
         <translation>不能删除演示账户。</translation>
     </message>
     <message>
-        <location filename="../../src/blog/site_categories.cpp" line="+58"/>
-        <location line="+68"/>
+        <location filename="../../src/blog/site_categories.cpp" line="-236"/>
+        <location line="+67"/>
+        <location line="+196"/>
         <source>The blog address names no host.</source>
         <translation>博客地址中没有主机名。</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-226"/>
         <source>%1 did not answer in time.</source>
         <translation>%1 没有及时响应。</translation>
     </message>
@@ -945,12 +992,7 @@
         <translation>%1 的响应太大。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 answered with HTTP status %2</source>
         <translation>%1 返回了 HTTP 状态 %2</translation>
     </message>
@@ -996,30 +1038,37 @@
 <context>
     <name>TfrmBlogAcctWizard</name>
     <message>
+        <location filename="../../src/blog/blog_service_manager.cpp" line="+139"/>
         <source>Please input blog URL.</source>
         <translation>请输入博客网址。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Please input correct hyperlink URL.</source>
         <translation>请输入正确的链接网址。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Please input user id for blog API.</source>
         <translation>请输入博客 API 的用户名。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Please input your password for blog API.</source>
         <translation>请输入博客 API 的密码。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Please input blog account type.</source>
         <translation>请选择博客账户类型。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Please input endpoint for blog API</source>
         <translation>请输入博客 API 的地址</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Please input blog title.</source>
         <translation>请输入博客标题。</translation>
     </message>
@@ -1027,7 +1076,7 @@
 <context>
     <name>TfrmLogin</name>
     <message>
-        <location filename="../../src/cli/cli_session.cpp" line="+126"/>
+        <location filename="../../src/cli/cli_session.cpp" line="+133"/>
         <source>Password is error, please retry.</source>
         <translation>密码错误，请重试。</translation>
     </message>
@@ -1110,7 +1159,7 @@
 <context>
     <name>XmlRpc</name>
     <message>
-        <location filename="../../src/blog/blog_calls.cpp" line="+59"/>
+        <location filename="../../src/blog/blog_calls.cpp" line="+60"/>
         <source>The file %1 cannot be opened: %2</source>
         <translation>无法打开文件 %1：%2</translation>
     </message>
@@ -1125,7 +1174,7 @@
         <translation>该记录未关联到数据库</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+105"/>
         <source>A post is sent with metaWeblog.newPost</source>
         <translation>文章应使用 metaWeblog.newPost 发送</translation>
     </message>
@@ -1246,13 +1295,13 @@
         <translation>array 缺少 data</translation>
     </message>
     <message>
-        <location filename="../../src/blog/xmlrpc_client.cpp" line="+72"/>
+        <location filename="../../src/blog/xmlrpc_client.cpp" line="+148"/>
         <source>The XML-RPC address %1 is not valid</source>
         <translation>XML-RPC 地址 %1 无效</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Cancelled</source>
         <translation>已取消</translation>
     </message>
@@ -1267,76 +1316,87 @@
         <translation>XML-RPC 服务器 %1 的响应太大</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The XML-RPC call to %1 failed: %2</source>
-        <translation>对 %1 的 XML-RPC 调用失败：%2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>The XML-RPC server %1 answered with HTTP status %2</source>
         <translation>XML-RPC 服务器 %1 返回了 HTTP 状态 %2</translation>
     </message>
     <message>
+        <location line="-204"/>
         <source>Nothing answers at %1: the connection was refused.</source>
         <translation>%1 没有响应：连接被拒绝。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The host of %1 was not found. Is the address right?</source>
         <translation>找不到 %1 的主机。地址是否正确？</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 closed the connection without an answer.</source>
         <translation>%1 未作应答就关闭了连接。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 did not answer in time.</source>
         <translation>%1 没有及时响应。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The request to %1 was stopped.</source>
         <translation>对 %1 的请求已停止。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The secure connection to %1 failed.</source>
         <translation>与 %1 的安全连接失败。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The network is not available to reach %1.</source>
         <translation>网络不可用，无法访问 %1。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The proxy could not be used to reach %1. Please check the proxy under Tools, Options.</source>
         <translation>无法通过代理访问 %1。请在“工具”→“选项”中检查代理设置。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The proxy refused the user name or password.</source>
         <translation>代理服务器拒绝了用户名或密码。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>There is nothing at %1 (not found).</source>
         <translation>%1 不存在（未找到）。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 refused the access.</source>
         <translation>%1 拒绝访问。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The server at %1 failed to answer.</source>
         <translation>%1 的服务器未能应答。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The connection to %1 failed.</source>
         <translation>连接 %1 失败。</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>The blog&apos;s interface gave an empty answer.</source>
         <translation>博客接口返回了空响应。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The address does not answer as a blog interface (XML-RPC). Please check the API endpoint.</source>
         <translation>该地址不是博客接口（XML-RPC）。请检查 API 地址。</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The blog answered with error %1.</source>
         <translation>博客返回了错误 %1。</translation>
     </message>
@@ -1367,7 +1427,7 @@
 <context>
     <name>tavlo::TavloApplication</name>
     <message>
-        <location filename="../../src/services/tavlo_application.cpp" line="+296"/>
+        <location filename="../../src/services/tavlo_application.cpp" line="+317"/>
         <source>The database is not open</source>
         <translation>数据库未打开</translation>
     </message>
@@ -1375,7 +1435,7 @@
 <context>
     <name>tavlo::ui::TBlogAccountListView</name>
     <message>
-        <location filename="../../src/ui/blog/blog_account_list.cpp" line="+20"/>
+        <location filename="../../src/ui/blog/blog_account_list.cpp" line="+22"/>
         <source>Title</source>
         <translation>标题</translation>
     </message>
@@ -1534,10 +1594,12 @@
 <context>
     <name>tavlo::ui::TDateEdit</name>
     <message>
+        <location filename="../../src/ui/widgets/date_edit.cpp" line="+75"/>
         <source>Type a date as %1 or %2</source>
         <translation>请输入日期，格式为 %1 或 %2</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Pick a date</source>
         <translation>选择日期</translation>
     </message>
@@ -1545,7 +1607,7 @@
 <context>
     <name>tavlo::ui::TDocListModel</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list.cpp" line="+112"/>
+        <location filename="../../src/ui/documents/doc_list.cpp" line="+153"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -1644,7 +1706,7 @@
 <context>
     <name>tavlo::ui::TItemListModel</name>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="+154"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="+155"/>
         <location line="+121"/>
         <source>Title</source>
         <translation>标题</translation>
@@ -1689,7 +1751,7 @@
 <context>
     <name>tavlo::ui::TMultiNavigatorFrame</name>
     <message>
-        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="+232"/>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="+231"/>
         <source>Categories</source>
         <translation>分类</translation>
     </message>
@@ -1709,37 +1771,7 @@
         <translation>在此搜索标签</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Properties</source>
-        <translation>属性</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Attachments</source>
-        <translation>附件</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Images</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Audios</source>
-        <translation>音频</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Videos</source>
-        <translation>视频</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Flashes</source>
-        <translation>Flash 动画</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Add &amp;Sub Category</source>
         <translation>添加子分类(&amp;S)</translation>
     </message>
@@ -1780,7 +1812,7 @@
 <context>
     <name>tavlo::ui::TRibbon</name>
     <message>
-        <location filename="../../src/ui/widgets/ribbon.cpp" line="+74"/>
+        <location filename="../../src/ui/widgets/ribbon.cpp" line="+75"/>
         <source>Menu</source>
         <translation>菜单</translation>
     </message>
@@ -1788,7 +1820,7 @@
 <context>
     <name>tavlo::ui::TSearchBox</name>
     <message>
-        <location filename="../../src/ui/main/search_box.cpp" line="+257"/>
+        <location filename="../../src/ui/main/search_box.cpp" line="+395"/>
         <source>Indexing %p%</source>
         <translation>正在建立索引 %p%</translation>
     </message>
@@ -1808,33 +1840,33 @@
         <translation>搜索全部 (Ctrl+K)</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Search is not available: the database has no full-text index.</source>
         <translation>无法搜索：数据库没有全文索引。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+29"/>
+        <location line="-392"/>
+        <location line="+396"/>
         <source>no match</source>
         <translation>没有匹配项</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-427"/>
         <source>The search index is being built: some items are not found yet.</source>
         <translation>正在建立搜索索引：部分项目暂时还搜索不到。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The search index is not complete: it is built again at the next start.</source>
         <translation>搜索索引不完整：下次启动时将重新建立。</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>The search failed: %1</source>
         <translation>搜索失败：%1</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+508"/>
         <source>&quot;%1&quot; cannot be shown: it may have been deleted.</source>
         <translation>无法显示“%1”：它可能已被删除。</translation>
     </message>
@@ -1842,7 +1874,7 @@
 <context>
     <name>tavlo::ui::TSearchResultsModel</name>
     <message>
-        <location line="-490"/>
+        <location line="-489"/>
         <source>Notes</source>
         <translation>笔记</translation>
     </message>
@@ -1892,16 +1924,9 @@
     </message>
 </context>
 <context>
-    <name>tavlo::ui::TTypedDateEdit</name>
-    <message>
-        <source>Pick a date</source>
-        <translation>选择日期</translation>
-    </message>
-</context>
-<context>
     <name>tavlo::ui::TUserMaintChangePwd</name>
     <message>
-        <location filename="../../src/ui/users/edit_user_info.cpp" line="+33"/>
+        <location filename="../../src/ui/users/edit_user_info.cpp" line="+32"/>
         <source>Edit User Information</source>
         <translation>编辑用户信息</translation>
     </message>
@@ -1961,7 +1986,7 @@
         <translation>请输入用户名。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>Your old password is error, please try again.</source>
         <translation>旧密码错误，请重试。</translation>
     </message>
@@ -1976,7 +2001,7 @@
         <translation>两次输入的密码必须相同。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>User information has changed.</source>
         <translation>用户信息已修改。</translation>
     </message>
@@ -1990,12 +2015,12 @@
     <name>tavlo::ui::TUserNewInfo</name>
     <message>
         <location filename="../../src/ui/users/new_user_wizard.cpp" line="+17"/>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>New User</source>
         <translation>新用户</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-27"/>
         <source>Male</source>
         <translation>男</translation>
     </message>
@@ -2005,7 +2030,7 @@
         <translation>女</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Back</source>
         <translation>返回(&amp;B)</translation>
     </message>
@@ -2058,7 +2083,7 @@
 <context>
     <name>tavlo::ui::TUserNewMain</name>
     <message>
-        <location line="-109"/>
+        <location line="-108"/>
         <source>Tavlo New User</source>
         <translation>Tavlo 新用户</translation>
     </message>
@@ -2155,7 +2180,7 @@
 <context>
     <name>tavlo::ui::TWorkItemListModel</name>
     <message>
-        <location filename="../../src/ui/activities/work_item_tree.cpp" line="+359"/>
+        <location filename="../../src/ui/activities/work_item_tree.cpp" line="+369"/>
         <source>Title</source>
         <translation>标题</translation>
     </message>
@@ -2201,11 +2226,12 @@
 <context>
     <name>tavlo::ui::TframAddressBook</name>
     <message>
+        <location filename="../../src/ui/contacts/address_book_frame.cpp" line="+476"/>
         <source>Cannot read %1: %2</source>
         <translation>无法读取 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/contacts/address_book_frame.cpp" line="+67"/>
+        <location line="-408"/>
         <source>New Group</source>
         <translation>新建分组</translation>
     </message>
@@ -2287,7 +2313,7 @@
         <translation>资源数</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+90"/>
         <location line="+46"/>
         <location line="+69"/>
         <source>Please select one record first.</source>
@@ -2305,12 +2331,7 @@
         <translation>导入 vCard...</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Cannot read %1.</source>
-        <translation>无法读取 %1。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+25"/>
         <source>Importing %1...</source>
         <translation>正在导入 %1...</translation>
     </message>
@@ -2356,7 +2377,7 @@
 <context>
     <name>tavlo::ui::TframDocListMain</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list_main.cpp" line="+66"/>
+        <location filename="../../src/ui/documents/doc_list_main.cpp" line="+69"/>
         <source>Categories</source>
         <translation>分类</translation>
     </message>
@@ -2411,12 +2432,12 @@
         <translation>资源数</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+103"/>
         <source>Can&apos;t find %1 .</source>
         <translation>找不到 %1 。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>The document is not found.</source>
         <translation>找不到该文档。</translation>
     </message>
@@ -2426,12 +2447,7 @@
         <translation>请先选择一条记录。</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+43"/>
         <source>Export to folder</source>
         <translation>导出到文件夹</translation>
     </message>
@@ -2466,6 +2482,7 @@
         <translation>打开</translation>
     </message>
     <message>
+        <location line="+179"/>
         <source>en</source>
         <comment>the language code of the HTML editor&apos;s own texts</comment>
         <translation>zh_cn</translation>
@@ -2474,7 +2491,7 @@
 <context>
     <name>tavlo::ui::TframeAttachment</name>
     <message>
-        <location filename="../../src/ui/writer/note_preview.cpp" line="+25"/>
+        <location filename="../../src/ui/writer/note_preview.cpp" line="+26"/>
         <source>Attachments</source>
         <translation>附件</translation>
     </message>
@@ -2536,7 +2553,7 @@
         <translation>正在发布...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
     </message>
@@ -2554,7 +2571,7 @@
 <context>
     <name>tavlo::ui::TframeDocList</name>
     <message>
-        <location filename="../../src/ui/documents/doc_list.cpp" line="+207"/>
+        <location filename="../../src/ui/documents/doc_list.cpp" line="+201"/>
         <source>Resources Count</source>
         <translation>资源数</translation>
     </message>
@@ -2653,7 +2670,7 @@
 <context>
     <name>tavlo::ui::TframeEditPIM</name>
     <message>
-        <location filename="../../src/ui/activities/item_editor.cpp" line="+66"/>
+        <location filename="../../src/ui/activities/item_editor.cpp" line="+70"/>
         <source>Show or hide the details</source>
         <translation>显示或隐藏详细信息</translation>
     </message>
@@ -2668,7 +2685,7 @@
         <translation>标签：</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+34"/>
         <source>to</source>
         <translation>至</translation>
     </message>
@@ -2678,7 +2695,7 @@
         <translation>优先级：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Status:</source>
         <translation>状态：</translation>
     </message>
@@ -2733,20 +2750,22 @@
         <translation>创建时间：</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+187"/>
         <source>Title required.</source>
         <translation>请输入标题。</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+300"/>
         <source>The document is not found.</source>
         <translation>找不到该文档。</translation>
     </message>
     <message>
+        <location line="-69"/>
         <source>&quot;%1&quot; is not a date. Type it as %2 or %3.</source>
         <translation>“%1”不是日期。请按 %2 或 %3 的格式输入。</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>The end is before the start.</source>
         <translation>结束时间早于开始时间。</translation>
     </message>
@@ -2754,23 +2773,23 @@
 <context>
     <name>tavlo::ui::TframeEditPost</name>
     <message>
-        <location filename="../../src/ui/writer/post_editor.cpp" line="+71"/>
+        <location filename="../../src/ui/writer/post_editor.cpp" line="+84"/>
         <source>Title</source>
         <translation>标题</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+38"/>
+        <location line="+49"/>
         <source>Manage categories</source>
         <translation>管理分类</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-23"/>
         <source>To be published</source>
         <translation>待发布</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source>My category:</source>
         <translation>我的分类：</translation>
     </message>
@@ -2805,7 +2824,7 @@
         <translation>修改日期：</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+154"/>
         <source>Title required.</source>
         <translation>请输入标题。</translation>
     </message>
@@ -2823,7 +2842,7 @@
 <context>
     <name>tavlo::ui::TframeNewBlogAcct</name>
     <message>
-        <location filename="../../src/ui/blog/new_blog_account.cpp" line="+64"/>
+        <location filename="../../src/ui/blog/new_blog_account.cpp" line="+70"/>
         <source>This wizard creates a blog account to which Tavlo Desktop publishes your local posts.</source>
         <translation>本向导创建一个博客账户，Tavlo Desktop 会把您本地的文章发布到该账户。</translation>
     </message>
@@ -2879,11 +2898,12 @@
     </message>
     <message>
         <location line="+16"/>
+        <location line="+307"/>
         <source>Reading your blog...</source>
         <translation>正在读取您的博客...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-302"/>
         <source>&lt; &amp;Back</source>
         <translation>&lt; 上一步(&amp;B)</translation>
     </message>
@@ -2918,33 +2938,37 @@
         <translation>完成博客账户设置</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>The blog account api infomation has been discovered automatically.</source>
         <translation>已自动找到博客账户的接口信息。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Cancelling...</source>
         <translation>正在取消...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+108"/>
         <source>Your blog account setting has been finished.</source>
         <translation>您的博客账户已设置完成。</translation>
     </message>
     <message>
+        <location line="-125"/>
         <source>The blog&apos;s interface was not found at this address. Please choose the blog type and enter its API endpoint.</source>
         <translation>在此地址没有找到博客接口。请选择博客类型并输入其 API 地址。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Nothing answered at %1. Please check the address, or choose the blog type and enter its API endpoint.</source>
         <translation>%1 没有响应。请检查地址，或选择博客类型并输入其 API 地址。</translation>
     </message>
     <message>
+        <location line="+50"/>
         <source>Checking your account at the blog...</source>
         <translation>正在博客上检查您的账户...</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>The account could not be checked at the blog:</source>
         <translation>无法在博客上验证该账户：</translation>
     </message>
@@ -2957,7 +2981,7 @@
         <translation>输入以添加标签...</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+111"/>
         <source>Remove tag</source>
         <translation>移除标签</translation>
     </message>
@@ -2978,7 +3002,7 @@
 <context>
     <name>tavlo::ui::TframeTavloNavigator</name>
     <message>
-        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="-130"/>
+        <location filename="../../src/ui/navigation/navigator_frames.cpp" line="-108"/>
         <source>Filter:</source>
         <translation>筛选：</translation>
     </message>
@@ -3022,12 +3046,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+203"/>
+        <location line="+232"/>
         <source>Completed</source>
         <translation>已完成</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-185"/>
         <source>All statuses</source>
         <translation>全部状态</translation>
     </message>
@@ -3037,7 +3061,7 @@
         <translation>未完成</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>All priorities</source>
         <translation>全部优先级</translation>
     </message>
@@ -3087,7 +3111,7 @@
         <translation>取消(&amp;C)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+132"/>
         <source>Tick to complete</source>
         <translation>勾选以完成</translation>
     </message>
@@ -3100,17 +3124,17 @@
 <context>
     <name>tavlo::ui::TframeWorkItemList</name>
     <message>
-        <location filename="../../src/ui/activities/work_item_list.cpp" line="+89"/>
+        <location filename="../../src/ui/activities/work_item_list.cpp" line="+90"/>
         <source>filter text in list</source>
         <translation>在列表中筛选文本</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+100"/>
         <source>Delete the chosen items</source>
         <translation>删除所选条目</translation>
     </message>
@@ -3175,12 +3199,12 @@
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+205"/>
         <source>Save changes?</source>
         <translation>保存修改吗？</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+87"/>
         <location line="+16"/>
         <source>Please select a parent node first.</source>
         <translation>请先选择一个上级节点。</translation>
@@ -3191,26 +3215,29 @@
         <translation>导入文件</translation>
     </message>
     <message>
-        <location line="+101"/>
-        <location line="+27"/>
+        <location line="-274"/>
+        <location line="+385"/>
+        <location line="+28"/>
         <source>Please select one record first.</source>
         <translation>请先选择一条记录。</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>Confirm to delete?</source>
         <translation>确认删除吗？</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>File does not exists. Open the file location?</source>
         <translation>文件不存在。打开文件所在位置吗？</translation>
     </message>
     <message>
+        <location line="-600"/>
         <source>All matches</source>
         <translation>全部匹配项</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Show every match in one list, wherever it lies in the plan</source>
         <translation>在一个列表中显示所有匹配项，无论其位于计划中的何处</translation>
     </message>
@@ -3286,7 +3313,7 @@
 <context>
     <name>tavlo::ui::TframeWriterPostList</name>
     <message>
-        <location filename="../../src/ui/writer/post_list.cpp" line="+267"/>
+        <location filename="../../src/ui/writer/post_list.cpp" line="+261"/>
         <source>Resources Count</source>
         <translation>资源数</translation>
     </message>
@@ -3324,7 +3351,7 @@
 <context>
     <name>tavlo::ui::TfrmBlogAcctsMnt</name>
     <message>
-        <location filename="../../src/ui/blog/blog_accounts.cpp" line="+184"/>
+        <location filename="../../src/ui/blog/blog_accounts.cpp" line="+191"/>
         <source>Blog Accounts</source>
         <translation>博客账户</translation>
     </message>
@@ -3337,17 +3364,17 @@
 <context>
     <name>tavlo::ui::TfrmBlogAcctsSelect</name>
     <message>
-        <location filename="../../src/ui/blog/publish_target.cpp" line="+71"/>
+        <location filename="../../src/ui/blog/publish_target.cpp" line="+74"/>
         <source>Select Accounts</source>
         <translation>选择账户</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Site Categories:</source>
         <translation>网站分类：</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+31"/>
         <source>Open blog account URL after published</source>
         <translation>发布后打开博客账户网址</translation>
     </message>
@@ -3362,47 +3389,57 @@
         <translation>取消(&amp;C)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+137"/>
         <source>Publishing</source>
         <translation>正在发布</translation>
     </message>
     <message>
+        <location line="-175"/>
         <source>&amp;Read the blog&apos;s categories</source>
         <translation>读取博客分类(&amp;R)</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Publish on the blog</source>
         <translation>在博客上发布</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Send as a draft (not shown to readers)</source>
         <translation>作为草稿发送（读者看不到）</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Publish as a new post</source>
         <translation>作为新文章发布</translation>
     </message>
     <message>
+        <location line="+67"/>
         <source>%1: sent to the blog.</source>
         <translation>%1：发送到博客。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1: the post published there before is updated.</source>
         <translation>%1：更新之前在那里发布的文章。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1: the post published there before is updated as a draft.</source>
         <translation>%1：将之前在那里发布的文章更新为草稿。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1: published as a new post.</source>
         <translation>%1：作为新文章发布。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1: sent as a new draft.</source>
         <translation>%1：作为新草稿发送。</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Tick the blogs to publish to.</source>
         <translation>请勾选要发布到的博客。</translation>
     </message>
@@ -3420,7 +3457,7 @@
         <translation>正在取消...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>Error: %1</source>
         <translation>错误：%1</translation>
     </message>
@@ -3430,16 +3467,17 @@
         <translation>已取消</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Publishing failed.</source>
         <translation>发布失败。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>Publishing failed: %1</source>
         <translation>发布失败：%1</translation>
     </message>
@@ -3681,24 +3719,24 @@
 <context>
     <name>tavlo::ui::TfrmDesktopMain</name>
     <message>
-        <location filename="../../src/ui/main/desktop_main.cpp" line="+44"/>
-        <location line="+441"/>
+        <location filename="../../src/ui/main/desktop_main.cpp" line="+151"/>
+        <location line="+504"/>
         <source>Tavlo Desktop</source>
         <translation>Tavlo Desktop</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-293"/>
         <source>&amp;About Tavlo Desktop</source>
         <translation>关于 Tavlo Desktop(&amp;A)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+152"/>
+        <location line="+165"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-161"/>
         <source>Activities</source>
         <translation>活动</translation>
     </message>
@@ -3739,22 +3777,24 @@
     <message>
         <location line="+1"/>
         <location line="+57"/>
+        <location line="+26"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-82"/>
         <source>S&amp;ave</source>
         <translation>保存(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+57"/>
+        <location line="+26"/>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-82"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -3803,11 +3843,12 @@
     <message>
         <location line="+1"/>
         <location line="+60"/>
+        <location line="+11"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-70"/>
         <source>&amp;Activity Panel</source>
         <translation>活动面板(&amp;A)</translation>
     </message>
@@ -3819,12 +3860,12 @@
     <message>
         <location line="+1"/>
         <location line="+26"/>
-        <location line="+122"/>
+        <location line="+135"/>
         <source>&amp;Filter</source>
         <translation>筛选(&amp;F)</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-160"/>
         <source>filter text in list</source>
         <translation>在列表中筛选文本</translation>
     </message>
@@ -3959,11 +4000,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+26"/>
         <source>&amp;Save</source>
         <translation>保存(&amp;S)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-17"/>
         <source>&amp;New Post</source>
         <translation>新建文章(&amp;N)</translation>
     </message>
@@ -3983,7 +4025,7 @@
         <translation>折叠(&amp;F)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
     </message>
@@ -4073,8 +4115,8 @@
         <translation>任务(&amp;T)</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+88"/>
+        <location line="-100"/>
+        <location line="+101"/>
         <source>Notes</source>
         <translation>笔记</translation>
     </message>
@@ -4134,7 +4176,7 @@
         <translation>博客账户(&amp;B)...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>Manage &amp;Tags...</source>
         <translation>管理标签(&amp;T)...</translation>
     </message>
@@ -4194,14 +4236,17 @@
         <translation>退出 Tavlo Desktop(&amp;X)</translation>
     </message>
     <message>
+        <location line="-177"/>
         <source>Tasks</source>
         <translation>任务</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&amp;Refresh</source>
         <translation>刷新(&amp;R)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Show in &amp;Activities</source>
         <translation>在活动中显示(&amp;A)</translation>
     </message>
@@ -4217,18 +4262,22 @@
 <context>
     <name>tavlo::ui::TfrmGuide</name>
     <message>
+        <location filename="../../src/ui/tools/guide_window.cpp" line="+22"/>
         <source>Tavlo Desktop Guide</source>
         <translation>Tavlo Desktop 使用指南</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Online Help</source>
         <translation>在线帮助</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>The guide is not installed with this copy of the program.</source>
         <translation>此程序副本未安装使用指南。</translation>
     </message>
@@ -4236,17 +4285,18 @@
 <context>
     <name>tavlo::ui::TfrmImportDoc</name>
     <message>
+        <location filename="../../src/ui/documents/import_windows.cpp" line="+264"/>
         <source>Skip files already stored (same size and content)</source>
         <translation>跳过已存储的文件（大小和内容相同）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/documents/import_windows.cpp" line="+229"/>
-        <location line="+33"/>
+        <location line="-19"/>
+        <location line="+35"/>
         <source>Import Files</source>
         <translation>导入文件</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-32"/>
         <source>Source files:</source>
         <translation>源文件：</translation>
     </message>
@@ -4271,7 +4321,7 @@
         <translation>注意：勾选“链接”只创建指向文件的链接，而不把文件内容导入系统。建议对大文件创建链接，例如大于 40MB 或 50MB 的文件。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
@@ -4296,6 +4346,7 @@
         <translation>所有文件(*.*)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Please select one record first.</source>
         <translation>请先选择一条记录。</translation>
     </message>
@@ -4303,21 +4354,23 @@
 <context>
     <name>tavlo::ui::TfrmImportFolder</name>
     <message>
+        <location line="+101"/>
         <source>Skip files already stored (same size and content)</source>
         <translation>跳过已存储的文件（大小和内容相同）</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Follow links that lead outside the folder</source>
         <translation>跟随指向文件夹之外的链接</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <location line="+48"/>
+        <location line="-36"/>
+        <location line="+52"/>
         <source>Import Folder</source>
         <translation>导入文件夹</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-49"/>
         <source>Source folder:</source>
         <translation>源文件夹：</translation>
     </message>
@@ -4357,7 +4410,7 @@
         <translation>创建指向文件的链接，否则把文件复制到系统数据目录。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>&amp;Import</source>
         <translation>导入(&amp;I)</translation>
     </message>
@@ -4375,11 +4428,12 @@
 <context>
     <name>tavlo::ui::TfrmImportProgress</name>
     <message>
+        <location line="-215"/>
         <source>Files stored already, with the same size and content, were skipped: %1</source>
         <translation>已跳过大小和内容相同的已存储文件：%1</translation>
     </message>
     <message>
-        <location line="-288"/>
+        <location line="-98"/>
         <source>Importing</source>
         <translation>正在导入</translation>
     </message>
@@ -4404,7 +4458,7 @@
         <translation>失败：</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+49"/>
         <source>... and more</source>
         <translation>……等</translation>
     </message>
@@ -4414,7 +4468,7 @@
         <translation>以下文件无法导入：</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Cancelling...</source>
         <translation>正在取消...</translation>
     </message>
@@ -4465,7 +4519,7 @@
 <context>
     <name>tavlo::ui::TfrmLogin</name>
     <message>
-        <location filename="../../src/ui/users/login_form.cpp" line="-201"/>
+        <location filename="../../src/ui/users/login_form.cpp" line="-236"/>
         <source>Tavlo Logon</source>
         <translation>Tavlo 登录</translation>
     </message>
@@ -4525,6 +4579,7 @@
         <translation>密码：</translation>
     </message>
     <message>
+        <location line="+189"/>
         <source>Please input the password first.</source>
         <translation>请先输入密码。</translation>
     </message>
@@ -4532,7 +4587,7 @@
 <context>
     <name>tavlo::ui::TfrmNewBlogAcct</name>
     <message>
-        <location filename="../../src/ui/blog/new_blog_account.cpp" line="+11"/>
+        <location filename="../../src/ui/blog/new_blog_account.cpp" line="+62"/>
         <source>New Blog Account Wizard</source>
         <translation>新建博客账户向导</translation>
     </message>
@@ -4877,7 +4932,7 @@
 <context>
     <name>tavlo::ui::TfrmWriterOptions</name>
     <message>
-        <location filename="../../src/ui/writer/writer_options.cpp" line="+33"/>
+        <location filename="../../src/ui/writer/writer_options.cpp" line="+34"/>
         <source>Options</source>
         <translation>选项</translation>
     </message>
@@ -4912,7 +4967,7 @@
         <translation>在浏览器中打开博客网址查看文章</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Use Proxy</source>
         <translation>使用代理</translation>
     </message>
@@ -4992,6 +5047,7 @@
         <translation>取消(&amp;C)</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>Show blog publishing</source>
         <translation>显示博客发布</translation>
     </message>

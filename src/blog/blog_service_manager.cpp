@@ -159,31 +159,43 @@ TBlogServiceManager::Problem TBlogServiceManager::CheckAccountPage(const Account
     switch (page) {
     case Page::Welcome:
         if (input.blogUrl.trimmed().isEmpty()) {
-            return problem("Please input blog URL.", Field::BlogUrl);
+            return problem(QT_TRANSLATE_NOOP("TfrmBlogAcctWizard", "Please input blog URL."),
+                           Field::BlogUrl);
         }
         if (QStringLiteral("http://").contains(input.blogUrl)) {
-            return problem("Please input correct hyperlink URL.", Field::BlogUrl);
+            return problem(
+                QT_TRANSLATE_NOOP("TfrmBlogAcctWizard", "Please input correct hyperlink URL."),
+                Field::BlogUrl);
         }
         if (input.userName.trimmed().isEmpty()) {
-            return problem("Please input user id for blog API.", Field::UserName);
+            return problem(
+                QT_TRANSLATE_NOOP("TfrmBlogAcctWizard", "Please input user id for blog API."),
+                Field::UserName);
         }
         if (input.password.trimmed().isEmpty()) {
-            return problem("Please input your password for blog API.", Field::Password);
+            return problem(
+                QT_TRANSLATE_NOOP("TfrmBlogAcctWizard", "Please input your password for blog API."),
+                Field::Password);
         }
         break;
     case Page::Type:
         if (input.serviceTypeId.isEmpty()) {
-            return problem("Please input blog account type.", Field::ServiceType);
+            return problem(
+                QT_TRANSLATE_NOOP("TfrmBlogAcctWizard", "Please input blog account type."),
+                Field::ServiceType);
         }
         // An address of a scheme alone ("http://") is as empty as none.
         if (const QString api = input.apiUrl.trimmed();
             api.isEmpty() || (api.contains(QLatin1String("://")) && QUrl(api).host().isEmpty())) {
-            return problem("Please input endpoint for blog API", Field::ApiUrl);
+            return problem(
+                QT_TRANSLATE_NOOP("TfrmBlogAcctWizard", "Please input endpoint for blog API"),
+                Field::ApiUrl);
         }
         break;
     case Page::Name:
         if (input.accountName.trimmed().isEmpty()) {
-            return problem("Please input blog title.", Field::AccountName);
+            return problem(QT_TRANSLATE_NOOP("TfrmBlogAcctWizard", "Please input blog title."),
+                           Field::AccountName);
         }
         break;
     }

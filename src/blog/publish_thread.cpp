@@ -216,7 +216,8 @@ XmlRpcResult TBlogPublishThread::Call(const XmlRpcCall& call) {
 void TBlogPublishThread::WriteTransferLog() {
     if (!writer_.Write(kind_, contentId_, accountId_, memberId_,
                        succeeded_ ? TTransferResult::Sent : TTransferResult::Failed, postId_)) {
-        Error(Now() + QLatin1Char(' ') + T("The transfer log could not be written."));
+        Error(Now() + QLatin1Char(' ') +
+              T(QT_TRANSLATE_NOOP("TBlogPublishThread", "The transfer log could not be written.")));
     }
 }
 
@@ -228,10 +229,12 @@ void TBlogPublishThread::Fail(const QString& reason) {
 
 void TBlogPublishThread::Finish() {
     if (succeeded_ && failure_.isEmpty()) {
-        SetProgress(100, T("Finished publishing."));
+        SetProgress(100, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Finished publishing.")));
     } else {
         // The bar stays short of full: nothing about a failed run reads as done.
-        SetProgress(progress_, T("Publishing failed: %1").arg(failure_));
+        SetProgress(
+            progress_,
+            T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Publishing failed: %1")).arg(failure_));
     }
 }
 
@@ -239,8 +242,8 @@ void TBlogPublishThread::run() {
     try {
         Publish();
     } catch (const ECancelled&) {
-        SetProgress(progress_, T("Cancelled"));
-        Info(T("Cancelled"));
+        SetProgress(progress_, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Cancelled")));
+        Info(T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Cancelled")));
     } catch (const std::exception& e) {
         // A transport failure ends the run: reported, nothing written.
         const auto* error = dynamic_cast<const ETavloError*>(&e);
@@ -280,14 +283,16 @@ TPostPublishThread::TPostPublishThread(const TPublishSource& source, TTransferLo
 
 void TPostPublishThread::Publish() {
     SetProgress(10, QString());
-    SetProgress(30, Updates() ? T("Updating the post...") : T("Starting to post..."));
+    SetProgress(30, Updates() ? T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Updating the post..."))
+                              : T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Starting to post...")));
     Info(QStringLiteral("starting to post"));
     Info(QStringLiteral("host:") + endpoint_.host + QStringLiteral(" port:") +
          QString::number(endpoint_.port) + QStringLiteral(" endpoint:") + endpoint_.endpoint);
     const XmlRpcResult result = Call(call_);
     if (result.IsError()) {
         Error(call_.method);
-        Fail(T("The blog refused the post: %1").arg(ResultFailureText(result)));
+        Fail(T(QT_TRANSLATE_NOOP("TBlogPublishThread", "The blog refused the post: %1"))
+                 .arg(ResultFailureText(result)));
     } else {
         succeeded_ = true;
         if (Updates()) {
@@ -298,7 +303,8 @@ void TPostPublishThread::Publish() {
             postId_ = result.value.ToString().trimmed();
         }
     }
-    SetProgress(90, Updates() ? T("Updating the post...") : T("Starting to post..."));
+    SetProgress(90, Updates() ? T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Updating the post..."))
+                              : T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Starting to post...")));
     WriteTransferLog();
     Finish();
 }
@@ -335,7 +341,8 @@ bool TMediaPublishThread::UploadInline(const QString& startText) {
     if (result.IsError()) {
         Error(Now() + QStringLiteral(" error to upload file:") + title_);
         Error(Now() + QStringLiteral(" error msg:") + result.errorMessage);
-        Fail(T("The blog refused the file: %1").arg(ResultFailureText(result)));
+        Fail(T(QT_TRANSLATE_NOOP("TBlogPublishThread", "The blog refused the file: %1"))
+                 .arg(ResultFailureText(result)));
         return false;
     }
     Info(Now() + QStringLiteral(" success to upload file:") + title_);
@@ -344,12 +351,13 @@ bool TMediaPublishThread::UploadInline(const QString& startText) {
 
 void TMediaPublishThread::Publish() {
     SetProgress(10, QString());
-    SetProgress(30, T("Sending the item..."));
+    SetProgress(30, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Sending the item...")));
     const XmlRpcResult result = Call(call_);
     if (result.IsError()) {
         // Nothing is uploaded and nothing logged as sent.
         Error(call_.method);
-        Fail(T("The blog refused the item: %1").arg(ResultFailureText(result)));
+        Fail(T(QT_TRANSLATE_NOOP("TBlogPublishThread", "The blog refused the item: %1"))
+                 .arg(ResultFailureText(result)));
         Finish();
         return;
     }
@@ -361,10 +369,10 @@ void TMediaPublishThread::Publish() {
         } else if (kind_ == QLatin1String("photo")) {
             start = QStringLiteral(" Start to upload photo file:");
         }
-        SetProgress(60, T("Uploading the file..."));
+        SetProgress(60, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Uploading the file...")));
         UploadInline(start);
     }
-    SetProgress(90, T("Sending the item..."));
+    SetProgress(90, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Sending the item...")));
     WriteTransferLog();
     Finish();
 }
@@ -380,14 +388,15 @@ TClipPublishThread::TClipPublishThread(const TPublishSource& source, TTransferLo
 
 void TClipPublishThread::Publish() {
     SetProgress(10, QString());
-    SetProgress(30, T("Sending the item..."));
+    SetProgress(30, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Sending the item...")));
     const XmlRpcResult result = Call(call_);
     succeeded_ = !result.IsError();
     if (result.IsError()) {
         Error(call_.method);
-        Fail(T("The blog refused the item: %1").arg(ResultFailureText(result)));
+        Fail(T(QT_TRANSLATE_NOOP("TBlogPublishThread", "The blog refused the item: %1"))
+                 .arg(ResultFailureText(result)));
     }
-    SetProgress(90, T("Sending the item..."));
+    SetProgress(90, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Sending the item...")));
     WriteTransferLog();
     Finish();
 }
@@ -472,7 +481,8 @@ void TFlashPublishThread::UploadByForm() {
     } catch (const ETavloError& e) {
         Error(Now() + QStringLiteral(" error to upload large file:") + title_);
         Error(Now() + QStringLiteral(" error msg:") + e.Message());
-        Fail(T("The file could not be uploaded: %1").arg(e.Message()));
+        Fail(T(QT_TRANSLATE_NOOP("TBlogPublishThread", "The file could not be uploaded: %1"))
+                 .arg(e.Message()));
         return;
     }
     Info(Now() + QStringLiteral(" success to upload large file:") + title_);
@@ -480,16 +490,17 @@ void TFlashPublishThread::UploadByForm() {
 
 void TFlashPublishThread::Publish() {
     SetProgress(10, QString());
-    SetProgress(30, T("Sending the item..."));
+    SetProgress(30, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Sending the item...")));
     try {
         const XmlRpcResult result = Call(call_);
         succeeded_ = !result.IsError();
         if (result.IsError()) {
             Error(call_.method);
-            Fail(T("The blog refused the item: %1").arg(ResultFailureText(result)));
+            Fail(T(QT_TRANSLATE_NOOP("TBlogPublishThread", "The blog refused the item: %1"))
+                     .arg(ResultFailureText(result)));
         }
         if (!result.IsError() && result.value.IsString()) {
-            SetProgress(60, T("Uploading the file..."));
+            SetProgress(60, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Uploading the file...")));
             // Exactly 3 MiB still goes inline; anything larger by the form.
             if (size_ > kInlineLimit) {
                 UploadByForm();
@@ -502,7 +513,7 @@ void TFlashPublishThread::Publish() {
                 Call(call);
             }
         }
-        SetProgress(90, T("Sending the item..."));
+        SetProgress(90, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Sending the item...")));
         WriteTransferLog();
     } catch (const ECancelled&) {
         throw;
@@ -525,14 +536,15 @@ TContactPublishThread::TContactPublishThread(const TPublishSource& source,
 
 void TContactPublishThread::Publish() {
     SetProgress(10, QString());
-    SetProgress(30, T("Sending the item..."));
+    SetProgress(30, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Sending the item...")));
     const XmlRpcResult result = Call(call_);
     if (result.IsError()) {
         Error(call_.method);
-        Fail(T("The blog refused the contact: %1").arg(ResultFailureText(result)));
+        Fail(T(QT_TRANSLATE_NOOP("TBlogPublishThread", "The blog refused the contact: %1"))
+                 .arg(ResultFailureText(result)));
     } else {
         succeeded_ = true;
-        SetProgress(90, T("Sending the item..."));
+        SetProgress(90, T(QT_TRANSLATE_NOOP("TBlogPublishThread", "Sending the item...")));
         WriteTransferLog();
     }
     Finish();

@@ -75,7 +75,9 @@ std::optional<QString> TKeychainSecretStore::Read(const QString& key) {
         return std::nullopt;
     }
     if (result.error != QKeychain::NoError) {
-        throw ETavloError(Tr("The secret store could not be read: %1").arg(result.message));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TSecretStore", "The secret store could not be read: %1"))
+                .arg(result.message));
     }
     return result.text;
 }
@@ -83,15 +85,18 @@ std::optional<QString> TKeychainSecretStore::Read(const QString& key) {
 void TKeychainSecretStore::Write(const QString& key, const QString& secret) {
     const TResult result = Run(TJobKind::Write, key, secret);
     if (result.error != QKeychain::NoError) {
-        throw ETavloError(Tr("The secret store could not keep a password: %1").arg(result.message));
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TSecretStore", "The secret store could not keep a password: %1"))
+                .arg(result.message));
     }
 }
 
 void TKeychainSecretStore::Remove(const QString& key) {
     const TResult result = Run(TJobKind::Remove, key, QString());
     if (result.error != QKeychain::NoError && result.error != QKeychain::EntryNotFound) {
-        throw ETavloError(
-            Tr("The secret store could not remove a password: %1").arg(result.message));
+        throw ETavloError(Tr(QT_TRANSLATE_NOOP("TSecretStore",
+                                               "The secret store could not remove a password: %1"))
+                              .arg(result.message));
     }
 }
 
@@ -144,7 +149,7 @@ TKeychainSecretStore::TResult TKeychainSecretStore::RunHere(TJobKind kind, const
     TResult result;
     if (!finished) {
         result.error = QKeychain::OtherError;
-        result.message = Tr("the secret store did not answer");
+        result.message = Tr(QT_TRANSLATE_NOOP("TSecretStore", "the secret store did not answer"));
     } else {
         result.error = job->error();
         result.message = job->errorString();

@@ -112,16 +112,21 @@ bool TSingleInstance::Claim() {
     reason_.clear();
     answered_ = false;
     if (!lock_) {
-        reason_ = Tr("No private folder for the lock of this data folder: a second program "
-                     "on it would not be noticed.");
+        reason_ = Tr(QT_TRANSLATE_NOOP(
+            "TSingleInstance",
+            "No private folder for the lock of this data folder: a second program "
+            "on it would not be noticed."));
         return true;
     }
     if (!lock_->tryLock(0)) {
         if (lock_->error() != QLockFile::LockFailedError) {
             // A lock that cannot be made never keeps the program from starting.
-            reason_ = Tr("The lock of this data folder could not be made (%1): a second program "
-                         "on it would not be noticed.")
-                          .arg(lockPath_);
+            reason_ =
+                Tr(QT_TRANSLATE_NOOP(
+                       "TSingleInstance",
+                       "The lock of this data folder could not be made (%1): a second program "
+                       "on it would not be noticed."))
+                    .arg(lockPath_);
             return true;
         }
         qint64 pid = 0;
@@ -129,13 +134,18 @@ bool TSingleInstance::Claim() {
         QString application;
         lock_->getLockInfo(&pid, &host, &application);
         answered_ = AskToComeForward();
-        reason_ = answered_ ? Tr("Tavlo Desktop is already running on this data folder (process "
-                                 "%1). Its window is brought forward.")
-                                  .arg(pid)
-                            : Tr("Tavlo Desktop is already running on this data folder (process "
-                                 "%1), but it does not answer. Close it, or end that process, "
-                                 "and start again.")
-                                  .arg(pid);
+        reason_ = answered_
+                      ? Tr(QT_TRANSLATE_NOOP(
+                               "TSingleInstance",
+                               "Tavlo Desktop is already running on this data folder (process "
+                               "%1). Its window is brought forward."))
+                            .arg(pid)
+                      : Tr(QT_TRANSLATE_NOOP(
+                               "TSingleInstance",
+                               "Tavlo Desktop is already running on this data folder (process "
+                               "%1), but it does not answer. Close it, or end that process, "
+                               "and start again."))
+                            .arg(pid);
         return false;
     }
     // The home is ours; a socket left by a killed program would stop the listen.

@@ -45,6 +45,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -363,11 +364,13 @@ TEST_F(Journey, ANoteWhoseTextTheActivitiesKeptInItsDescriptionOpensWithItInNote
     ASSERT_TRUE(editor.Frame()->Editor->WaitUntilReady(20000));
     EXPECT_TRUE(editor.Frame()->Editor->GetContent().contains(QStringLiteral("call the plumber")));
 
-    // Saved here, the note keeps one text, where every module reads it.
+    // Saved here, the note keeps one text, where every module reads it: in
+    // its content, and in its description too, where the plan reads it.
     editor.TlBtnSaveClose->click();
     const QString where = QStringLiteral(" from post where eco_id = ") + SqlQuote(note.ECO_ID);
     EXPECT_TRUE(Text(QStringLiteral("select content") + where).contains(QStringLiteral("plumber")));
-    EXPECT_EQ(Text(QStringLiteral("select description") + where), QString());
+    EXPECT_EQ(Text(QStringLiteral("select description") + where),
+              Text(QStringLiteral("select content") + where));
 }
 
 TEST_F(Journey, APictureAndAPdfImportedInDocumentsAreListedPreviewedAndFound) {
@@ -421,6 +424,11 @@ TEST_F(Journey, APictureAndAPdfImportedInDocumentsAreListedPreviewedAndFound) {
         Notes();
         Window().SearchBox->Field()->setText(QString::fromUtf8(typed));
         Window().SearchBox->SearchNow();
+        // Searches run on a worker: the results come by a queued call.
+        if (Window().SearchBox->Searching()) {
+            QSignalSpy ready(Window().SearchBox, &TSearchBox::ResultsReady);
+            EXPECT_TRUE(ready.wait(30000));
+        }
         const int hit = Window().SearchBox->Results()->FirstHitRow();
         ASSERT_GE(hit, 0) << typed;
         Window().SearchBox->OpenRow(hit);

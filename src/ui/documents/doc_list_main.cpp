@@ -289,10 +289,14 @@ bool TframDocListMain::ReleaseModule() {
 }
 
 QString TframDocListMain::CurrentFilePath() const {
+    return CurrentFile().path;
+}
+
+TStoredFilePath TframDocListMain::CurrentFile() const {
     const MicroContentNode* row = docList_ != nullptr && docList_->Tree() != nullptr
                                       ? docList_->Tree()->CurrentRow()
                                       : nullptr;
-    return row != nullptr ? DocumentFilePath(*row, app_.AppDir) : QString();
+    return row != nullptr ? DocumentFileOf(*row, app_.AppDir) : TStoredFilePath{};
 }
 
 void TframDocListMain::OpenPath(const QString& path) {
@@ -303,7 +307,12 @@ void TframDocListMain::OpenCurrent(bool newWindow) {
     if (docList_->Tree()->CurrentRow() == nullptr) {
         return;
     }
-    const QString path = CurrentFilePath();
+    const TStoredFilePath file = CurrentFile();
+    if (!file.error.isEmpty()) {
+        ShowInfo(this, file.error); // a stored path that leads outside the store
+        return;
+    }
+    const QString path = file.path;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         ShowInfo(this, tr("Can't find %1 .").arg(QDir::toNativeSeparators(path)));
         return;
@@ -319,7 +328,12 @@ void TframDocListMain::OpenLocation() {
     if (docList_->Tree()->CurrentRow() == nullptr) {
         return;
     }
-    const QString path = CurrentFilePath();
+    const TStoredFilePath file = CurrentFile();
+    if (!file.error.isEmpty()) {
+        ShowInfo(this, file.error);
+        return;
+    }
+    const QString path = file.path;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         ShowInfo(this, tr("The document is not found."));
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/paths.h"
 #include "managers/content_node.h"
 #include "ui/widgets/module_frame.h"
 
@@ -57,6 +58,8 @@ public:
     TBrowserFrame* Preview() const noexcept { return preview_; }
     // Where the current document's file lies; "" without one.
     QString CurrentFilePath() const;
+    // The chosen row's file, or why its stored path is refused.
+    TStoredFilePath CurrentFile() const;
 
     QFrame* PnlLeftTimeTree = nullptr;
     QToolButton* SpbByCategory = nullptr;

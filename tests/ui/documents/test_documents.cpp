@@ -257,6 +257,23 @@ TEST_F(Documents, AMissingFileIsTold) {
     EXPECT_TRUE(hooks::TakeOpenedUrls().isEmpty());
 }
 
+TEST_F(Documents, AStoredPathLeadingOutsideTheStoreIsRefusedWithItsReason) {
+    // A row of an older version whose name climbs out of the files folder.
+    Db().ExecSQL("update TavloFile set FileUrl = '\\..\\..\\..\\outside.txt' "
+                 "where FileName = 'notes.txt'");
+    Choose(QStringLiteral("notes.txt"));
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    hooks::SetNextAnswer(QMessageBox::Ok);
+    Module().RunPageCommand(QStringLiteral("ActDocOpen"));
+    Module().RunPageCommand(QStringLiteral("ActOpenFileLocation"));
+    const QStringList messages = hooks::TakeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    for (const QString& message : messages) {
+        EXPECT_TRUE(message.contains(QStringLiteral("is refused"))) << message.toStdString();
+    }
+    EXPECT_TRUE(hooks::TakeOpenedUrls().isEmpty());
+}
+
 TEST_F(Documents, DeleteTakesTheCopyAlongButNeverALinkedSource) {
     List().selectAll();
     hooks::SetNextAnswer(QMessageBox::No);

@@ -37,6 +37,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
+#include <QMenuBar>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
