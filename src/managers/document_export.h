@@ -12,8 +12,8 @@ struct MicroContentNode;
 // One document to export: its title, its description and its file.
 struct TDocumentExport {
     QString Title;
-    QString Description; // HTML; blank: no page is written
-    QString FilePath;    // the stored copy or the linked source; "" for none
+    QString Description;    // HTML; blank: no page is written
+    QString FilePath;       // the stored copy or the linked source; "" for none
     QString FileError = {}; // why its file cannot be used (a refused stored path)
 };
 

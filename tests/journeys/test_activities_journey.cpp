@@ -11,7 +11,6 @@
 #include "ui/activities/todo_list.h"
 #include "ui/activities/work_item_list.h"
 #include "ui/activities/work_item_tree.h"
-#include "ui/documents/doc_files.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/desktop_start.h"
 #include "ui/widgets/date_edit.h"

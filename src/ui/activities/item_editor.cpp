@@ -12,7 +12,6 @@
 #include "services/tavlo_application.h"
 #include "ui/activities/tag_complete.h"
 #include "ui/activities/work_item_tree.h"
-#include "ui/documents/doc_files.h"
 #include "ui/widgets/date_edit.h"
 #include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"

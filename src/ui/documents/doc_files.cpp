@@ -12,17 +12,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QUrl>
 
 namespace tavlo::ui {
 
 namespace {
-
-TRevealHandler& RevealHandler() {
-    static TRevealHandler handler;
-    return handler;
-}
 
 bool Inside(const QString& path, const QString& folder) {
     if (folder.isEmpty()) {
@@ -80,46 +74,6 @@ TPreviewKind PreviewKindOf(const QString& path) {
         return TPreviewKind::Text;
     }
     return TPreviewKind::Other;
-}
-
-void SetRevealHandler(TRevealHandler handler) {
-    RevealHandler() = std::move(handler);
-}
-
-bool RevealFile(const QString& path) {
-    if (RevealHandler()) {
-        return RevealHandler()(path);
-    }
-    // The freedesktop file-manager call selects the file; where no file
-    // manager answers it, the folder is opened instead.
-    const QString folder = QFileInfo(path).absolutePath();
-    auto* call = new QProcess(QCoreApplication::instance());
-    const auto fallBack = [call, folder](bool failed) {
-        if (failed) {
-            OpenExternal(QUrl::fromLocalFile(folder));
-        }
-        call->deleteLater();
-    };
-    QObject::connect(call, &QProcess::finished, call,
-                     [fallBack](int code, QProcess::ExitStatus status) {
-                         fallBack(code != 0 || status != QProcess::NormalExit);
-                     });
-    QObject::connect(call, &QProcess::errorOccurred, call,
-                     [fallBack](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart) {
-                             fallBack(true);
-                         }
-                     });
-    call->start(
-        QStringLiteral("dbus-send"),
-        {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-         QStringLiteral("--reply-timeout=3000"),
-         QStringLiteral("--dest=org.freedesktop.FileManager1"),
-         QStringLiteral("/org/freedesktop/FileManager1"),
-         QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
-         QStringLiteral("array:string:") + QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
-         QStringLiteral("string:")});
-    return true;
 }
 
 } // namespace tavlo::ui

@@ -32,10 +32,4 @@ TPreviewKind PreviewKindOf(const QString& path);
 // The export of documents is the one the command line uses.
 using TDocumentExportResult = TExportResult;
 
-// Shows the file selected in the desktop's file manager, or its folder.
-// Tests replace the way it is done; false when nothing could show it.
-bool RevealFile(const QString& path);
-using TRevealHandler = std::function<bool(const QString& path)>;
-void SetRevealHandler(TRevealHandler handler);
-
 } // namespace tavlo::ui

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace tavlo::ui {
 
 // The standard message boxes: titled with the application title, the text
@@ -31,6 +33,12 @@ bool OpenExternal(const QUrl& url);
 // OpenExternal for a command of the user: when nothing can open the
 // address, a box shows it so that it can be copied.
 void OpenAddress(QWidget* parent, const QUrl& url);
+
+// Shows the file selected in the desktop's file manager, or its folder.
+// Tests replace the way it is done; false when nothing could show it.
+bool RevealFile(const QString& path);
+using TRevealHandler = std::function<bool(const QString& path)>;
+void SetRevealHandler(TRevealHandler handler);
 
 // Test hooks: the next boxes and pickers are answered from these queues
 // without showing anything, so tests drive real windows without a person.

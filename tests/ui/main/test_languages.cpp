@@ -37,8 +37,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
