@@ -99,60 +99,6 @@ BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Clip, 'Clip'); END;
 CREATE TRIGGER IF NOT EXISTS search_clip_tag_delete AFTER DELETE ON ClipTag
 BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Clip, 'Clip'); END;
 
--- Pictures, sound, video and flash imported in Documents are found as documents.
-CREATE TRIGGER IF NOT EXISTS search_photo_insert AFTER INSERT ON Photo
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Photo'); END;
-CREATE TRIGGER IF NOT EXISTS search_photo_update
-AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Photo
-WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
-  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Photo'); END;
-CREATE TRIGGER IF NOT EXISTS search_photo_delete AFTER DELETE ON Photo
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Photo'); END;
-CREATE TRIGGER IF NOT EXISTS search_photo_tag_insert AFTER INSERT ON PhotoTag
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Photo, 'Photo'); END;
-CREATE TRIGGER IF NOT EXISTS search_photo_tag_delete AFTER DELETE ON PhotoTag
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Photo, 'Photo'); END;
-CREATE TRIGGER IF NOT EXISTS search_audio_insert AFTER INSERT ON Audio
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Audio'); END;
-CREATE TRIGGER IF NOT EXISTS search_audio_update
-AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Audio
-WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
-  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Audio'); END;
-CREATE TRIGGER IF NOT EXISTS search_audio_delete AFTER DELETE ON Audio
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Audio'); END;
-CREATE TRIGGER IF NOT EXISTS search_audio_tag_insert AFTER INSERT ON AudioTag
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Audio, 'Audio'); END;
-CREATE TRIGGER IF NOT EXISTS search_audio_tag_delete AFTER DELETE ON AudioTag
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Audio, 'Audio'); END;
-CREATE TRIGGER IF NOT EXISTS search_video_insert AFTER INSERT ON Video
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Video'); END;
-CREATE TRIGGER IF NOT EXISTS search_video_update
-AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Video
-WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
-  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Video'); END;
-CREATE TRIGGER IF NOT EXISTS search_video_delete AFTER DELETE ON Video
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Video'); END;
-CREATE TRIGGER IF NOT EXISTS search_video_tag_insert AFTER INSERT ON VideoTag
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Video, 'Video'); END;
-CREATE TRIGGER IF NOT EXISTS search_video_tag_delete AFTER DELETE ON VideoTag
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Video, 'Video'); END;
-CREATE TRIGGER IF NOT EXISTS search_flash_insert AFTER INSERT ON Flash
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Flash'); END;
-CREATE TRIGGER IF NOT EXISTS search_flash_update
-AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON Flash
-WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
-  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, 'Flash'); END;
-CREATE TRIGGER IF NOT EXISTS search_flash_delete AFTER DELETE ON Flash
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, 'Flash'); END;
-CREATE TRIGGER IF NOT EXISTS search_flash_tag_insert AFTER INSERT ON FlashTag
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.Flash, 'Flash'); END;
-CREATE TRIGGER IF NOT EXISTS search_flash_tag_delete AFTER DELETE ON FlashTag
-BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.Flash, 'Flash'); END;
-
 CREATE TRIGGER IF NOT EXISTS search_tag_rename AFTER UPDATE OF Title ON Tag
 BEGIN
   INSERT OR IGNORE INTO SearchQueue SELECT Post, 'Post' FROM PostTag WHERE Tag = NEW.ECO_ID;
@@ -171,6 +117,32 @@ END;
 // The tables of imported files other than documents; each has its tag table
 // named after it.
 constexpr const char* kMediaSources[] = {"Photo", "Audio", "Video", "Flash"};
+
+// Pictures, sound, video and flash imported in Documents are found as
+// documents: the same triggers on each of their tables and tag tables.
+QByteArray MediaTriggers() {
+    static const QString kTriggers = QStringLiteral(R"(
+CREATE TRIGGER IF NOT EXISTS search_%1_insert AFTER INSERT ON %2
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, '%2'); END;
+CREATE TRIGGER IF NOT EXISTS search_%1_update
+AFTER UPDATE OF Title, Description, SubjectCategory, Owner ON %2
+WHEN OLD.Title IS NOT NEW.Title OR OLD.Description IS NOT NEW.Description
+  OR OLD.SubjectCategory IS NOT NEW.SubjectCategory OR OLD.Owner IS NOT NEW.Owner
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.ECO_ID, '%2'); END;
+CREATE TRIGGER IF NOT EXISTS search_%1_delete AFTER DELETE ON %2
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.ECO_ID, '%2'); END;
+CREATE TRIGGER IF NOT EXISTS search_%1_tag_insert AFTER INSERT ON %2Tag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (NEW.%2, '%2'); END;
+CREATE TRIGGER IF NOT EXISTS search_%1_tag_delete AFTER DELETE ON %2Tag
+BEGIN INSERT OR IGNORE INTO SearchQueue VALUES (OLD.%2, '%2'); END;
+)");
+    QString sql;
+    for (const char* media : kMediaSources) {
+        const QString table = QLatin1String(media);
+        sql += kTriggers.arg(table.toLower(), table);
+    }
+    return sql.toUtf8();
+}
 
 // What each source table gives to the index: key, kind, owner, title, body,
 // tags, category title. Contacts have no tags or category.
@@ -508,6 +480,7 @@ bool TSearchIndex::Attach() {
     {
         TTransactionGuard transaction(db_);
         db_.ExecScript(kSchema);
+        db_.ExecScript(MediaTriggers());
         // An index made before these kinds were indexed takes them in now.
         for (const char* media : kMediaSources) {
             db_.ExecSQL(QStringLiteral("INSERT OR IGNORE INTO SearchQueue SELECT ECO_ID, '%1' FROM "
@@ -664,6 +637,7 @@ bool TSearchIndex::Rebuild(const TSearchProgress& progress, const std::atomic_bo
         db_.ExecSQL("DELETE FROM SearchItem");
         db_.ExecSQL("DELETE FROM SearchQueue");
         db_.ExecScript(kSchema);
+        db_.ExecScript(MediaTriggers());
         db_.ExecSQL("INSERT INTO SearchQueue SELECT ECO_ID, 'File' FROM Document");
         const auto all = db_.GetTable(
             "SELECT ECO_ID, 'Post' FROM Post UNION ALL SELECT ECO_ID, 'Document' FROM Document "
