@@ -119,6 +119,17 @@ void TActivityManager::Reparent(TPost& item, const QString& parentId) {
     item.Save();
 }
 
+std::unique_ptr<TMicroContent> TActivityManager::LoadFileItem(int nodeKind, const QString& ecoId) {
+    TContentFindCriteria find;
+    find.ecoId = ecoId.trimmed();
+    auto item = find.ecoId.isEmpty() ? nullptr : content_.FindContent(nodeKind, find);
+    if (!item || item->ContentType() == mtPost) {
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no file item \"%1\".")).arg(ecoId));
+    }
+    return item;
+}
+
 std::unique_ptr<TPost> TActivityManager::LoadMovable(const QString& ecoId) {
     auto item = LoadPost(ecoId);
     if (!item) {
@@ -231,14 +242,7 @@ bool TActivityManager::MoveToTop(int nodeKind, const QString& ecoId) {
                 Reparent(*item, QString());
                 return true;
             }
-            TContentFindCriteria find;
-            find.ecoId = ecoId.trimmed();
-            const auto item = find.ecoId.isEmpty() ? nullptr : content_.FindContent(nodeKind, find);
-            if (!item || item->ContentType() == mtPost) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no file item \"%1\"."))
-                        .arg(ecoId));
-            }
+            const auto item = LoadFileItem(nodeKind, ecoId);
             if (item->OwningPost.trimmed().isEmpty()) {
                 return false;
             }
@@ -249,36 +253,29 @@ bool TActivityManager::MoveToTop(int nodeKind, const QString& ecoId) {
 }
 
 bool TActivityManager::AttachFileItem(int nodeKind, const QString& ecoId, const QString& postId) {
-    return Guarded(
-        factory_.Database(), Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {
-            TContentFindCriteria find;
-            find.ecoId = ecoId.trimmed();
-            const auto item = find.ecoId.isEmpty() ? nullptr : content_.FindContent(nodeKind, find);
-            if (!item || item->ContentType() == mtPost) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager", "There is no file item \"%1\"."))
-                        .arg(ecoId));
-            }
-            const auto target = LoadPost(postId);
-            if (!target || target->Owner != item->Owner) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager",
-                                         "There is no item \"%1\" of the same member."))
-                        .arg(postId));
-            }
-            if (!IsPlanType(target->PostType)) {
-                throw ETavloError(
-                    Tr(QT_TRANSLATE_NOOP("TActivityManager",
-                                         "\"%1\" is neither an activity nor a subject."))
-                        .arg(target->Title));
-            }
-            if (item->OwningPost.trimmed() == target->ECO_ID) {
-                return false;
-            }
-            item->OwningPost = target->ECO_ID;
-            item->Save();
-            return true;
-        });
+    return Guarded(factory_.Database(),
+                   Tr(QT_TRANSLATE_NOOP("TActivityManager", "Moving the item")), [&] {
+                       const auto item = LoadFileItem(nodeKind, ecoId);
+                       const auto target = LoadPost(postId);
+                       if (!target || target->Owner != item->Owner) {
+                           throw ETavloError(
+                               Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                                    "There is no item \"%1\" of the same member."))
+                                   .arg(postId));
+                       }
+                       if (!IsPlanType(target->PostType)) {
+                           throw ETavloError(
+                               Tr(QT_TRANSLATE_NOOP("TActivityManager",
+                                                    "\"%1\" is neither an activity nor a subject."))
+                                   .arg(target->Title));
+                       }
+                       if (item->OwningPost.trimmed() == target->ECO_ID) {
+                           return false;
+                       }
+                       item->OwningPost = target->ECO_ID;
+                       item->Save();
+                       return true;
+                   });
 }
 
 void TActivityManager::DeleteItems(const std::vector<MicroContentNode>& nodes,

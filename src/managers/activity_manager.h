@@ -102,6 +102,8 @@ private:
     std::unique_ptr<TPost> LoadPost(const QString& ecoId);
     // The item to move; ETavloError when it is missing or a root.
     std::unique_ptr<TPost> LoadMovable(const QString& ecoId);
+    // A file item (any kind but a post); ETavloError when there is none.
+    std::unique_ptr<TMicroContent> LoadFileItem(int nodeKind, const QString& ecoId);
     std::vector<std::unique_ptr<TPost>> LoadSiblings(const TPost& item);
     void Exchange(std::vector<std::unique_ptr<TPost>>& siblings, std::size_t a, std::size_t b);
     void Reparent(TPost& item, const QString& parentId);
