@@ -18,7 +18,7 @@ step() { echo "test-bare: [$(($(date +%s) - start)) s] $*"; }
 if [ -n "${TAVLO_BARE_ROOT:-}" ]; then
   root="$TAVLO_BARE_ROOT"
 else
-  root="$(mktemp -d /tmp/tavlo-bare-root.XXXXXX)"
+  root="$(mktemp -d /var/tmp/tavlo-bare-root.XXXXXX)"
   trap 'bare_root_remove "$root"' EXIT
 fi
 
