@@ -31,18 +31,27 @@ SOURCES
     mkdir -p "$root/usr/local/share/ca-certificates"
     cp -rL /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
   fi
+  # And the bundle as this machine has it, for node and npm, whatever way
+  # the network's own authority came into it.
+  if [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+    mkdir -p "$root/etc/ssl"
+    cp -L /etc/ssl/certs/ca-certificates.crt "$root/etc/ssl/host-ca-bundle.crt"
+  fi
 }
 
 # This machine's network settings, passed into the root: proxies and the
 # certificate bundle that node and others are told to read.
 bare_root_network_vars() {
   local name
-  for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY \
-    NODE_EXTRA_CA_CERTS SSL_CERT_FILE SSL_CERT_DIR; do
+  for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY; do
     if [ -n "${!name:-}" ]; then
       printf '%s=%s\n' "$name" "${!name}"
     fi
   done
+  if [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+    printf '%s\n' NODE_EXTRA_CA_CERTS=/etc/ssl/host-ca-bundle.crt \
+      npm_config_cafile=/etc/ssl/host-ca-bundle.crt
+  fi
 }
 
 # Runs a command inside ROOT with a clean environment (plus the NAME=VALUE
