@@ -131,7 +131,8 @@ if [ -n "$logon" ]; then
   xdotool mousemove --window "$logon" 140 100 click 1
   xdotool type --window "$logon" secret
   xdotool key --window "$logon" Return
-  main="$(find_window '^Tavlo Desktop')"
+  # The main window's caption carries the chosen item's title first.
+  main="$(find_window '^Tavlo Desktop| - Tavlo Desktop')"
   if [ -n "$main" ]; then
     echo "  ok: the main window showed after the logon"
     # The item editor starts its browser when it is first used: a click into
