@@ -35,6 +35,45 @@ QString Tr(const char* text) {
 
 constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
 
+// The host whose categories are stored, made when the account has none yet.
+TBlogServiceHost& HostOf(TBlogServiceManager& blogs, TBlogServiceAccount& account) {
+    TBlogServiceHost* host = blogs.FindOrCreateHost(account);
+    if (host == nullptr) {
+        throw ETavloError(
+            Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "The blog address names no host.")));
+    }
+    return *host;
+}
+
+// One category of a blog host as the program keeps it.
+struct THostCategory {
+    QString ecoId;
+    QString uniqueId;
+    QString title;
+    QString description;
+    QString parent; // ECO_ID, "" at the top
+};
+
+// Stores the category over the one of the same UniqueID, or anew.
+void StoreHostCategory(TPersistFactory& factory, TSubjectCategoryManager& categories,
+                       const TBlogServiceHost& host, const THostCategory& row) {
+    TCategoryFindCriteria criteria;
+    criteria.uniqueId = row.uniqueId;
+    std::unique_ptr<TSubjectCategory> category = categories.FindCategory(criteria);
+    if (!category) {
+        category = std::make_unique<TSubjectCategory>();
+        category->ECO_ID = row.ecoId;
+        category->UniqueID = row.uniqueId;
+    }
+    category->SetFactory(&factory);
+    category->Title = row.title;
+    category->Description = row.description;
+    category->Parent = row.parent;
+    category->BlogServiceHost = host.ECO_ID;
+    category->FORMYTAVLO = true;
+    category->Save();
+}
+
 } // namespace
 
 QUrl SiteCategoriesUrl(const TBlogServiceAccount& account) {
@@ -124,11 +163,7 @@ int StoreSiteCategories(TPersistFactory& factory, TBlogServiceManager& blogs,
     }
     TSubjectCategoryManager categories(&factory);
     TTransactionGuard transaction(factory.Database());
-    TBlogServiceHost* host = blogs.FindOrCreateHost(account);
-    if (host == nullptr) {
-        throw ETavloError(
-            Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "The blog address names no host.")));
-    }
+    const TBlogServiceHost& host = HostOf(blogs, account);
     int stored = 0;
     for (const QJsonValue& element : document.array()) {
         const QJsonObject row = element.toObject();
@@ -136,21 +171,11 @@ int StoreSiteCategories(TPersistFactory& factory, TBlogServiceManager& blogs,
         if (uid.isEmpty()) {
             continue;
         }
-        TCategoryFindCriteria criteria;
-        criteria.uniqueId = uid;
-        std::unique_ptr<TSubjectCategory> category = categories.FindCategory(criteria);
-        if (!category) {
-            category = std::make_unique<TSubjectCategory>();
-            category->ECO_ID = row.value(QLatin1String("eco_id")).toString();
-            category->UniqueID = uid;
-        }
-        category->SetFactory(&factory);
-        category->Title = row.value(QLatin1String("title")).toString();
-        category->Description = row.value(QLatin1String("description")).toString();
-        category->Parent = row.value(QLatin1String("parent_eco_id")).toString();
-        category->BlogServiceHost = host->ECO_ID;
-        category->FORMYTAVLO = true;
-        category->Save();
+        StoreHostCategory(factory, categories, host,
+                          {row.value(QLatin1String("eco_id")).toString(), uid,
+                           row.value(QLatin1String("title")).toString(),
+                           row.value(QLatin1String("description")).toString(),
+                           row.value(QLatin1String("parent_eco_id")).toString()});
         ++stored;
     }
     transaction.Commit();
@@ -320,32 +345,17 @@ int StoreBlogCategories(TPersistFactory& factory, TBlogServiceManager& blogs,
                         TBlogServiceAccount& account, const std::vector<TBlogCategory>& list) {
     TSubjectCategoryManager categories(&factory);
     TTransactionGuard transaction(factory.Database());
-    TBlogServiceHost* host = blogs.FindOrCreateHost(account);
-    if (host == nullptr) {
-        throw ETavloError(
-            Tr(QT_TRANSLATE_NOOP("TframeBlogAccts", "The blog address names no host.")));
-    }
+    const TBlogServiceHost& host = HostOf(blogs, account);
     // The same blog category gets the same ids at every run.
-    const auto ecoIdOf = [host](const QString& id) {
-        return Digest(host->ECO_ID + QLatin1String("/eco/") + id);
+    const auto ecoIdOf = [&host](const QString& id) {
+        return Digest(host.ECO_ID + QLatin1String("/eco/") + id);
     };
     int stored = 0;
     for (const TBlogCategory& row : list) {
-        TCategoryFindCriteria criteria;
-        criteria.uniqueId = Digest(host->ECO_ID + QLatin1String("/uid/") + row.id);
-        std::unique_ptr<TSubjectCategory> category = categories.FindCategory(criteria);
-        if (!category) {
-            category = std::make_unique<TSubjectCategory>();
-            category->ECO_ID = ecoIdOf(row.id);
-            category->UniqueID = criteria.uniqueId;
-        }
-        category->SetFactory(&factory);
-        category->Title = row.title;
-        category->Description = row.description;
-        category->Parent = row.parentId.isEmpty() ? QString() : ecoIdOf(row.parentId);
-        category->BlogServiceHost = host->ECO_ID;
-        category->FORMYTAVLO = true;
-        category->Save();
+        StoreHostCategory(factory, categories, host,
+                          {ecoIdOf(row.id), Digest(host.ECO_ID + QLatin1String("/uid/") + row.id),
+                           row.title, row.description,
+                           row.parentId.isEmpty() ? QString() : ecoIdOf(row.parentId)});
         ++stored;
     }
     transaction.Commit();

@@ -236,14 +236,7 @@ void TframeNewBlogAcct::SetBusy(bool busy) {
 }
 
 bool TframeNewBlogAcct::CheckPage(int page) {
-    TBlogServiceManager::AccountInput input;
-    input.blogUrl = EdtBlogUrl->text();
-    input.userName = EdtUsername->text();
-    input.password = EdtPassword->text();
-    input.serviceTypeId =
-        CbxBlogType->CurrentType() ? CbxBlogType->CurrentType()->ECO_ID : QString();
-    input.apiUrl = EdtApiUrl->text();
-    input.accountName = EdtBlogName->text();
+    const TBlogServiceManager::AccountInput input = Input();
     using Page = TBlogServiceManager::Page;
     using Field = TBlogServiceManager::Field;
     const Page pages[] = {Page::Welcome, Page::Type, Page::Name};
