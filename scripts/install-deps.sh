@@ -20,7 +20,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # Packaging: manual page, checks of the menu entry and metainfo, the
   # Debian package and its test on a bare Debian 12 root.
-  help2man desktop-file-utils appstream bash-completion dpkg-dev debootstrap
+  help2man desktop-file-utils appstream bash-completion dpkg-dev file debootstrap
 )
 
 # Node.js and npm serve the editor page only; a machine that already has
