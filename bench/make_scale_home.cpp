@@ -51,8 +51,6 @@ using namespace tavlo;
 
 // Items stored in one transaction, as the command line's note import does.
 constexpr int kBatch = 200;
-// Documents staged (copied) and stored together.
-constexpr int kDocumentBatch = 200;
 
 const char* const kTempIndex = "tavlo_scale_home_seqno";
 
@@ -108,6 +106,39 @@ int Scaled(int count, double scale) {
 
 void Say(const char* what, int done, int total, const QElapsedTimer& clock) {
     std::fprintf(stderr, "%s: %d of %d (%.1f s)\n", what, done, total, clock.elapsed() / 1000.0);
+}
+
+// A document's file of about 2 KB: plain text, a page or a table.
+void WriteDocumentFile(const QString& path, const QString& kind, int i, int total) {
+    QByteArray text;
+    if (kind == QLatin1String("csv")) {
+        text = "month;store;figure\n";
+        for (int row = 1; row <= 40; ++row) {
+            text += QStringLiteral("2026-%1;store %2;%3\n")
+                        .arg(row % 12 + 1)
+                        .arg(i % 50)
+                        .arg(row * i % 9973)
+                        .toUtf8();
+        }
+    } else {
+        QString body = QStringLiteral("Report %1. ").arg(i);
+        if (i == 555 % total + 1) {
+            body += kRareWord + QLatin1Char(' ');
+        }
+        while (body.size() < 1500) {
+            body += i % 10 == 0 ? kChinese : kEnglish;
+        }
+        if (kind == QLatin1String("txt")) {
+            body.remove(QStringLiteral("<p>")).remove(QStringLiteral("</p>"));
+        } else {
+            body = QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
+        }
+        text = body.toUtf8();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        throw std::runtime_error("cannot write a document's source file");
+    }
 }
 
 class TScaleHome {
@@ -232,7 +263,8 @@ public:
         }
     }
 
-    // Small text and page files, copied into the store as the import does.
+    // Small text and page files, copied into the store one by one as the
+    // document window's import does, their rows in large transactions.
     void Documents(int total) {
         QElapsedTimer clock;
         clock.start();
@@ -244,46 +276,16 @@ public:
         const QStringList kinds = {QStringLiteral("txt"), QStringLiteral("htm"),
                                    QStringLiteral("csv"), QStringLiteral("txt")};
         for (int done = 0; done < total;) {
-            std::vector<TStagedImport> batch;
-            for (const int end = std::min(total, done + kDocumentBatch); done < end; ++done) {
+            TTransactionGuard transaction(db_);
+            for (const int end = std::min(total, done + kBatch); done < end; ++done) {
                 const int i = done + 1;
                 const QString kind = kinds[i % kinds.size()];
                 const QString name =
                     (i % 10 == 0 ? QStringLiteral("报告 %1.") : QStringLiteral("report %1."))
                         .arg(i) +
                     kind;
-                QByteArray text;
-                if (kind == QLatin1String("csv")) {
-                    text = "month;store;figure\n";
-                    for (int row = 1; row <= 40; ++row) {
-                        text += QStringLiteral("2026-%1;store %2;%3\n")
-                                    .arg(row % 12 + 1)
-                                    .arg(i % 50)
-                                    .arg(row * i % 9973)
-                                    .toUtf8();
-                    }
-                } else {
-                    QString body = QStringLiteral("Report %1. ").arg(i);
-                    if (i == 555 % total + 1) {
-                        body += kRareWord + QLatin1Char(' ');
-                    }
-                    while (body.size() < 1500) {
-                        body += i % 10 == 0 ? kChinese : kEnglish;
-                    }
-                    if (kind == QLatin1String("txt")) {
-                        body.remove(QStringLiteral("<p>")).remove(QStringLiteral("</p>"));
-                    } else {
-                        body = QStringLiteral("<html><body>") + body +
-                               QStringLiteral("</body></html>");
-                    }
-                    text = body.toUtf8();
-                }
                 const QString path = sources.filePath(name);
-                QFile file(path);
-                if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
-                    throw std::runtime_error("cannot write a document's source file");
-                }
-                file.close();
+                WriteDocumentFile(path, kind, i, total);
                 TFileImport request;
                 request.sourcePath = path;
                 request.mode = TFileStoreMode::Copy;
@@ -291,22 +293,13 @@ public:
                 request.memberNo = member_.MemberNo;
                 request.categoryId = subCategoryIds_[i % subCategoryIds_.size()];
                 request.tags = kTags[(i / 7) % kTags.size()];
-                batch.emplace_back();
-                store->Stage(request, batch.back(), false);
-                if (!batch.back().outcome.Ok()) {
-                    throw std::runtime_error(batch.back().outcome.message.toStdString());
+                const TFileImportOutcome outcome = store->Import(request);
+                if (!outcome.Ok()) {
+                    throw std::runtime_error(outcome.message.toStdString());
                 }
+                QFile::remove(path);
             }
-            if (!store->SyncStaged()) {
-                throw std::runtime_error("the copies could not be written to the disk");
-            }
-            store->Store(batch);
-            for (const TStagedImport& staged : batch) {
-                if (!staged.outcome.Ok()) {
-                    throw std::runtime_error(staged.outcome.message.toStdString());
-                }
-                QFile::remove(staged.sourcePath);
-            }
+            transaction.Commit();
             if (done % 2000 == 0 || done == total) {
                 Say("documents", done, total, clock);
             }
