@@ -11,10 +11,12 @@
 // the password "pw", made when missing (as scripts/make-notes.sh does); the
 // items are added to what the home holds. scripts/make-scale-home.sh wraps it.
 //
-// Items are stored in large transactions. Finding the next sequence number
-// of a post reads every sibling while no index serves it: for the time of the
-// run an index of this program's own serves that statement, and it is dropped
-// again before the end, leaving the database's layout as it was.
+// Items are stored 200 to a transaction, as the command line's note import
+// stores them. Finding the next sequence number of a post reads every post
+// while no index serves that statement: for the time of the run an index of
+// this program's own ("tavlo_scale_home_seqno") serves it, and it is dropped
+// again before the end, leaving the database's layout as it was (a killed
+// run leaves it: start again from an empty folder).
 
 #include "addressbook/adb_manager.h"
 #include "core/db_connection_manager.h"

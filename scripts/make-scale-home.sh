@@ -19,7 +19,9 @@ start=$(date +%s.%N)
 "$maker" "$home" "$scale" >/dev/null
 end=$(date +%s.%N)
 awk -v s="$start" -v e="$end" 'BEGIN { printf "generator_s %.1f\n", e - s }'
-db=$(find "$home" -name '*.s3db' -type f | head -n 1)
+# The default database file, else the one the configuration names.
+db=$home/appdata/tavlo.s3db
+[[ -f $db ]] || db=$(find "$home" -name '*.s3db' -type f -not -path '*/backup*' | head -n 1)
 if command -v sqlite3 >/dev/null && [[ -n $db ]]; then
     sqlite3 -readonly "$db" "
         select 'notes ' || count(*) from post where posttype = 'P';

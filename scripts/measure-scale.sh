@@ -51,7 +51,9 @@ done | awk '
             printf "%-32s %s\n", key, list[int((count + 1) / 2)]
         }
     }'
-db=$(find "$home" -name '*.s3db' -type f | head -n 1)
+# The default database file, else the one the configuration names.
+db=$home/appdata/tavlo.s3db
+[[ -f $db ]] || db=$(find "$home" -name '*.s3db' -type f -not -path '*/backup*' | head -n 1)
 if [[ -z $db ]]; then
     echo "measure-scale: no database file in $home" >&2
     exit 1
