@@ -8,12 +8,13 @@
 #                                  documents, contacts) to its first screen shown
 #                                  with rows; the logon figure adds the desktop's
 #   module_rows M                  top-level rows of the module's largest list
-#   pss_total_mb all_modules       PSS of the process tree (web engine included)
-#                                  after every module was visited; "searched" after
-#                                  the searches
+#   pss_total_mb all_modules       PSS of the process tree (web engine processes
+#                                  included, when a screen started any) after every
+#                                  module was visited; "searched" after the searches
 #   search_ms common|rare|chinese  search box: words looked up to results shown
 #                                  ("plan", "quokka", "北京"); search_hits the rows
-# then the database: its size, and the search index's share of it (by dbstat,
+# (each figure's own median: the medians need not add up), then the
+# database: its size, and the search index's share of it (by dbstat,
 # from the sqlite3 shell; else nothing is said of the share).
 #   scripts/measure-scale.sh HOME [RUNS]
 # PROBE=path names another probe; each run leaves its full output in
@@ -27,6 +28,8 @@ logs=${TMPDIR:-/tmp}
 if [[ $EUID -eq 0 ]]; then
     export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-} --no-sandbox"
 fi
+# Times depend on what else the machine runs: the load is said first.
+printf '%-32s %s\n' load_average "$(cut -d' ' -f1 /proc/loadavg)"
 run() { xvfb-run -a -s "-screen 0 1600x1000x24" "$probe" "$home" Ann pw scale; }
 # A first run settles what a first start does (adopting items, caches): not measured.
 run >"$logs/measure-scale.0.log" 2>&1 || true
