@@ -18,7 +18,9 @@
 
 #include <functional>
 #include <future>
+#include <optional>
 #include <set>
+#include <system_error>
 #include <utility>
 
 namespace tavlo {
@@ -227,7 +229,7 @@ struct TDocumentImporter::TRun {
     IImportObserver* observer;
     QDate today;
     bool skipStored = false;
-    QString confineTo;   // a folder import's folder, unless links out are followed
+    QString confineTo;     // a folder import's folder, unless links out are followed
     QString filesFolder{}; // looked up once; "" leaves it to each file
     TImportReport report{};
     TImportProgress progress{};
@@ -338,13 +340,34 @@ void TDocumentImporter::Flush(TRun& run) {
     run.writing = std::move(run.batch);
     run.batch.clear();
     run.batchBytes = 0;
-    run.written = std::async(std::launch::async, [this, &batch = run.writing] { Write(batch); });
+    try {
+        run.written =
+            std::async(std::launch::async, [this, &batch = run.writing] { Write(batch); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the batch is written as the next is handed over.
+        run.written =
+            std::async(std::launch::deferred, [this, &batch = run.writing] { Write(batch); });
+    }
 }
 
 void TDocumentImporter::Write(std::vector<TStagedImport>& batch) noexcept {
     try {
-        TFileStore::SyncStaged(batch);
-        store_.Store(batch);
+        // The sync goes on beside the statements, and the commit waits for it.
+        const QString copy = TFileStore::AnyCopy(batch);
+        const auto sync = [copy] { return copy.isEmpty() || TFileStore::SyncFileSystem(copy); };
+        std::future<bool> synced;
+        try {
+            synced = std::async(std::launch::async, sync);
+        } catch (const std::system_error&) {
+            synced = std::async(std::launch::deferred, sync); // synced when asked
+        }
+        std::optional<bool> durable;
+        store_.Store(batch, [&] {
+            if (!durable) {
+                durable = synced.get();
+            }
+            return *durable;
+        });
     } catch (const std::exception& e) {
         for (TStagedImport& staged : batch) {
             if (staged.outcome.Ok()) {

@@ -149,7 +149,8 @@ public:
 // thread (a window forwards to itself with a queued signal). A run writes
 // each batch on a thread of its own while it copies the next one. The rows
 // are written under the connection's lock a batch at a time, so the GUI
-// thread is kept waiting at most for one batch's statements, never for a copy.
+// thread is kept waiting at most for one batch's statements and its sync,
+// never for a copy.
 // Cancel() may be called from any thread: the run stops before the next
 // file, abandons the copy under way, stores the files already copied, and
 // what is stored is whole.

@@ -435,14 +435,18 @@ void TFileStore::Discard(TStagedImport& staged, TFileImportFailure failure,
     staged.outcome = Failed(failure, message);
 }
 
-void TFileStore::Store(std::vector<TStagedImport>& batch) {
+void TFileStore::Store(std::vector<TStagedImport>& batch, const std::function<bool()>& durable) {
     std::vector<TStagedImport*> pending;
-    for (TStagedImport& staged : batch) {
-        if (staged.outcome.Ok()) {
-            pending.push_back(&staged);
+    const auto takePending = [&] {
+        pending.clear();
+        for (TStagedImport& staged : batch) {
+            if (staged.outcome.Ok()) {
+                pending.push_back(&staged);
+            }
         }
-    }
-    if (pending.empty()) {
+        return !pending.empty();
+    };
+    if (!takePending()) {
         return;
     }
     std::unique_ptr<TTavloServer> server;
@@ -459,26 +463,42 @@ void TFileStore::Store(std::vector<TStagedImport>& batch) {
         return;
     }
     TSQLiteDatabase& db = factory_.Database();
-    // Without a savepoint per file, as a batch mostly stores whole; when a
-    // file's rows fail, the batch is stored again with one, so that the
-    // failure takes only that file.
-    // Inside a caller's transaction, only a savepoint can take a file's rows
-    // back alone. (Another thread's transaction is waited for first.)
+    // Another thread's transaction is waited for first; inside a caller's,
+    // only a savepoint can take a file's rows back alone, and the copies must
+    // be on the disk before the first row.
     const std::lock_guard lock(db.Mutex());
     const bool own = !db.IsTransactionOpen();
-    for (const bool savepoints : {false, true}) {
-        if (!savepoints && !own) {
-            continue;
+    bool askDurable = static_cast<bool>(durable);
+    if (!own && askDurable) {
+        askDurable = false;
+        if (!durable()) {
+            DiscardCopies(batch);
         }
+    }
+    // Without a savepoint per file first, as a batch mostly stores whole;
+    // when a file's rows fail, the batch is stored again with one, so that
+    // the failure takes only that file. The rows are written while the copies
+    // are still going to the disk, and committed only once they are there;
+    // when they cannot be, the copies go and the rest is stored again.
+    bool savepoints = !own;
+    for (int round = 0; round < 3 && takePending(); ++round) {
         bool rowsWritten = false;
         try {
             TTransactionGuard transaction(db);
             StoreRows(pending, *server, savepoints);
             rowsWritten = true;
+            if (askDurable) {
+                askDurable = false;
+                if (!durable()) {
+                    DiscardCopies(batch);
+                    continue; // the transaction is rolled back
+                }
+            }
             transaction.Commit();
             break;
         } catch (const std::exception& e) {
             if (!savepoints && !rowsWritten) {
+                savepoints = true;
                 continue;
             }
             // The transaction is gone, and the rows of every file in it.
@@ -492,10 +512,10 @@ void TFileStore::Store(std::vector<TStagedImport>& batch) {
             return;
         }
     }
-    for (TStagedImport* staged : pending) {
-        if (staged->outcome.Ok() && !staged->temporary.isEmpty()) {
-            QFile::remove(staged->temporary);
-            staged->temporary.clear();
+    for (TStagedImport& staged : batch) {
+        if (staged.outcome.Ok() && !staged.temporary.isEmpty()) {
+            QFile::remove(staged.temporary);
+            staged.temporary.clear();
         }
     }
 }
@@ -596,28 +616,26 @@ bool TFileStore::HasStored(const QString& ownerId, const QString& sourcePath,
     return false;
 }
 
-void TFileStore::SyncStaged(std::vector<TStagedImport>& batch) {
-    // All copies go to the files folder, on one file system: one sync writes
-    // them, and the names given to them, through at once.
-    const TStagedImport* first = nullptr;
+QString TFileStore::AnyCopy(const std::vector<TStagedImport>& batch) {
     for (const TStagedImport& staged : batch) {
         if (!staged.placed.isEmpty()) {
-            first = &staged;
-            break;
+            return staged.placed;
         }
     }
-    if (first == nullptr) {
-        return;
-    }
-    const int fd = ::open(QFile::encodeName(first->placed).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+    return {};
+}
+
+bool TFileStore::SyncFileSystem(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
     const bool ok = fd >= 0 && ::syncfs(fd) == 0;
     if (fd >= 0) {
         ::close(fd);
     }
-    if (ok) {
-        return;
-    }
+    return ok;
+}
+
+void TFileStore::DiscardCopies(std::vector<TStagedImport>& batch) {
     for (TStagedImport& staged : batch) {
         if (!staged.placed.isEmpty()) {
             Discard(staged, TFileImportFailure::CopyFailed,
@@ -626,6 +644,15 @@ void TFileStore::SyncStaged(std::vector<TStagedImport>& batch) {
                              "Cannot copy \"%1\": the copy could not be written to the disk."))
                         .arg(staged.request.sourcePath));
         }
+    }
+}
+
+void TFileStore::SyncStaged(std::vector<TStagedImport>& batch) {
+    // All copies go to the files folder, on one file system: one sync writes
+    // them, and the names given to them, through at once.
+    const QString copy = AnyCopy(batch);
+    if (!copy.isEmpty() && !SyncFileSystem(copy)) {
+        DiscardCopies(batch);
     }
 }
 

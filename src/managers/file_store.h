@@ -104,7 +104,10 @@ public:
     // what the next start removes.
     void Stage(const TFileImport& request, TStagedImport& staged,
                const QDate& today = QDate::currentDate());
-    void Store(std::vector<TStagedImport>& batch);
+    // `durable`, when given, stands for SyncStaged: it is asked, once, just
+    // before the commit, whether the copies are on the disk, so that the
+    // rows can be written while they are being synced.
+    void Store(std::vector<TStagedImport>& batch, const std::function<bool()>& durable = {});
     // Where the copies go.
     QString FilesFolder();
     // True when the owner has this file stored already: a copy of the same
@@ -114,6 +117,11 @@ public:
     // Writes every staged copy of the batch through to the disk, with one
     // sync of their file system; when that fails, each copy is discarded.
     static void SyncStaged(std::vector<TStagedImport>& batch);
+    // The same in parts: a copy of the batch ("" when it has none), the sync
+    // of the file system that holds a path, and the discarding of the copies.
+    static QString AnyCopy(const std::vector<TStagedImport>& batch);
+    static bool SyncFileSystem(const QString& path);
+    static void DiscardCopies(std::vector<TStagedImport>& batch);
     // Takes a staged copy away again, leaving the failure in its outcome.
     static void Discard(TStagedImport& staged, TFileImportFailure failure, const QString& message);
 

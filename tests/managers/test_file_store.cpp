@@ -364,6 +364,50 @@ TEST_F(FileStore, ABatchLosesOnlyTheFileWhoseRowsFailInItsOwnTransactionOrTheCal
     }
 }
 
+// Rows are committed only for copies on the disk: when the sync fails, the
+// copies go, and a link in the same batch is stored all the same.
+TEST_F(FileStore, CopiesThatDidNotReachTheDiskAreNeverStored) {
+    WriteFile(Source(QStringLiteral("copy.txt")), "copy");
+    WriteFile(Source(QStringLiteral("link.txt")), "link");
+    for (const bool callers : {false, true}) {
+        std::vector<TStagedImport> batch(2);
+        const std::pair<const char*, TFileStoreMode> files[] = {{"copy.txt", TFileStoreMode::Copy},
+                                                                {"link.txt", TFileStoreMode::Link}};
+        for (std::size_t i = 0; i < 2; ++i) {
+            TFileImport request;
+            request.sourcePath = Source(QLatin1String(files[i].first));
+            request.mode = files[i].second;
+            request.ownerId = QStringLiteral("m1");
+            request.memberNo = QStringLiteral("7");
+            app->FileStore()->Stage(request, batch[i], kToday);
+        }
+        int asked = 0;
+        {
+            std::unique_ptr<TTransactionGuard> outer;
+            if (callers) {
+                outer = std::make_unique<TTransactionGuard>(Db());
+            }
+            app->FileStore()->Store(batch, [&asked] {
+                ++asked;
+                return false;
+            });
+            if (outer) {
+                outer->Commit();
+            }
+        }
+        EXPECT_EQ(asked, 1) << callers;
+        EXPECT_EQ(batch[0].outcome.failure, TFileImportFailure::CopyFailed) << callers;
+        EXPECT_TRUE(batch[1].outcome.Ok()) << callers;
+        EXPECT_EQ(Text(QStringLiteral("select group_concat(IsLocalFile) from TavloFile")),
+                  QStringLiteral("0"))
+            << callers;
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from Document")), 1) << callers;
+        EXPECT_EQ(StoredFiles(), QStringList()) << callers;
+        Db().ExecSQL("delete from Document");
+        Db().ExecSQL("delete from TavloFile");
+    }
+}
+
 // The pid of a process that has ended.
 qint64 EndedPid() {
     QProcess shell;
