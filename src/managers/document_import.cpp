@@ -221,7 +221,7 @@ int TImportReport::Failed() const noexcept {
 // time: one sync and one transaction for many small files. A batch is written
 // on a thread of its own while the next one is copied.
 constexpr std::size_t kBatchFiles = 256;
-constexpr qint64 kBatchBytes = qint64(64) << 20;
+constexpr qint64 kBatchBytes = qint64(128) << 20;
 constexpr qint64 kBatchMilliseconds = 1000;
 
 struct TDocumentImporter::TRun {

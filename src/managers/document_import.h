@@ -139,7 +139,7 @@ public:
 // Imports files, or a folder, as documents and media items: each file's
 // kind by its extension, copied into the files folder or linked by the rule,
 // its item, file row, tags and time codes all or nothing, written only after
-// its copy is on the disk. Files go in batches (up to 256 files, 64 MB or a
+// its copy is on the disk. Files go in batches (up to 256 files, 128 MB or a
 // second): the copies are written through with one sync and the rows stored
 // in one transaction, while the next batch is copied; a file whose rows fail
 // takes only itself and its copy away.
