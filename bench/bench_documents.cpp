@@ -10,6 +10,7 @@
 #include "services/tavlo_application.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,6 +46,8 @@ const QString& SourceFolder(int count, int size) {
             file.open(QIODevice::WriteOnly);
             file.write(bytes);
         }
+        // On the disk before any run, so that no run pays for writing them out.
+        ::sync();
         paths[{count, size}] = folder;
     }
     return paths[{count, size}];
@@ -60,34 +63,70 @@ struct Home {
         app->Initialise();
     }
 
-    TImportReport Import(const QString& folder, IImportObserver* observer = nullptr) {
+    TImportReport Import(const QString& folder, IImportObserver* observer = nullptr,
+                         const TLinkRule& rule = TLinkRule::FolderRule(50)) {
         TDocumentImporter importer(*app->FileStore(), *app->SubjectCategoryManager());
         TFolderImportCriteria criteria;
         criteria.target.ownerId = kOwner;
         criteria.target.memberNo = QStringLiteral("1");
         criteria.folder = folder;
-        criteria.rule = TLinkRule::FolderRule(50);
+        criteria.rule = rule;
         return importer.ImportFolder(criteria, observer);
     }
 };
+
+// Seconds for `cp -r` of a folder and `sync` of the copies' file system: the
+// least a durable import can take.
+double CopyAndSyncSeconds(const QString& source) {
+    QTemporaryDir target;
+    const QString copy = target.filePath(QStringLiteral("copy"));
+    QElapsedTimer clock;
+    clock.start();
+    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), source, copy});
+    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), copy});
+    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+}
+
+// Imports a folder into a new data home each iteration, and beside it, in
+// the same iteration and outside its time, copies the folder with cp and
+// sync: `vs_cp_sync` is the import's speed as a share of theirs (1 = as fast).
+void ImportBesideCopy(benchmark::State& state, int count, int size, const TLinkRule& rule) {
+    const QString& source = SourceFolder(count, size);
+    int imported = 0;
+    double importSeconds = 0;
+    double copySeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto home = std::make_unique<Home>();
+        ::sync(); // the new home's own writes are not the import's
+        QElapsedTimer clock;
+        clock.start();
+        state.ResumeTiming();
+        imported = home->Import(source, nullptr, rule).copied;
+        state.PauseTiming();
+        importSeconds += static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        home.reset();
+        ::sync();
+        copySeconds += CopyAndSyncSeconds(source);
+        state.ResumeTiming();
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.SetBytesProcessed(state.iterations() * count * int64_t(size));
+    state.counters["files_copied"] = imported;
+    state.counters["cp_sync_ms"] = copySeconds * 1000 / runs;
+    state.counters["vs_cp_sync"] = importSeconds > 0 ? copySeconds / importSeconds : 0;
+}
 
 constexpr int kFiles = 1000;
 constexpr int kFileSize = 100 * 1024;
 
 void BM_ImportFolder1000x100KB(benchmark::State& state) {
-    const QString& source = SourceFolder(kFiles, kFileSize);
-    int imported = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto home = std::make_unique<Home>();
-        state.ResumeTiming();
-        imported = home->Import(source).copied;
-        state.PauseTiming();
-        home.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * kFiles * int64_t(kFileSize));
-    state.counters["files_copied"] = imported;
+    ImportBesideCopy(state, kFiles, kFileSize, TLinkRule::FolderRule(50));
+}
+
+// Large files, every one copied (none linked, whatever its size).
+void BM_ImportFolder20x50MB(benchmark::State& state) {
+    ImportBesideCopy(state, 20, 50 << 20, TLinkRule::FolderRule(0, false));
 }
 
 void BM_ImportFolder1000x100KB_CpR(benchmark::State& state) {
@@ -311,6 +350,7 @@ BENCHMARK(BM_ImportFolder1000x100KB_CpRSync)
     ->UseRealTime()
     ->Iterations(3);
 BENCHMARK(BM_ImportFolder1000x100KB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImportFolder20x50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_ImportFolderSmallFiles)
     ->Arg(2000)
     ->Arg(20000)

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tavlo {
 
@@ -130,10 +131,73 @@ QString StoredFileName(const QString& name) {
     return result;
 }
 
+namespace {
+
+bool IsOutOfSpace(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+// Copies up to `want` bytes at `at` of the source to the same place in the
+// target: by copy_file_range, which keeps the bytes in the kernel, until it
+// is refused once, then through `buffer`. Returns the bytes copied, 0 at the
+// end of the source, or -1 with `error` and `readFailed` set.
+ssize_t CopyBlock(int source, int target, off_t at, std::size_t want, bool& inKernel,
+                  std::vector<char>& buffer, int& error, bool& readFailed) {
+    while (inKernel) {
+        loff_t from = at;
+        loff_t to = at;
+        const ssize_t got = ::copy_file_range(source, &from, target, &to, want, 0);
+        if (got >= 0) {
+            return got;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (IsOutOfSpace(errno)) {
+            error = errno;
+            return -1;
+        }
+        // Anything else is tried again by reads and writes, which tell a
+        // source that cannot be read from a target that cannot be written.
+        inKernel = false;
+    }
+    if (buffer.empty()) {
+        buffer.resize(want);
+    }
+    want = std::min(want, buffer.size());
+    ssize_t got = 0;
+    do {
+        got = ::pread(source, buffer.data(), want, at);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        error = errno;
+        readFailed = true;
+        return -1;
+    }
+    ssize_t done = 0;
+    while (done < got) {
+        const ssize_t written =
+            ::pwrite(target, buffer.data() + done, static_cast<std::size_t>(got - done), at + done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            return -1;
+        }
+        done += written;
+    }
+    return got;
+}
+
+} // namespace
+
 int CopySparse(int source, int target, qint64& copied, bool& readFailed,
                const std::function<bool(qint64)>& onBytes) {
+    // Blocks small enough for progress and a cancel to come often.
     constexpr std::size_t kChunk = 1 << 20;
-    QByteArray buffer(static_cast<qsizetype>(kChunk), Qt::Uninitialized);
+    std::vector<char> buffer; // only when copy_file_range is refused
+    bool inKernel = true;
     copied = 0;
     readFailed = false;
     off_t position = 0;
@@ -160,29 +224,15 @@ int CopySparse(int source, int target, qint64& copied, bool& readFailed,
         while (hole < 0 || at < hole) {
             const std::size_t want =
                 hole < 0 ? kChunk : static_cast<std::size_t>(std::min<off_t>(kChunk, hole - at));
-            const ssize_t got = ::pread(source, buffer.data(), want, at);
+            int error = 0;
+            const ssize_t got =
+                CopyBlock(source, target, at, want, inKernel, buffer, error, readFailed);
             if (got < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                readFailed = true;
-                return errno;
+                return error;
             }
             if (got == 0) {
                 end = true;
                 break;
-            }
-            ssize_t done = 0;
-            while (done < got) {
-                const ssize_t written = ::pwrite(target, buffer.constData() + done,
-                                                 static_cast<std::size_t>(got - done), at + done);
-                if (written < 0) {
-                    if (errno == EINTR) {
-                        continue;
-                    }
-                    return errno;
-                }
-                done += written;
             }
             at += got;
             copied += got;

@@ -32,7 +32,8 @@ bool CopyFileSilently(const QString& source, const QString& target, QString* err
 // through a link: an existing target, a link included, is a failure.
 bool CopyFilePrivately(const QString& source, const QString& target, QString* error = nullptr);
 
-// Copies the bytes of an open file into an open, empty one, keeping holes.
+// Copies the bytes of an open file into an open, empty one, keeping holes:
+// inside the kernel (copy_file_range) where it can, else by reads and writes.
 // `onBytes`, when given, is told the bytes done so far and may return false
 // to stop. Returns 0, or the errno of the failure; `readFailed` tells which side.
 int CopySparse(int source, int target, qint64& copied, bool& readFailed,

@@ -17,7 +17,10 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <future>
+#include <optional>
 #include <set>
+#include <system_error>
 #include <utility>
 
 namespace tavlo {
@@ -215,9 +218,10 @@ int TImportReport::Failed() const noexcept {
 }
 
 // Copies are written through to the disk and their rows stored a batch at a
-// time: one sync and one transaction for many small files.
-constexpr std::size_t kBatchFiles = 64;
-constexpr qint64 kBatchBytes = qint64(64) << 20;
+// time: one sync and one transaction for many small files. A batch is written
+// on a thread of its own while the next one is copied.
+constexpr std::size_t kBatchFiles = 256;
+constexpr qint64 kBatchBytes = qint64(128) << 20;
 constexpr qint64 kBatchMilliseconds = 1000;
 
 struct TDocumentImporter::TRun {
@@ -225,12 +229,17 @@ struct TDocumentImporter::TRun {
     IImportObserver* observer;
     QDate today;
     bool skipStored = false;
-    QString confineTo; // a folder import's folder, unless links out are followed
+    QString confineTo;     // a folder import's folder, unless links out are followed
+    QString filesFolder{}; // looked up once; "" leaves it to each file
     TImportReport report{};
     TImportProgress progress{};
     std::vector<TStagedImport> batch{};
     qint64 batchBytes = 0;
     QElapsedTimer batchClock{};
+    // The batch being written, and its writing: declared after the batch,
+    // so that a run left early waits for the writing before the batch goes.
+    std::vector<TStagedImport> writing{};
+    std::future<void> written{};
 
     void Tell() const {
         if (observer != nullptr) {
@@ -277,6 +286,7 @@ void TDocumentImporter::ImportOne(TRun& run, const QString& path, const QByteArr
     request.sourcePath = path;
     request.nativeSource = native;
     request.confineTo = run.confineTo;
+    request.filesFolder = run.filesFolder;
     request.mode = mode;
     request.ownerId = run.target.ownerId;
     request.memberNo = run.target.memberNo;
@@ -292,7 +302,7 @@ void TDocumentImporter::ImportOne(TRun& run, const QString& path, const QByteArr
     }
     TStagedImport& staged = run.batch.emplace_back();
     try {
-        store_.Stage(request, staged, false, run.today);
+        store_.Stage(request, staged, run.today);
     } catch (const std::exception& e) {
         TFileStore::Discard(staged, TFileImportFailure::StoreFailed,
                             Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot store \"%1\": %2"))
@@ -323,29 +333,43 @@ void TDocumentImporter::ImportOne(TRun& run, const QString& path, const QByteArr
 }
 
 void TDocumentImporter::Flush(TRun& run) {
+    Finish(run);
     if (run.batch.empty()) {
         return;
     }
-    bool copies = false;
-    for (const TStagedImport& staged : run.batch) {
-        copies = copies || !staged.placed.isEmpty();
-    }
-    if (copies && !store_.SyncStaged()) {
-        for (TStagedImport& staged : run.batch) {
-            if (!staged.placed.isEmpty()) {
-                TFileStore::Discard(
-                    staged, TFileImportFailure::CopyFailed,
-                    Text(QT_TRANSLATE_NOOP(
-                             "TavloTexts",
-                             "Cannot copy \"%1\": the copy could not be written to the disk."))
-                        .arg(staged.request.sourcePath));
-            }
-        }
-    }
+    run.writing = std::move(run.batch);
+    run.batch.clear();
+    run.batchBytes = 0;
     try {
-        store_.Store(run.batch);
+        run.written =
+            std::async(std::launch::async, [this, &batch = run.writing] { Write(batch); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the batch is written as the next is handed over.
+        run.written =
+            std::async(std::launch::deferred, [this, &batch = run.writing] { Write(batch); });
+    }
+}
+
+void TDocumentImporter::Write(std::vector<TStagedImport>& batch) noexcept {
+    try {
+        // The sync goes on beside the statements, and the commit waits for it.
+        const QString copy = TFileStore::AnyCopy(batch);
+        const auto sync = [copy] { return copy.isEmpty() || TFileStore::SyncFileSystem(copy); };
+        std::future<bool> synced;
+        try {
+            synced = std::async(std::launch::async, sync);
+        } catch (const std::system_error&) {
+            synced = std::async(std::launch::deferred, sync); // synced when asked
+        }
+        std::optional<bool> durable;
+        store_.Store(batch, [&] {
+            if (!durable) {
+                durable = synced.get();
+            }
+            return *durable;
+        });
     } catch (const std::exception& e) {
-        for (TStagedImport& staged : run.batch) {
+        for (TStagedImport& staged : batch) {
             if (staged.outcome.Ok()) {
                 TFileStore::Discard(staged, TFileImportFailure::StoreFailed,
                                     Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot store \"%1\": %2"))
@@ -353,8 +377,15 @@ void TDocumentImporter::Flush(TRun& run) {
             }
         }
     }
+}
+
+void TDocumentImporter::Finish(TRun& run) {
+    if (!run.written.valid()) {
+        return;
+    }
+    run.written.get();
     TImportReport& report = run.report;
-    for (const TStagedImport& staged : run.batch) {
+    for (const TStagedImport& staged : run.writing) {
         const TFileImportOutcome& outcome = staged.outcome;
         if (outcome.Ok()) {
             ++report.imported;
@@ -367,13 +398,17 @@ void TDocumentImporter::Flush(TRun& run) {
             run.Problem(ProblemOf(outcome.failure), staged.request.sourcePath, outcome.message);
         }
     }
-    run.batch.clear();
-    run.batchBytes = 0;
+    run.writing.clear();
 }
 
 TImportReport TDocumentImporter::ImportFiles(const TFilesImportCriteria& criteria,
                                              IImportObserver* observer, const QDate& today) {
     TRun run{criteria.target, observer, today, criteria.skipStored, {}};
+    try {
+        run.filesFolder = store_.FilesFolder();
+    } catch (const std::exception&) {
+        run.filesFolder.clear(); // each file says what is wrong
+    }
     std::vector<qint64> sizes;
     sizes.reserve(criteria.files.size());
     for (const TImportFileEntry& entry : criteria.files) {
@@ -400,6 +435,7 @@ TImportReport TDocumentImporter::ImportFiles(const TFilesImportCriteria& criteri
         }
     }
     Flush(run);
+    Finish(run);
     run.progress.currentPath.clear();
     run.Tell();
     return run.report;
@@ -456,6 +492,7 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
         storeFolder.clear(); // the copies will fail and say why
     }
     WalkFolder(top, criteria.recursive, criteria.followLinksOut, storeFolder, cancel_, count);
+    run.filesFolder = storeFolder;
     run.Tell();
 
     TWalkEvents walk;
@@ -526,6 +563,7 @@ TImportReport TDocumentImporter::ImportFolder(const TFolderImportCriteria& crite
     };
     WalkFolder(top, criteria.recursive, criteria.followLinksOut, storeFolder, cancel_, walk);
     Flush(run);
+    Finish(run);
     if (cancel_.load()) {
         run.report.cancelled = true;
     }

@@ -139,16 +139,18 @@ public:
 // Imports files, or a folder, as documents and media items: each file's
 // kind by its extension, copied into the files folder or linked by the rule,
 // its item, file row, tags and time codes all or nothing, written only after
-// its copy is on the disk. Small files go in batches (up to 64 files, 64 MB
-// or a second): the copies are written through with one sync and the rows
-// stored in one transaction, each file in a savepoint of its own, so that a
-// file whose rows fail takes only itself and its copy away.
+// its copy is on the disk. Files go in batches (up to 256 files, 128 MB or a
+// second): the copies are written through with one sync and the rows stored
+// in one transaction, while the next batch is copied; a file whose rows fail
+// takes only itself and its copy away.
 //
 // Threads: a run may go on a worker thread (QThread, QtConcurrent); it then
 // must be the only user of this object, and the observer is called on that
-// thread (a window forwards to itself with a queued signal). The rows are
-// written under the connection's lock a batch at a time, so the GUI thread
-// is kept waiting at most for one batch's statements, never for a copy.
+// thread (a window forwards to itself with a queued signal). A run writes
+// each batch on a thread of its own while it copies the next one. The rows
+// are written under the connection's lock a batch at a time, so the GUI
+// thread is kept waiting at most for one batch's statements and its sync,
+// never for a copy.
 // Cancel() may be called from any thread: the run stops before the next
 // file, abandons the copy under way, stores the files already copied, and
 // what is stored is whole.
@@ -184,8 +186,13 @@ private:
     // `native`: the path's bytes when its name is not UTF-8, else "".
     void ImportOne(TRun& run, const QString& path, const QByteArray& native, TFileStoreMode mode,
                    const QString& categoryId);
-    // Writes the rows of the files copied so far.
+    // Hands the files copied so far to be written, once the batch before
+    // them is written.
     void Flush(TRun& run);
+    // Makes a batch's copies durable, then stores their rows.
+    void Write(std::vector<TStagedImport>& batch) noexcept;
+    // Waits for the batch being written, and tells how each file went.
+    void Finish(TRun& run);
     QString SubCategory(const TImportTarget& target, const QString& parentId, const QString& title,
                         bool create);
 

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,11 +85,11 @@ bool IsDiskFull(int error) {
 }
 
 // Copies the open source into a new file that only the owner may read,
-// keeping its holes; the copy is on disk when it returns (with `sync`).
+// keeping its holes. It is not on the disk yet: SyncStaged writes it through.
 // On failure the partial file stays for the caller to remove, and `failure`
 // tells a source that cannot be read from a copy that cannot be written.
-bool CopyInto(int source, const QString& target, const TFileImport& request, bool sync,
-              qint64& copied, QString& error, TFileImportFailure& failure) {
+bool CopyInto(int source, const QString& target, const TFileImport& request, qint64& copied,
+              QString& error, TFileImportFailure& failure) {
     failure = TFileImportFailure::CopyFailed;
     const QByteArray targetName = QFile::encodeName(target);
     const int fd =
@@ -118,13 +119,6 @@ bool CopyInto(int source, const QString& target, const TFileImport& request, boo
                   : IsDiskFull(cause) ? TFileImportFailure::DiskFull
                                       : TFileImportFailure::CopyFailed;
         error = ErrnoText(cause);
-    }
-    // Written through to the disk before any row names it; a batch syncs
-    // all its copies at once instead.
-    if (ok && sync && ::fsync(fd) != 0) {
-        failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull : TFileImportFailure::CopyFailed;
-        error = ErrnoText(errno);
-        ok = false;
     }
     if (::close(fd) != 0 && ok) {
         failure = IsDiskFull(errno) ? TFileImportFailure::DiskFull : TFileImportFailure::CopyFailed;
@@ -255,20 +249,20 @@ QString TFileStore::IncomingFolder(const QString& filesFolder) {
 
 TFileImportOutcome TFileStore::Import(const TFileImport& request, const QDate& today) {
     std::vector<TStagedImport> staged(1);
-    Stage(request, staged.front(), true, today);
+    Stage(request, staged.front(), today);
+    SyncStaged(staged);
     Store(staged);
     return staged.front().outcome;
 }
 
-void TFileStore::Stage(const TFileImport& request, TStagedImport& staged, bool sync,
-                       const QDate& today) {
+void TFileStore::Stage(const TFileImport& request, TStagedImport& staged, const QDate& today) {
     staged = TStagedImport{};
     staged.request = request;
-    staged.outcome = StageFile(request, staged, sync, today);
+    staged.outcome = StageFile(request, staged, today);
 }
 
 TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImport& staged,
-                                         bool sync, const QDate& today) {
+                                         const QDate& today) {
     // A name that is not UTF-8 is reached by its bytes; the text only shows it.
     const QString sourcePath = request.nativeSource.isEmpty()
                                    ? QFileInfo(request.sourcePath).absoluteFilePath()
@@ -341,7 +335,8 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
     const QString cleanName = StoredFileName(source.fileName());
     const QString folder = StorageFolderFor(source.fileName(), request.memberNo, today);
     // Reading the files folder makes the server row when it is gone.
-    const QString filesFolder = files_.GetFilesFolder();
+    const QString filesFolder =
+        request.filesFolder.isEmpty() ? files_.GetFilesFolder() : request.filesFolder;
 
     QString storedName = cleanName;
     QString placed;    // the copy under its stored name, once there
@@ -360,7 +355,7 @@ TFileImportOutcome TFileStore::StageFile(const TFileImport& request, TStagedImpo
         temporary = JoinPath(incoming, TemporaryName());
         QString error;
         TFileImportFailure failure = TFileImportFailure::None;
-        if (!CopyInto(input, temporary, request, sync, outcome.size, error, failure)) {
+        if (!CopyInto(input, temporary, request, outcome.size, error, failure)) {
             QFile::remove(temporary);
             return Failed(
                 failure,
@@ -440,14 +435,18 @@ void TFileStore::Discard(TStagedImport& staged, TFileImportFailure failure,
     staged.outcome = Failed(failure, message);
 }
 
-void TFileStore::Store(std::vector<TStagedImport>& batch) {
+void TFileStore::Store(std::vector<TStagedImport>& batch, const std::function<bool()>& durable) {
     std::vector<TStagedImport*> pending;
-    for (TStagedImport& staged : batch) {
-        if (staged.outcome.Ok()) {
-            pending.push_back(&staged);
+    const auto takePending = [&] {
+        pending.clear();
+        for (TStagedImport& staged : batch) {
+            if (staged.outcome.Ok()) {
+                pending.push_back(&staged);
+            }
         }
-    }
-    if (pending.empty()) {
+        return !pending.empty();
+    };
+    if (!takePending()) {
         return;
     }
     std::unique_ptr<TTavloServer> server;
@@ -464,44 +463,110 @@ void TFileStore::Store(std::vector<TStagedImport>& batch) {
         return;
     }
     TSQLiteDatabase& db = factory_.Database();
-    try {
-        TTransactionGuard transaction(db);
-        for (TStagedImport* staged : pending) {
-            const TFileImport& request = staged->request;
-            TFileImportOutcome& outcome = staged->outcome;
-            const QString sourceName = QFileInfo(staged->sourcePath).fileName();
-            TTavloFile file;
-            file.Owner = request.ownerId;
-            file.FileUrl = staged->folder + staged->storedName;
-            // The extension by the same rule as the numbered names: ".bashrc" has none.
-            const qsizetype dot = sourceName.lastIndexOf(QLatin1Char('.'));
-            file.FileType = dot > 0 ? sourceName.mid(dot) : QString();
-            file.FileSize = outcome.size;
-            file.FileServer = server->ECO_ID;
-            file.SourceName = staged->sourcePath;
-            file.SourcePath = staged->sourcePath;
-            file.FileName = staged->storedName;
-            file.IsLocalFile = request.mode == TFileStoreMode::Copy;
-            file.Title = sourceName;
-
-            std::unique_ptr<TMicroContent> item = NewItemOf(outcome.kind);
-            item->Title = request.title.trimmed().isEmpty() ? sourceName : request.title;
-            item->Owner = request.ownerId;
-            item->SubjectCategory = request.categoryId;
-            item->OwningPost = request.owningPostId;
-            item->IsLink = request.mode == TFileStoreMode::Link;
-            if (auto* document = dynamic_cast<TDocument*>(item.get())) {
-                document->DiskFile = file.ECO_ID;
-                document->DocSize = outcome.size;
-            } else if (auto* media = dynamic_cast<TMediaContent*>(item.get())) {
-                media->TavloFile = file.ECO_ID;
-                media->Size = outcome.size;
+    // Another thread's transaction is waited for first; inside a caller's,
+    // only a savepoint can take a file's rows back alone, and the copies must
+    // be on the disk before the first row.
+    const std::lock_guard lock(db.Mutex());
+    const bool own = !db.IsTransactionOpen();
+    bool askDurable = static_cast<bool>(durable);
+    if (!own && askDurable) {
+        askDurable = false;
+        if (!durable()) {
+            DiscardCopies(batch);
+        }
+    }
+    // Without a savepoint per file first, as a batch mostly stores whole;
+    // when a file's rows fail, the batch is stored again with one, so that
+    // the failure takes only that file. The rows are written while the copies
+    // are still going to the disk, and committed only once they are there;
+    // when they cannot be, the copies go and the rest is stored again.
+    bool savepoints = !own;
+    for (int round = 0; round < 3 && takePending(); ++round) {
+        bool rowsWritten = false;
+        try {
+            TTransactionGuard transaction(db);
+            StoreRows(pending, *server, savepoints);
+            rowsWritten = true;
+            if (askDurable) {
+                askDurable = false;
+                if (!durable()) {
+                    DiscardCopies(batch);
+                    continue; // the transaction is rolled back
+                }
             }
+            transaction.Commit();
+            break;
+        } catch (const std::exception& e) {
+            if (!savepoints && !rowsWritten) {
+                savepoints = true;
+                continue;
+            }
+            // The transaction is gone, and the rows of every file in it.
+            for (TStagedImport* staged : pending) {
+                if (staged->outcome.Ok()) {
+                    Discard(*staged, TFileImportFailure::StoreFailed,
+                            Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot store \"%1\": %2"))
+                                .arg(staged->request.sourcePath, MessageOf(e)));
+                }
+            }
+            return;
+        }
+    }
+    for (TStagedImport& staged : batch) {
+        if (staged.outcome.Ok() && !staged.temporary.isEmpty()) {
+            QFile::remove(staged.temporary);
+            staged.temporary.clear();
+        }
+    }
+}
+
+void TFileStore::StoreRows(const std::vector<TStagedImport*>& pending, const TTavloServer& server,
+                           bool savepoints) {
+    TSQLiteDatabase& db = factory_.Database();
+    for (TStagedImport* staged : pending) {
+        if (!staged->outcome.Ok()) {
+            continue; // refused on a first pass with savepoints
+        }
+        const TFileImport& request = staged->request;
+        TFileImportOutcome& outcome = staged->outcome;
+        const QString sourceName = QFileInfo(staged->sourcePath).fileName();
+        TTavloFile file;
+        file.Owner = request.ownerId;
+        file.FileUrl = staged->folder + staged->storedName;
+        // The extension by the same rule as the numbered names: ".bashrc" has none.
+        const qsizetype dot = sourceName.lastIndexOf(QLatin1Char('.'));
+        file.FileType = dot > 0 ? sourceName.mid(dot) : QString();
+        file.FileSize = outcome.size;
+        file.FileServer = server.ECO_ID;
+        file.SourceName = staged->sourcePath;
+        file.SourcePath = staged->sourcePath;
+        file.FileName = staged->storedName;
+        file.IsLocalFile = request.mode == TFileStoreMode::Copy;
+        file.Title = sourceName;
+
+        std::unique_ptr<TMicroContent> item = NewItemOf(outcome.kind);
+        item->Title = request.title.trimmed().isEmpty() ? sourceName : request.title;
+        item->Owner = request.ownerId;
+        item->SubjectCategory = request.categoryId;
+        item->OwningPost = request.owningPostId;
+        item->IsLink = request.mode == TFileStoreMode::Link;
+        if (auto* document = dynamic_cast<TDocument*>(item.get())) {
+            document->DiskFile = file.ECO_ID;
+            document->DocSize = outcome.size;
+        } else if (auto* media = dynamic_cast<TMediaContent*>(item.get())) {
+            media->TavloFile = file.ECO_ID;
+            media->Size = outcome.size;
+        }
+        if (!savepoints) {
+            file.SetFactory(&factory_);
+            file.Insert(); // a new row: no look for one to update
+            items_.StoreItem(*item, request.tags, request.ownerId);
+        } else {
             // Each file's rows are all there or none, whatever its neighbours do.
             db.ExecSQL("SAVEPOINT tavlo_file");
             try {
                 file.SetFactory(&factory_);
-                file.Save();
+                file.Insert();
                 items_.StoreItem(*item, request.tags, request.ownerId);
                 db.ExecSQL("RELEASE tavlo_file");
             } catch (const std::exception& e) {
@@ -512,28 +577,11 @@ void TFileStore::Store(std::vector<TStagedImport>& batch) {
                             .arg(request.sourcePath, MessageOf(e)));
                 continue;
             }
-            outcome.fileUrl = file.FileUrl;
-            outcome.fileEcoId = file.ECO_ID;
-            outcome.itemEcoId = item->ECO_ID;
-            outcome.itemId = item->UniqueID;
         }
-        transaction.Commit();
-    } catch (const std::exception& e) {
-        // The transaction is gone, and the rows of every file in it.
-        for (TStagedImport* staged : pending) {
-            if (staged->outcome.Ok()) {
-                Discard(*staged, TFileImportFailure::StoreFailed,
-                        Text(QT_TRANSLATE_NOOP("TavloTexts", "Cannot store \"%1\": %2"))
-                            .arg(staged->request.sourcePath, MessageOf(e)));
-            }
-        }
-        return;
-    }
-    for (TStagedImport* staged : pending) {
-        if (staged->outcome.Ok() && !staged->temporary.isEmpty()) {
-            QFile::remove(staged->temporary);
-            staged->temporary.clear();
-        }
+        outcome.fileUrl = file.FileUrl;
+        outcome.fileEcoId = file.ECO_ID;
+        outcome.itemEcoId = item->ECO_ID;
+        outcome.itemId = item->UniqueID;
     }
 }
 
@@ -568,15 +616,44 @@ bool TFileStore::HasStored(const QString& ownerId, const QString& sourcePath,
     return false;
 }
 
-bool TFileStore::SyncStaged() {
-    const int fd = ::open(QFile::encodeName(IncomingFolder(files_.GetFilesFolder())).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
+QString TFileStore::AnyCopy(const std::vector<TStagedImport>& batch) {
+    for (const TStagedImport& staged : batch) {
+        if (!staged.placed.isEmpty()) {
+            return staged.placed;
+        }
     }
-    const bool ok = ::syncfs(fd) == 0;
-    ::close(fd);
+    return {};
+}
+
+bool TFileStore::SyncFileSystem(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
     return ok;
+}
+
+void TFileStore::DiscardCopies(std::vector<TStagedImport>& batch) {
+    for (TStagedImport& staged : batch) {
+        if (!staged.placed.isEmpty()) {
+            Discard(staged, TFileImportFailure::CopyFailed,
+                    Text(QT_TRANSLATE_NOOP(
+                             "TavloTexts",
+                             "Cannot copy \"%1\": the copy could not be written to the disk."))
+                        .arg(staged.request.sourcePath));
+        }
+    }
+}
+
+void TFileStore::SyncStaged(std::vector<TStagedImport>& batch) {
+    // All copies go to the files folder, on one file system: one sync writes
+    // them, and the names given to them, through at once.
+    const QString copy = AnyCopy(batch);
+    if (!copy.isEmpty() && !SyncFileSystem(copy)) {
+        DiscardCopies(batch);
+    }
 }
 
 int TFileStore::RemoveStrayTemporaries(TPersistFactory& factory, const QString& filesFolder) {

@@ -14,6 +14,7 @@ namespace tavlo {
 class TFileManager;
 class TItemStore;
 class TPersistFactory;
+class TTavloServer;
 
 // How an imported file is kept: a copy in the files folder, or a link to the
 // file where it lies.
@@ -27,6 +28,9 @@ struct TFileImport {
     QByteArray nativeSource;
     // When set, a source whose links lead outside this folder is refused.
     QString confineTo;
+    // The files folder, when the caller has looked it up already: staging
+    // then reads nothing from the database.
+    QString filesFolder;
     TFileStoreMode mode = TFileStoreMode::Copy;
     QString ownerId;      // the member's ECO_ID
     QString memberNo;     // the member's number: it names the stored folder
@@ -92,23 +96,32 @@ public:
     TFileImportOutcome Import(const TFileImport& request,
                               const QDate& today = QDate::currentDate());
 
-    // The same in steps, for many files: Stage copies a file (written through
-    // to the disk when `sync`), Store writes the rows of a batch of staged
-    // files in one transaction, each file all or nothing; a file whose rows
-    // fail loses its copy. Copies staged without `sync` must be made durable
-    // with SyncStaged before Store. A kill before Store leaves what the next
-    // start removes.
-    void Stage(const TFileImport& request, TStagedImport& staged, bool sync,
+    // The same in steps, for many files: Stage copies a file, SyncStaged
+    // writes every copy staged so far through to the disk at once, and Store
+    // writes the rows of a batch of staged files in one transaction, each file
+    // all or nothing; a file whose rows fail loses its copy. Rows are stored
+    // only for copies made durable by SyncStaged. A kill before Store leaves
+    // what the next start removes.
+    void Stage(const TFileImport& request, TStagedImport& staged,
                const QDate& today = QDate::currentDate());
-    void Store(std::vector<TStagedImport>& batch);
+    // `durable`, when given, stands for SyncStaged: it is asked, once, just
+    // before the commit, whether the copies are on the disk, so that the
+    // rows can be written while they are being synced.
+    void Store(std::vector<TStagedImport>& batch, const std::function<bool()>& durable = {});
     // Where the copies go.
     QString FilesFolder();
     // True when the owner has this file stored already: a copy of the same
     // size and content, or a link to the same file.
     bool HasStored(const QString& ownerId, const QString& sourcePath,
                    const QByteArray& nativeSource, qint64 size);
-    // Writes every staged copy through to the disk; false when that failed.
-    bool SyncStaged();
+    // Writes every staged copy of the batch through to the disk, with one
+    // sync of their file system; when that fails, each copy is discarded.
+    static void SyncStaged(std::vector<TStagedImport>& batch);
+    // The same in parts: a copy of the batch ("" when it has none), the sync
+    // of the file system that holds a path, and the discarding of the copies.
+    static QString AnyCopy(const std::vector<TStagedImport>& batch);
+    static bool SyncFileSystem(const QString& path);
+    static void DiscardCopies(std::vector<TStagedImport>& batch);
     // Takes a staged copy away again, leaving the failure in its outcome.
     static void Discard(TStagedImport& staged, TFileImportFailure failure, const QString& message);
 
@@ -129,8 +142,13 @@ public:
     static QString IncomingFolder(const QString& filesFolder);
 
 private:
-    TFileImportOutcome StageFile(const TFileImport& request, TStagedImport& staged, bool sync,
+    TFileImportOutcome StageFile(const TFileImport& request, TStagedImport& staged,
                                  const QDate& today);
+    // Writes the rows of `pending` in the open transaction; with `savepoints`
+    // a file whose rows fail is rolled back alone and discarded, without them
+    // the first failure is thrown.
+    void StoreRows(const std::vector<TStagedImport*>& pending, const TTavloServer& server,
+                   bool savepoints);
 
     TPersistFactory& factory_;
     TFileManager& files_;

@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -123,6 +129,67 @@ TEST_F(FileTest, CopyFailsWithAMessage) {
     EXPECT_EQ(ReadFile(Path(QStringLiteral("taken.txt"))), QByteArray("old"));
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("t1.txt"))));
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("nowhere"))));
+}
+
+// The kernel copies within one file system; reads and writes copy from
+// another one (a tmpfs). Either way the bytes, the holes and the progress
+// come out the same, and a cancel stops the copy.
+TEST_F(FileTest, CopySparseKeepsBytesHolesAndProgressOnAnyFileSystem) {
+    QByteArray bytes;
+    for (int block = 0; block < 5; ++block) {
+        bytes += QByteArray(512 * 1024, char('a' + block));
+    }
+    constexpr qint64 kHole = qint64(8) << 20;
+    QStringList sources = {Path(QStringLiteral("same.bin"))};
+    QTemporaryDir other(QStringLiteral("/dev/shm/tavlo-test-XXXXXX"));
+    if (other.isValid()) {
+        sources.append(other.filePath(QStringLiteral("other.bin")));
+    }
+    int n = 0;
+    for (const QString& source : sources) {
+        WriteFile(source, bytes);
+        {
+            QFile file(source);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(bytes.size() + kHole));
+            file.write("tail");
+        }
+        for (const bool cancel : {false, true}) {
+            const QString target = Path(QStringLiteral("copy%1.bin").arg(n++));
+            const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+            const int out = ::open(QFile::encodeName(target).constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            ASSERT_GE(in, 0);
+            ASSERT_GE(out, 0);
+            qint64 copied = 0;
+            bool readFailed = true;
+            std::vector<qint64> seen;
+            const int result = CopySparse(in, out, copied, readFailed, [&](qint64 done) {
+                seen.push_back(done);
+                return !cancel;
+            });
+            ::close(in);
+            ::close(out);
+            EXPECT_FALSE(readFailed) << source.toStdString();
+            if (cancel) {
+                EXPECT_EQ(result, ECANCELED) << source.toStdString();
+                EXPECT_EQ(seen.size(), 1u);
+                continue;
+            }
+            EXPECT_EQ(result, 0) << source.toStdString();
+            EXPECT_EQ(copied, QFileInfo(source).size());
+            EXPECT_EQ(ReadFile(target), ReadFile(source)) << source.toStdString();
+            EXPECT_GE(seen.size(), 3u); // a block at a time
+            EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+            struct stat from {};
+            struct stat to {};
+            ASSERT_EQ(::stat(QFile::encodeName(source).constData(), &from), 0);
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &to), 0);
+            if (from.st_blocks * 512 < from.st_size - kHole / 2) { // the source has its hole
+                EXPECT_LT(to.st_blocks * 512, to.st_size - kHole / 2) << source.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(FileTest, UniqueFileNameInsertsOnesBeforeTheExtension) {

@@ -469,6 +469,32 @@ TEST_F(DocumentImport, AFileWhoseRowsFailLeavesItsNeighboursInTheBatchStored) {
                                           QStringLiteral("doc/7/2026/3/good2.txt")}));
 }
 
+TEST_F(DocumentImport, ManyFilesGoInSeveralBatchesAndEachIsReportedOnceInTheOrderMet) {
+    constexpr int kCount = 300; // more than one batch
+    for (int i = 0; i < kCount; ++i) {
+        WriteFile(In(QStringLiteral("many/f%1.txt").arg(i)), QByteArray::number(i));
+    }
+    Observer observer;
+    const TImportReport report = Folder(In(QStringLiteral("many")), false, &observer);
+    EXPECT_EQ(report.imported, kCount);
+    EXPECT_EQ(report.Failed(), 0);
+    EXPECT_EQ(ExpectWholeItems(), kCount);
+    ASSERT_EQ(observer.imported.size(), kCount);
+    QStringList met;
+    for (const TImportProgress& progress : observer.seen) {
+        const QString name = QFileInfo(progress.currentPath).fileName();
+        if (!name.isEmpty() && (met.isEmpty() || met.back() != name)) {
+            met.append(name);
+        }
+    }
+    QStringList imported;
+    for (const QString& path : observer.imported) {
+        imported.append(QFileInfo(path).fileName());
+    }
+    EXPECT_EQ(imported, met);
+    EXPECT_EQ(observer.seen.back().filesDone, kCount);
+}
+
 TEST_F(DocumentImport, ACopyThatDoesNotFitIsReportedAndLeavesNothing) {
     WriteFile(In(QStringLiteral("full/small.txt")), QByteArray(1000, 's'));
     WriteFile(In(QStringLiteral("full/big.pdf")), QByteArray(3 << 20, 'b'));

@@ -321,6 +321,93 @@ TEST_F(FileStore, RowsThatCannotBeWrittenTakeTheCopyWithThem) {
     EXPECT_EQ(StoredFiles(), QStringList());
 }
 
+// A batch stored in a transaction of its own, or inside the caller's, keeps
+// every file but the one whose rows fail, and that one's copy goes.
+TEST_F(FileStore, ABatchLosesOnlyTheFileWhoseRowsFailInItsOwnTransactionOrTheCallers) {
+    for (const char* name : {"a.txt", "bad.txt", "c.txt"}) {
+        WriteFile(Source(QLatin1String(name)), name);
+    }
+    Db().ExecSQL("create trigger refuse before insert on Document when new.Title = 'bad.txt' "
+                 "begin select raise(abort, 'refused'); end");
+    for (const bool callers : {false, true}) {
+        std::vector<TStagedImport> batch(3);
+        int i = 0;
+        for (const char* name : {"a.txt", "bad.txt", "c.txt"}) {
+            TFileImport request;
+            request.sourcePath = Source(QLatin1String(name));
+            request.ownerId = QStringLiteral("m1");
+            request.memberNo = QStringLiteral("7");
+            app->FileStore()->Stage(request, batch[i++], kToday);
+        }
+        TFileStore::SyncStaged(batch);
+        {
+            std::unique_ptr<TTransactionGuard> outer;
+            if (callers) {
+                outer = std::make_unique<TTransactionGuard>(Db());
+            }
+            app->FileStore()->Store(batch);
+            if (outer) {
+                outer->Commit();
+            }
+        }
+        EXPECT_TRUE(batch[0].outcome.Ok()) << callers;
+        EXPECT_EQ(batch[1].outcome.failure, TFileImportFailure::StoreFailed) << callers;
+        EXPECT_TRUE(batch[2].outcome.Ok()) << callers;
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from TavloFile")), 2) << callers;
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from Document")), 2) << callers;
+        EXPECT_EQ(StoredFiles(), QStringList({QStringLiteral("doc/7/2026/3/a.txt"),
+                                              QStringLiteral("doc/7/2026/3/c.txt")}))
+            << callers;
+        Db().ExecSQL("delete from Document");
+        Db().ExecSQL("delete from TavloFile");
+        QDir(Files()).removeRecursively();
+    }
+}
+
+// Rows are committed only for copies on the disk: when the sync fails, the
+// copies go, and a link in the same batch is stored all the same.
+TEST_F(FileStore, CopiesThatDidNotReachTheDiskAreNeverStored) {
+    WriteFile(Source(QStringLiteral("copy.txt")), "copy");
+    WriteFile(Source(QStringLiteral("link.txt")), "link");
+    for (const bool callers : {false, true}) {
+        std::vector<TStagedImport> batch(2);
+        const std::pair<const char*, TFileStoreMode> files[] = {{"copy.txt", TFileStoreMode::Copy},
+                                                                {"link.txt", TFileStoreMode::Link}};
+        for (std::size_t i = 0; i < 2; ++i) {
+            TFileImport request;
+            request.sourcePath = Source(QLatin1String(files[i].first));
+            request.mode = files[i].second;
+            request.ownerId = QStringLiteral("m1");
+            request.memberNo = QStringLiteral("7");
+            app->FileStore()->Stage(request, batch[i], kToday);
+        }
+        int asked = 0;
+        {
+            std::unique_ptr<TTransactionGuard> outer;
+            if (callers) {
+                outer = std::make_unique<TTransactionGuard>(Db());
+            }
+            app->FileStore()->Store(batch, [&asked] {
+                ++asked;
+                return false;
+            });
+            if (outer) {
+                outer->Commit();
+            }
+        }
+        EXPECT_EQ(asked, 1) << callers;
+        EXPECT_EQ(batch[0].outcome.failure, TFileImportFailure::CopyFailed) << callers;
+        EXPECT_TRUE(batch[1].outcome.Ok()) << callers;
+        EXPECT_EQ(Text(QStringLiteral("select group_concat(IsLocalFile) from TavloFile")),
+                  QStringLiteral("0"))
+            << callers;
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from Document")), 1) << callers;
+        EXPECT_EQ(StoredFiles(), QStringList()) << callers;
+        Db().ExecSQL("delete from Document");
+        Db().ExecSQL("delete from TavloFile");
+    }
+}
+
 // The pid of a process that has ended.
 qint64 EndedPid() {
     QProcess shell;
