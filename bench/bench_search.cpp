@@ -164,6 +164,10 @@ void BM_SearchIndexSize100k(benchmark::State& state) {
     state.counters["Post_MB_per_10k_notes"] = PageMB(store.Db(), "Post") * per10k;
     state.counters["file_MB_per_10k_notes"] = static_cast<double>(store.FileBytes()) / 1e6 * per10k;
     state.counters["index_MB_per_10k_notes"] = indexMB * per10k;
+    // Of which the words (FTS5's pages) and the copy of the text.
+    state.counters["words_MB_per_10k_notes"] = PageMB(store.Db(), "SearchText_data") * per10k;
+    state.counters["copy_MB_per_10k_notes"] =
+        (PageMB(store.Db(), "SearchTextCopy") + PageMB(store.Db(), "SearchText_content")) * per10k;
     state.counters["fts_MB_per_text_MB"] = PageMB(store.Db(), "SearchText%") / textMB;
     state.counters["index_MB_per_text_MB"] = indexMB / textMB;
 }
