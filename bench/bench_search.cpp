@@ -4,6 +4,7 @@
 // index adds to the file, and a full rebuild.
 #include "core/database_file.h"
 #include "core/db_connection.h"
+#include "core/search_text.h"
 #include "managers/latest_manager.h"
 #include "managers/search_index.h"
 #include "managers/tag_manager.h"
@@ -132,6 +133,45 @@ void BM_SearchRebuild100k(benchmark::State& state) {
     state.counters["file_MB_with_index"] = static_cast<double>(Indexed().FileBytes()) / 1e6;
 }
 
+// Pages of the tables and indexes whose table name matches (dbstat).
+double PageMB(TSQLiteDatabase& db, const char* like) {
+    const auto table = db.GetTable(
+        QStringLiteral("SELECT coalesce(SUM(d.pgsize), 0) FROM dbstat d JOIN sqlite_master m ON "
+                       "m.name = d.name WHERE m.tbl_name LIKE '%1'")
+            .arg(QLatin1String(like))
+            .toUtf8());
+    return static_cast<double>(table->ValueAsInteger(0)) / 1e6;
+}
+
+// What the index costs beside the text it indexes: the file per 10,000
+// notes, and the index's pages per MB of the notes' plain text.
+void BM_SearchIndexSize100k(benchmark::State& state) {
+    Store& store = Indexed();
+    double textMB = 0;
+    for (auto _ : state) {
+        textMB = 0;
+        const auto rows = store.Db().GetTable("SELECT Title, Content FROM Post");
+        for (int r = 0; r < rows->RowCount(); ++r) {
+            rows->MoveTo(r);
+            textMB += static_cast<double>(rows->ValueAsText(0).toUtf8().size() +
+                                          HtmlToPlainText(rows->ValueAsText(1)).toUtf8().size());
+        }
+        textMB /= 1e6;
+    }
+    const double per10k = 10000.0 / kNotes;
+    const double indexMB = PageMB(store.Db(), "Search%");
+    state.counters["text_MB_per_10k_notes"] = textMB * per10k;
+    state.counters["Post_MB_per_10k_notes"] = PageMB(store.Db(), "Post") * per10k;
+    state.counters["file_MB_per_10k_notes"] = static_cast<double>(store.FileBytes()) / 1e6 * per10k;
+    state.counters["index_MB_per_10k_notes"] = indexMB * per10k;
+    // Of which the words (FTS5's pages) and the copy of the text.
+    state.counters["words_MB_per_10k_notes"] = PageMB(store.Db(), "SearchText_data") * per10k;
+    state.counters["copy_MB_per_10k_notes"] =
+        (PageMB(store.Db(), "SearchTextCopy") + PageMB(store.Db(), "SearchText_content")) * per10k;
+    state.counters["fts_MB_per_text_MB"] = PageMB(store.Db(), "SearchText%") / textMB;
+    state.counters["index_MB_per_text_MB"] = indexMB / textMB;
+}
+
 void BM_SearchOneWordIndex100k(benchmark::State& state) {
     Store& store = Indexed();
     std::size_t rows = 0;
@@ -221,6 +261,7 @@ void BM_SaveNoteWithIndex100k(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_SearchRebuild100k)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SearchIndexSize100k)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_SearchOneWordIndex100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchOneWordIndexNoSnippets100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchOneWordLike100k_PlainC)->Unit(benchmark::kMillisecond);

@@ -4,14 +4,21 @@
 #include "core/sql_text.h"
 #include "core/sqlite_database.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <optional>
 
 namespace tavlo {
 
 namespace {
 
 // Kept apart from the items: dropping these tables loses nothing.
+// SearchText holds the words only (contentless): the text it was given is in
+// SearchTextCopy, compressed, which is what taking a row out again needs and
+// what the snippets of the hits shown are made from. Body comes first, as
+// each word's place in the first column is stored two bytes shorter.
 // SearchItem ties an index row to its item; SearchQueue holds the items
 // changed since the last flush (Source: the table, or "File" for a
 // document whose file text is still to be read). A save writes every
@@ -20,7 +27,9 @@ namespace {
 // read again only when it is another file.
 constexpr const char* kSchema = R"(
 CREATE VIRTUAL TABLE IF NOT EXISTS SearchText USING fts5(
-    Title, Body, Tags, Category, FileText, tokenize='tavlo');
+    Body, Title, Tags, Category, FileText, tokenize='tavlo', content='');
+CREATE TABLE IF NOT EXISTS SearchTextCopy (
+    RowId INTEGER PRIMARY KEY, Title TEXT NOT NULL, Text BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS SearchItem (
     RowId INTEGER PRIMARY KEY, ItemKey TEXT NOT NULL UNIQUE, UniqueId TEXT, Kind TEXT NOT NULL,
     Owner TEXT);
@@ -261,6 +270,88 @@ TQueryWords QueryWords(const QString& text) {
     return query;
 }
 
+// ------------------------------------------------------------ index rows
+
+// The text of one index row as it went in: the contentless index keeps
+// none of it, and taking the row out again means giving it the same text.
+struct TRowText {
+    QString title;
+    QString body;
+    QString tags;
+    QString category;
+    QString fileText;
+
+    bool operator==(const TRowText&) const = default;
+};
+
+// Everything but the title, compressed. IndexText leaves no NUL in the
+// parts, so a NUL parts them.
+QByteArray PackedText(const TRowText& text) {
+    const QChar gap(0);
+    return qCompress(
+        (text.body + gap + text.tags + gap + text.category + gap + text.fileText).toUtf8());
+}
+
+QString BlobLiteral(const QByteArray& bytes) {
+    return QLatin1String("X'") + QString::fromLatin1(bytes.toHex()) + QLatin1Char('\'');
+}
+
+// The text the index row was given, or none when the row is not there.
+std::optional<TRowText> StoredText(TSQLiteDatabase& db, const QString& rowId) {
+    const auto row =
+        db.GetTable(QStringLiteral("SELECT Title, Text FROM SearchTextCopy WHERE RowId = %1")
+                        .arg(SqlQuote(rowId))
+                        .toUtf8());
+    if (row->RowCount() == 0) {
+        return std::nullopt;
+    }
+    TRowText text;
+    text.title = row->ValueAsText(0);
+    const QStringList parts = QString::fromUtf8(qUncompress(row->ValueAsBlob(1))).split(QChar(0));
+    text.body = parts.value(0);
+    text.tags = parts.value(1);
+    text.category = parts.value(2);
+    text.fileText = parts.value(3);
+    return text;
+}
+
+QString TextValues(const TRowText& text) {
+    return QStringList{SqlQuote(text.title), SqlQuote(text.body), SqlQuote(text.tags),
+                       SqlQuote(text.category), SqlQuote(text.fileText)}
+        .join(QLatin1Char(','));
+}
+
+void InsertText(TSQLiteDatabase& db, const QString& rowId, const TRowText& text) {
+    db.ExecSQL(QStringLiteral("INSERT INTO SearchText (rowid, Title, Body, Tags, Category, "
+                              "FileText) VALUES (%1, %2)")
+                   .arg(SqlQuote(rowId), TextValues(text))
+                   .toUtf8());
+    db.ExecSQL(QStringLiteral("INSERT OR REPLACE INTO SearchTextCopy (RowId, Title, Text) VALUES "
+                              "(%1, %2, %3)")
+                   .arg(SqlQuote(rowId), SqlQuote(text.title), BlobLiteral(PackedText(text)))
+                   .toUtf8());
+}
+
+// Takes the row's words out of the index; its copy stays for the caller.
+void DeleteText(TSQLiteDatabase& db, const QString& rowId, const TRowText& text) {
+    db.ExecSQL(QStringLiteral("INSERT INTO SearchText (SearchText, rowid, Title, Body, Tags, "
+                              "Category, FileText) VALUES ('delete', %1, %2)")
+                   .arg(SqlQuote(rowId), TextValues(text))
+                   .toUtf8());
+}
+
+// Gives the row its new text; nothing is written when the text is the same.
+void ReplaceText(TSQLiteDatabase& db, const QString& rowId, const std::optional<TRowText>& old,
+                 const TRowText& now) {
+    if (old) {
+        if (*old == now) {
+            return;
+        }
+        DeleteText(db, rowId, *old);
+    }
+    InsertText(db, rowId, now);
+}
+
 // ------------------------------------------------------------ snippets
 //
 // Made here rather than by FTS5's snippet(), whose cost grows with the square
@@ -479,8 +570,27 @@ bool TSearchIndex::Attach() {
     }
     {
         TTransactionGuard transaction(db_);
+        const auto exists = [this](const char* name) {
+            return db_.GetTable(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = %1")
+                                    .arg(SqlQuote(QLatin1String(name)))
+                                    .toUtf8())
+                       ->ValueAsInteger(0) > 0;
+        };
+        // An index made by an older version kept a second full copy of every
+        // text. Set aside in a moment, it is dropped by the build that makes
+        // the new one, on the builder's thread.
+        if (exists("SearchText_content")) {
+            db_.ExecSQL(exists("SearchTextOld") ? "DROP TABLE SearchText"
+                                                : "ALTER TABLE SearchText RENAME TO SearchTextOld");
+        }
+        const bool indexLost = !exists("SearchText");
         db_.ExecScript(kSchema);
         db_.ExecScript(MediaTriggers());
+        if (indexLost) {
+            // Whatever the copies say, the index has none of their words.
+            db_.ExecSQL("DELETE FROM SearchTextCopy");
+            db_.ExecSQL("INSERT OR REPLACE INTO SearchState VALUES ('Complete', '0')");
+        }
         // An index made before these kinds were indexed takes them in now.
         for (const char* media : kMediaSources) {
             db_.ExecSQL(QStringLiteral("INSERT OR IGNORE INTO SearchQueue SELECT ECO_ID, '%1' FROM "
@@ -600,27 +710,24 @@ void TSearchIndex::WriteRow(const QString& key, const QString& uniqueId, TSearch
             .arg(SqlQuote(key), SqlQuote(uniqueId), SqlQuote(SearchKindName(kind)), SqlQuote(owner))
             .toUtf8());
     const QString rowId = id->ValueAsText(0);
+    const std::optional<TRowText> old = StoredText(db_, rowId);
     // An update keeps the file text a document already has.
-    db_.ExecSQL(QStringLiteral("UPDATE SearchText SET Title = %1, Body = %2, Tags = %3, "
-                               "Category = %4 WHERE rowid = %5")
-                    .arg(SqlQuote(title), SqlQuote(body), SqlQuote(tags), SqlQuote(category),
-                         SqlQuote(rowId))
-                    .toUtf8());
-    if (db_.RowsChanged() == 0) {
-        db_.ExecSQL(QStringLiteral("INSERT INTO SearchText (rowid, Title, Body, Tags, Category, "
-                                   "FileText) VALUES (%1, %2, %3, %4, %5, '')")
-                        .arg(SqlQuote(rowId), SqlQuote(title), SqlQuote(body), SqlQuote(tags),
-                             SqlQuote(category))
-                        .toUtf8());
-    }
+    ReplaceText(db_, rowId, old, {title, body, tags, category, old ? old->fileText : QString()});
 }
 
 void TSearchIndex::RemoveRow(const QString& key) {
     const QString quoted = SqlQuote(key);
-    db_.ExecSQL(QStringLiteral("DELETE FROM SearchText WHERE rowid IN (SELECT RowId FROM "
-                               "SearchItem WHERE ItemKey = %1)")
-                    .arg(quoted)
-                    .toUtf8());
+    const auto id = db_.GetTable(
+        QStringLiteral("SELECT RowId FROM SearchItem WHERE ItemKey = %1").arg(quoted).toUtf8());
+    if (id->RowCount() > 0) {
+        const QString rowId = id->ValueAsText(0);
+        if (const auto old = StoredText(db_, rowId)) {
+            DeleteText(db_, rowId, *old);
+            db_.ExecSQL(QStringLiteral("DELETE FROM SearchTextCopy WHERE RowId = %1")
+                            .arg(SqlQuote(rowId))
+                            .toUtf8());
+        }
+    }
     db_.ExecSQL(QStringLiteral("DELETE FROM SearchItem WHERE ItemKey = %1").arg(quoted).toUtf8());
 }
 
@@ -634,6 +741,8 @@ bool TSearchIndex::Rebuild(const TSearchProgress& progress, const std::atomic_bo
         // Dropping the table is much faster than deleting its rows one by one.
         db_.ExecSQL("INSERT OR REPLACE INTO SearchState VALUES ('Complete', '0')");
         db_.ExecSQL("DROP TABLE IF EXISTS SearchText");
+        db_.ExecSQL("DROP TABLE IF EXISTS SearchTextCopy");
+        db_.ExecSQL("DROP TABLE IF EXISTS SearchTextOld");
         db_.ExecSQL("DELETE FROM SearchItem");
         db_.ExecSQL("DELETE FROM SearchQueue");
         db_.ExecScript(kSchema);
@@ -725,10 +834,18 @@ bool TSearchIndex::ReadPendingFiles(const TSearchProgress& progress,
         }
         TTransactionGuard transaction(db_);
         Flush();
-        db_.ExecSQL(QStringLiteral("UPDATE SearchText SET FileText = %1 WHERE rowid IN (SELECT "
-                                   "RowId FROM SearchItem WHERE ItemKey = %2)")
-                        .arg(SqlQuote(IndexText(text)), SqlQuote(key))
-                        .toUtf8());
+        const auto id =
+            db_.GetTable(QStringLiteral("SELECT RowId FROM SearchItem WHERE ItemKey = %1")
+                             .arg(SqlQuote(key))
+                             .toUtf8());
+        if (id->RowCount() > 0) {
+            const QString rowId = id->ValueAsText(0);
+            if (const auto old = StoredText(db_, rowId)) {
+                TRowText now = *old;
+                now.fileText = IndexText(text);
+                ReplaceText(db_, rowId, old, now);
+            }
+        }
         db_.ExecSQL(QStringLiteral("DELETE FROM SearchQueue WHERE ItemKey = %1 AND Source = 'File'")
                         .arg(SqlQuote(key))
                         .toUtf8());
@@ -775,15 +892,33 @@ std::vector<TSearchHit> TSearchIndex::Search(const TSearchCriteria& criteria,
         }
         where.Add(QLatin1String("i.Kind IN (") + kinds.join(QLatin1Char(',')) + QLatin1Char(')'));
     }
-    // Titles weigh most, then tags, the category, the text and the file's text.
+    // Titles weigh most, then tags, the category, the text and the file's text
+    // (the weights in the order of the columns).
     const QString sql =
         QStringLiteral(
-            "SELECT i.Kind, i.ItemKey, i.UniqueId, s.Title, s.rowid, -bm25(SearchText, 10.0, 1.0, "
+            "SELECT i.Kind, i.ItemKey, i.UniqueId, s.rowid, -bm25(SearchText, 1.0, 10.0, "
             "4.0, 2.0, 1.0) AS Rank FROM SearchText s CROSS JOIN SearchItem i ON i.RowId = "
-            "s.rowid WHERE%1 ORDER BY bm25(SearchText, 10.0, 1.0, 4.0, 2.0, 1.0) LIMIT %2")
+            "s.rowid WHERE%1 ORDER BY bm25(SearchText, 1.0, 10.0, 4.0, 2.0, 1.0) LIMIT %2")
             // All at once: a "%2" in the typed text stays as typed.
             .arg(where.Text(), QString::number(criteria.limit));
     const auto rows = db_.GetTable(sql.toUtf8());
+    // The titles of the hits, read once the few shown are known.
+    QHash<QString, QString> titles;
+    if (rows->RowCount() > 0) {
+        QStringList rowIds;
+        for (int r = 0; r < rows->RowCount(); ++r) {
+            rows->MoveTo(r);
+            rowIds.append(rows->ValueAsText(3));
+        }
+        const auto named = db_.GetTable(
+            QStringLiteral("SELECT RowId, Title FROM SearchTextCopy WHERE RowId IN (%1)")
+                .arg(rowIds.join(QLatin1Char(',')))
+                .toUtf8());
+        for (int r = 0; r < named->RowCount(); ++r) {
+            named->MoveTo(r);
+            titles.insert(named->ValueAsText(0), named->ValueAsText(1));
+        }
+    }
     for (int r = 0; r < rows->RowCount(); ++r) {
         if (Cancelled(cancel)) {
             break;
@@ -793,24 +928,25 @@ std::vector<TSearchHit> TSearchIndex::Search(const TSearchCriteria& criteria,
         hit.kind = SearchKindFromName(rows->ValueAsText(0)).value_or(TSearchKind::Note);
         hit.key = rows->ValueAsText(1);
         hit.uniqueId = rows->ValueAsText(2);
-        hit.title = rows->ValueAsText(3);
-        hit.rank = rows->ValueAsFloat(5);
+        const QString rowId = rows->ValueAsText(3);
+        hit.title = titles.value(rowId);
+        hit.rank = rows->ValueAsFloat(4);
         if (criteria.snippets) {
             // One item's text at a time: a page of hits never holds every text at once.
-            const auto texts = db_.GetTable(QStringLiteral("SELECT Body, FileText, Tags, Category, "
-                                                           "Title FROM SearchText WHERE rowid = %1")
-                                                .arg(SqlQuote(rows->ValueAsText(4)))
-                                                .toUtf8());
+            const std::optional<TRowText> text = StoredText(db_, rowId);
             TSnippet best;
-            for (int column = 0; texts->RowCount() > 0 && column < texts->ColumnCount(); ++column) {
-                TSnippet snippet = SnippetOf(texts->ValueAsText(column), query.phrases, false);
-                if (snippet.score > best.score) {
-                    best = std::move(snippet);
+            if (text) {
+                for (const QString* part :
+                     {&text->body, &text->fileText, &text->tags, &text->category, &text->title}) {
+                    TSnippet snippet = SnippetOf(*part, query.phrases, false);
+                    if (snippet.score > best.score) {
+                        best = std::move(snippet);
+                    }
                 }
-            }
-            if (best.score == 0 && texts->RowCount() > 0) {
-                // Found by a word's form the snippet does not see: the text's start.
-                best = SnippetOf(texts->ValueAsText(0), {}, true);
+                if (best.score == 0) {
+                    // Found by a word's form the snippet does not see: the text's start.
+                    best = SnippetOf(text->body, {}, true);
+                }
             }
             hit.snippet = best.text;
             hit.marks = best.marks;

@@ -59,8 +59,10 @@ using TFileTextReader = std::function<QString(const QString& path, const std::at
 // The full-text index in the database file. Triggers on the item tables note
 // each changed item in a queue (plain SQL, so any program that writes the file
 // keeps the queue); the queue is turned into index rows inside the same
-// transaction just before it commits, and before every search. The index is
-// disposable: Rebuild makes it again from the items.
+// transaction just before it commits, and before every search. The index
+// keeps the words, not the text: what each row was given is kept compressed,
+// to take the row out again and to make the snippets of the hits shown. The
+// index is disposable: Rebuild makes it again from the items.
 class TSearchIndex {
 public:
     explicit TSearchIndex(TSQLiteDatabase& db);

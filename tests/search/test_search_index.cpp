@@ -195,6 +195,76 @@ TEST_F(SearchIndex, EditsAndDeletesAreInStepWithTheirTransaction) {
     EXPECT_EQ(test::CountOf(Db(), QStringLiteral("select count(*) from SearchItem")), 0);
 }
 
+// The index keeps no text of its own: a row's words are taken out by giving
+// it back the text it was given. Once every item is gone no word is left.
+TEST_F(SearchIndex, EveryWordOfAChangedOrDeletedItemLeavesTheIndex) {
+    AddPost(QStringLiteral("Shopping"), QStringLiteral("<p>buy <b>walnuts</b></p>"),
+            QStringLiteral("P"), QStringLiteral("groceries"));
+    AddPost(QString::fromUtf8("旅行"), QString::fromUtf8("<p>我们去北京旅游</p>"));
+    ASSERT_TRUE(Import(QStringLiteral("nuts.txt"), QByteArray("pecans and almonds")).Ok());
+    ASSERT_TRUE(Index().ReadPendingFiles());
+    Db().ExecSQL("UPDATE Post SET Content = 'buy hazelnuts' WHERE Title = 'Shopping'");
+    Db().ExecSQL("UPDATE Tag SET Title = 'Provisions' WHERE Title = 'groceries'");
+    Db().ExecSQL("UPDATE Document SET Title = 'Nut list'");
+    Db().ExecSQL(
+        QString::fromUtf8("UPDATE Post SET Content = '我们去上海' WHERE Title = '旅行'").toUtf8());
+    struct Case {
+        const char* typed;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"hazelnuts", {QStringLiteral("note:Shopping")}},   {"walnuts", {}},
+        {"provisions", {QStringLiteral("note:Shopping")}},  {"groceries", {}},
+        {"almonds", {QStringLiteral("document:Nut list")}}, {"nuts.txt", {}},
+        {"上海", {QString::fromUtf8("note:旅行")}},         {"北京", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Find(QString::fromUtf8(c.typed)), c.expected) << c.typed;
+    }
+    // Snippets come from the text the index was given, the file's included.
+    const auto hits = Index().Search({QStringLiteral("almonds"), {}, kMember, 10});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].MarkedSnippet(QStringLiteral("["), QStringLiteral("]")),
+              QStringLiteral("pecans and [almonds]"));
+
+    Db().ExecSQL("DELETE FROM Post");
+    Db().ExecSQL("DELETE FROM Document");
+    Index().Flush();
+    Db().ExecSQL("CREATE VIRTUAL TABLE temp.SearchWords USING fts5vocab(main, SearchText, row)");
+    EXPECT_EQ(test::CountOf(Db(), QStringLiteral("select count(*) from temp.SearchWords")), 0);
+    EXPECT_EQ(test::CountOf(Db(), QStringLiteral("select count(*) from SearchTextCopy")), 0);
+    EXPECT_NO_THROW(Db().ExecSQL("INSERT INTO SearchText (SearchText) VALUES ('integrity-check')"));
+}
+
+TEST_F(SearchIndex, AnIndexThatKeptASecondCopyOfTheTextIsMadeAgainWithout) {
+    AddPost(QStringLiteral("Old note"), QStringLiteral("kept in a quokka burrow"));
+    // As an older version left it: complete, with a full copy of each text.
+    Db().ExecSQL("DROP TABLE SearchText");
+    Db().ExecSQL("DROP TABLE SearchTextCopy");
+    Db().ExecSQL("CREATE VIRTUAL TABLE SearchText USING fts5(Title, Body, Tags, Category, "
+                 "FileText, tokenize='tavlo')");
+    Db().ExecSQL("INSERT INTO SearchText (rowid, Title, Body, Tags, Category, FileText) SELECT "
+                 "RowId, 'Old note', 'kept in a quokka burrow', '', '', '' FROM SearchItem");
+    app.reset();
+    app = std::make_unique<TavloApplication>(dir.path() + QLatin1Char('/'));
+    app->Initialise();
+    ASSERT_TRUE(Index().Attached());
+    EXPECT_FALSE(Index().IsComplete());
+    EXPECT_EQ(test::CountOf(Db(), QStringLiteral("select count(*) from sqlite_master where name = "
+                                                 "'SearchText_content'")),
+              0);
+    // Saved before the build: found already.
+    AddPost(QStringLiteral("New note"), QStringLiteral("a quokka seen today"));
+    EXPECT_EQ(Find(QStringLiteral("quokka")), QStringList{QStringLiteral("note:New note")});
+
+    ASSERT_TRUE(Index().Rebuild());
+    EXPECT_EQ(test::CountOf(Db(), QStringLiteral("select count(*) from sqlite_master where name "
+                                                 "like 'SearchTextOld%'")),
+              0);
+    EXPECT_EQ(Find(QStringLiteral("quokka")).size(), 2);
+    EXPECT_NO_THROW(Db().ExecSQL("INSERT INTO SearchText (SearchText) VALUES ('integrity-check')"));
+}
+
 TEST_F(SearchIndex, ABrokenIndexNeverCostsASaveAndARebuildMendsIt) {
     Db().ExecSQL("DROP TABLE SearchText");
     TPost& note = AddPost(QStringLiteral("Kept"), QStringLiteral("saved while the index was gone"));

@@ -315,7 +315,8 @@ TEST_F(SearchBox, AnOlderDatabaseIsIndexedInTheBackgroundAndClosingStopsTheBuild
     // As an older version left it: the index never made complete.
     const auto makeOlder = [this] {
         Db().ExecSQL("UPDATE SearchState SET Value = '0' WHERE Name = 'Complete'");
-        Db().ExecSQL("DELETE FROM SearchText");
+        Db().ExecSQL("INSERT INTO SearchText (SearchText) VALUES ('delete-all')");
+        Db().ExecSQL("DELETE FROM SearchTextCopy");
         Db().ExecSQL("DELETE FROM SearchItem");
     };
     const auto startBuild = [this] {
