@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <map>
 #include <memory>
 
@@ -304,18 +306,96 @@ Store& PlanStore() {
     return *store;
 }
 
-// What the Activities module reads to show its plan tree and list: the work
-// items, the address book row, the file items, and who hangs below whom.
-void BM_LoadPlan20000(benchmark::State& state) {
-    Store& store = PlanStore();
-    TMicroManager manager(&store.factory);
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        TWorkItems items;
-        items.Load(manager, kOwner, kOwner, QString());
-        rows = items.Items().size();
+// What the Activities module reads before it first shows: the plan's top
+// level, the first record opened, and the list of what lies below it.
+std::size_t FirstShow(Store& store, TMicroManager& manager, TWorkItems& items) {
+    items.Load(manager, store.Db(), kOwner, kOwner, QString());
+    if (items.TopLevel().empty()) {
+        return 0;
     }
-    state.counters["rows"] = static_cast<double>(rows);
+    const int first = items.TopLevel().front();
+    items.ReadPlanChildren(first);
+    items.ReadChildren(first);
+    return items.ChildrenOf(first).size();
+}
+
+// Bytes the allocator hands out and has not had back.
+std::size_t AllocatedBytes() {
+    return mallinfo2().uordblks;
+}
+
+// The time and the memory kept of a first show (the records read stay).
+void MeasureFirstShow(benchmark::State& state, Store& store) {
+    TMicroManager manager(&store.factory);
+    std::size_t listed = 0;
+    std::size_t read = 0;
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocatedBytes();
+        auto items = std::make_unique<TWorkItems>();
+        listed = FirstShow(store, manager, *items);
+        read = items->Items().size();
+        kept = AllocatedBytes() - before;
+        state.PauseTiming();
+        items.reset();
+        state.ResumeTiming();
+    }
+    state.counters["listed"] = static_cast<double>(listed);
+    state.counters["read"] = static_cast<double>(read);
+    state.counters["kept_KiB"] = static_cast<double>(kept) / 1024.0;
+}
+
+void BM_LoadPlan20000(benchmark::State& state) {
+    MeasureFirstShow(state, PlanStore());
+}
+
+// The Activities root with 20 activities and N notes adopted below it, as a
+// member has it after notes came in from elsewhere.
+Store& RootNotesStore(int notes) {
+    static std::map<int, std::unique_ptr<Store>> stores;
+    auto& store = stores[notes];
+    if (store) {
+        return *store;
+    }
+    store = std::make_unique<Store>();
+    EnsureListIndex(store->Db());
+    TTransactionGuard transaction(store->Db());
+    TPost root;
+    root.SetFactory(&store->factory);
+    root.Title = QStringLiteral("Activities");
+    root.Owner = kOwner;
+    root.PostType = QStringLiteral("T");
+    root.isroot = QStringLiteral("1");
+    root.Save();
+    int seq = 0;
+    for (int i = 0; i < 20; ++i) {
+        TPost post;
+        post.Title = QStringLiteral("Activity %1").arg(i);
+        post.Owner = kOwner;
+        post.PostType = QStringLiteral("T");
+        post.ParentPost = root.ECO_ID;
+        post.TavloSeqNo = QString::number(++seq);
+        TPostPersist(&store->connection).Insert(post);
+    }
+    // Stored as an import stores them: many in the same second.
+    const QDateTime start(QDate(2026, 3, 1), QTime(9, 0));
+    for (int i = 0; i < notes; ++i) {
+        TPost post;
+        post.Title = QStringLiteral("Note %1 about the garden").arg(i);
+        post.Content = QStringLiteral("<p>Planting list number %1, water twice a week.</p>").arg(i);
+        post.Owner = kOwner;
+        post.PostType = QStringLiteral("P");
+        post.ParentPost = root.ECO_ID;
+        post.TavloSeqNo = QString::number(++seq);
+        post.Created = post.Modified = post.PublishDate = start.addSecs(i / 200);
+        TPostPersist(&store->connection).Insert(post);
+    }
+    transaction.Commit();
+    return *store;
+}
+
+void BM_OpenPlanWithNotesBelowRoot(benchmark::State& state) {
+    MeasureFirstShow(state, RootNotesStore(static_cast<int>(state.range(0))));
 }
 
 void BM_LoadPlan20000_PlainC(benchmark::State& state) {
@@ -380,6 +460,7 @@ BENCHMARK(BM_GetDocumentNodesSubtree200_PlainC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetDocumentNodesSubtree200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPlan20000_PlainC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPlan20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPlanWithNotesBelowRoot)->Arg(500)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveAmong1000Siblings)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,11 +3,18 @@
 // and the memory (PSS) of the program's whole process tree, web engine
 // processes included, at three moments of the first minutes.
 //
-//   tavlo_startup_probe HOME MEMBER PASSWORD
+//   tavlo_startup_probe HOME MEMBER PASSWORD [scale]
 //
 // HOME is a data home filled by scripts/make-notes.sh. The figures are
 // printed one a line; scripts/measure-startup.sh runs the probe several
-// times under a virtual display and reports the medians. With
+// times under a virtual display and reports the medians.
+//
+// With "scale" (a home made by scripts/make-scale-home.sh) it visits every
+// module instead, in the ribbon's order, and says for each the time from the
+// click to its first screen shown with rows and the rows of its largest list;
+// then the memory of the process tree, and the time the search box takes to
+// show the results of a common word, a rare one and a Chinese one.
+// scripts/measure-scale.sh runs that. With
 // TAVLO_PROBE_CHILDREN=1 it also names each child process and the main
 // process's largest mappings; TAVLO_PROBE_SQL=1 prints the statements run
 // after logon with the time since the one before.
@@ -21,6 +28,7 @@
 #include "ui/activities/work_item_list.h"
 #include "ui/main/desktop_main.h"
 #include "ui/main/desktop_start.h"
+#include "ui/main/search_box.h"
 #include "ui/users/login_form.h"
 #include "ui/users/new_user_wizard.h"
 #include "ui/widgets/html_editor_frame.h"
@@ -29,6 +37,7 @@
 #include "ui/writer/writer_main.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +46,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -161,6 +171,109 @@ void Settle() {
     QTest::qWait(1500);
 }
 
+using tavlo::ui::TfrmDesktopMain;
+
+// The rows of the module's largest list on screen (top-level rows).
+int ShownRows(QWidget* frame) {
+    int rows = 0;
+    for (QAbstractItemView* view : frame->findChildren<QAbstractItemView*>()) {
+        if (view->isVisible() && view->model() != nullptr) {
+            rows = std::max(rows, view->model()->rowCount());
+        }
+    }
+    return rows;
+}
+
+// Each module opened as from the ribbon, the time from the click to its
+// first screen with rows (a list that fills later is waited for, up to a
+// bound), then the web engine's pages of it are let settle, unmeasured.
+bool VisitModules(TfrmDesktopMain& window, qint64 desktopShown) {
+    const std::pair<TfrmDesktopMain::TModule, const char*> modules[] = {
+        {TfrmDesktopMain::mdActivities, "activities"}, {TfrmDesktopMain::mdTasks, "tasks"},
+        {TfrmDesktopMain::mdNotes, "notes"},           {TfrmDesktopMain::mdDocs, "documents"},
+        {TfrmDesktopMain::mdContacts, "contacts"},
+    };
+    for (const auto& [module, name] : modules) {
+        QElapsedTimer clock;
+        clock.start();
+        // The module the desktop opens with was shown with it.
+        const bool shownAlready = window.CurrentModule() == module;
+        if (!shownAlready) {
+            window.SwitchModule(TfrmDesktopMain::ModuleId(module));
+        }
+        QCoreApplication::processEvents();
+        QWidget* frame = window.ModuleFrame(module);
+        if (frame == nullptr || !frame->isVisible()) {
+            std::fprintf(stderr, "tavlo_startup_probe: no %s module\n", name);
+            return false;
+        }
+        qint64 shown = shownAlready ? 0 : clock.elapsed();
+        // A list that fills later is waited for; one that has nothing to
+        // show is given five seconds and counts as shown at once.
+        for (int i = 0; i < 500 && ShownRows(frame) == 0; ++i) {
+            QTest::qWait(10);
+            if (ShownRows(frame) > 0 && !shownAlready) {
+                shown = clock.elapsed();
+            }
+        }
+        std::printf("module_ms %s %lld\n", name, static_cast<long long>(shown));
+        std::printf("logon_to_module_ms %s %lld\n", name,
+                    static_cast<long long>(desktopShown + shown));
+        std::printf("module_rows %s %d\n", name, ShownRows(frame));
+        std::fflush(stdout);
+        Settle();
+    }
+    return true;
+}
+
+// The search box's time from the words looked up to the results shown.
+void MeasureSearch(TfrmDesktopMain& window, const char* name, const QString& words) {
+    tavlo::ui::TSearchBox* box = window.SearchBox;
+    bool ready = false;
+    const auto connection =
+        QObject::connect(box, &tavlo::ui::TSearchBox::ResultsReady, [&ready] { ready = true; });
+    QElapsedTimer clock;
+    clock.start();
+    box->Field()->setText(words);
+    box->SearchNow();
+    // Bounded: a minute.
+    for (int i = 0; i < 60000 && !ready; ++i) {
+        QTest::qWait(1);
+    }
+    const qint64 elapsed = clock.elapsed();
+    QObject::disconnect(connection);
+    int hits = 0;
+    int kinds = 0;
+    QString message;
+    const auto* results = box->Results();
+    for (int row = 0; row < results->rowCount(); ++row) {
+        using TRowType = tavlo::ui::TSearchResultsModel::TRowType;
+        switch (results->RowType(row)) {
+        case TRowType::Hit:
+            ++hits;
+            break;
+        case TRowType::Heading:
+            ++kinds;
+            break;
+        case TRowType::Message:
+            message = results->data(results->index(row), Qt::DisplayRole).toString();
+            break;
+        case TRowType::More:
+            break;
+        }
+    }
+    if (!ready) {
+        std::printf("search_ms %s timeout\n", name);
+    } else {
+        std::printf("search_ms %s %lld\n", name, static_cast<long long>(elapsed));
+    }
+    std::printf("search_hits %s %d (%d kinds shown)%s\n", name, hits, kinds,
+                message.isEmpty() ? "" : qPrintable(QLatin1String(": ") + message));
+    std::fflush(stdout);
+    box->HideResults();
+    QTest::qWait(200);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -168,8 +281,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     tavlo::ui::PrepareWebEngine();
     QApplication qtApp(argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: tavlo_startup_probe HOME MEMBER PASSWORD\n");
+    const bool scale = argc == 5 && qstrcmp(argv[4], "scale") == 0;
+    if (argc < 4 || (argc > 4 && !scale)) {
+        std::fprintf(stderr, "usage: tavlo_startup_probe HOME MEMBER PASSWORD [scale]\n");
         return 2;
     }
     const QString home = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
@@ -218,13 +332,24 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     const qint64 desktopShown = clock.elapsed();
     std::printf("logon_to_desktop_ms %lld\n", static_cast<long long>(desktopShown));
+    if (scale) {
+        Settle();
+        if (!VisitModules(*window, desktopShown)) {
+            return 1;
+        }
+        Report("all_modules", TreeMemory());
+        MeasureSearch(*window, "common", QStringLiteral("plan"));
+        MeasureSearch(*window, "rare", QStringLiteral("quokka"));
+        MeasureSearch(*window, "chinese", QStringLiteral("北京"));
+        Report("searched", TreeMemory());
+        return 0;
+    }
     Settle();
     Report("activities", TreeMemory());
 
     // The Notes module opened from the ribbon: the member's wait after logon
     // is the desktop's time and this one's.
     clock.restart();
-    using tavlo::ui::TfrmDesktopMain;
     window->SwitchModule(TfrmDesktopMain::ModuleId(TfrmDesktopMain::mdNotes));
     auto* notes =
         qobject_cast<tavlo::ui::TframeWriterMain*>(window->ModuleFrame(TfrmDesktopMain::mdNotes));

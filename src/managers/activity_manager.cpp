@@ -434,9 +434,12 @@ std::vector<TTaskEntry> TActivityManager::GetTasks(const TTaskCriteria& criteria
     if (!posts) {
         return tasks;
     }
+    // The titles of the activities' parents only, not of every note.
     const auto rows = factory_.Database().GetTable(
         (QLatin1String("select eco_id, title from post where owner = ") +
-         SqlQuote(criteria.ownerId))
+         SqlQuote(criteria.ownerId) +
+         QLatin1String(" and eco_id in (select trim(parentpost) from post where owner = ") +
+         SqlQuote(criteria.ownerId) + QLatin1String(" and posttype = 'T')"))
             .toUtf8());
     QHash<QString, QString> titles;
     for (int r = 0; r < rows->RowCount(); ++r) {

@@ -9,6 +9,7 @@
 #include "managers/category_manager.h"
 #include "managers/display_texts.h"
 #include "managers/sequence_numbers.h"
+#include "managers/work_item_queries.h"
 #include "model/content_items.h"
 
 #include <QCoreApplication>
@@ -87,63 +88,65 @@ void EnsureListIndex(TSQLiteDatabase& db) {
                "Priority, SubjectCategory, Status, isroot)");
     // The member's Activities root, looked up at every start.
     db.ExecSQL("CREATE INDEX IF NOT EXISTS ix_post_root ON Post (isroot)");
+    // The items below one parent in their order, a page of the plan's list at
+    // a time however many lie there; the same index finds the next number.
+    db.ExecSQL("CREATE INDEX IF NOT EXISTS ix_post_member_seqno_below ON Post "
+               "(coalesce(trim(ParentPost), ''), Owner, "
+               "max(1, coalesce(cast(TavloSeqNo as integer), 1)))");
 }
 
-TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char postTypeFilter,
-                                      const QString& extraCondition, const QString& search,
-                                      MicroContentTypeSet kinds) {
-    if ((kinds & mtPost) == 0) {
-        return std::nullopt;
-    }
-    LogElapsed();
-    QString sql = QStringLiteral(" select post.uniqueid, post.title, post.eco_id, post.eco_type, "
-                                 "post.created, post.modified, post.publishdate, "
-                                 " post.posttype, post.parentpost, post.priority, post.tavloseqno, "
-                                 "cat.title cat_title, cat.eco_id cat_eco_id, "
-                                 "cat.uniqueid cat_uid, post.status  from post left join "
-                                 "subjectcategory cat on post.subjectcategory = "
-                                 "cat.eco_id ");
-    QStringList conditions;
-    if (!ownerId.isEmpty()) {
-        conditions.append(QLatin1String("(post.OWNER = ") + SqlQuote(ownerId) + QLatin1Char(')'));
-    }
-    const QString searched =
-        SearchCondition(search, {QStringLiteral("post.title"), QStringLiteral("post.content"),
-                                 QStringLiteral("cat_title")});
-    if (!searched.isEmpty()) {
-        conditions.append(searched);
-    }
-    if (!extraCondition.trimmed().isEmpty()) {
-        conditions.append(QLatin1Char('(') + extraCondition + QLatin1Char(')'));
-    }
-    if (postTypeFilter == ptWorkItems) {
-        conditions.append(QStringLiteral(
-            "(posttype = 'T' or posttype = 'P' or posttype = 'C' or posttype = 'B' or "
-            "trim(posttype) = '')"));
-    } else if (postTypeFilter == ptNotes) {
-        conditions.append(QStringLiteral("(posttype = 'P' or trim(posttype) = '')"));
-    }
-    sql += Where(conditions) + QLatin1String(" order by cast(post.tavloseqno as integer) ");
+namespace {
 
-    const auto rows = factory_->Database().GetTable(sql.toUtf8());
-    if (rows->RowCount() == 0) {
-        LogElapsed();
-        return std::nullopt;
+// The columns of a post row in the lists.
+const char* const kPostNodeSelect =
+    " select post.uniqueid, post.title, post.eco_id, post.eco_type, "
+    "post.created, post.modified, post.publishdate, "
+    " post.posttype, post.parentpost, post.priority, post.tavloseqno, "
+    "cat.title cat_title, cat.eco_id cat_eco_id, "
+    "cat.uniqueid cat_uid, post.status  from post left join "
+    "subjectcategory cat on post.subjectcategory = "
+    "cat.eco_id ";
+
+const char* const kWorkItemTypes =
+    "(posttype = 'T' or posttype = 'P' or posttype = 'C' or posttype = 'B' or "
+    "trim(posttype) = '')";
+
+// The rows of a list share few distinct times (an import stores hundreds of
+// notes a second), and reading one as a local time costs more than a look-up.
+class TDateCache {
+public:
+    QDateTime operator()(const QString& text) {
+        const auto found = known_.constFind(text);
+        if (found != known_.cend()) {
+            return *found;
+        }
+        if (known_.size() >= kLimit) {
+            known_.clear();
+        }
+        return *known_.insert(text, ParseStoredDateTime(text));
     }
-    const TRowReader c(*rows);
+
+private:
+    static constexpr qsizetype kLimit = 4096;
+    QHash<QString, QDateTime> known_;
+};
+
+std::vector<MicroContentNode> PostNodesOf(TSQLiteTable& rows) {
+    const TRowReader c(rows);
     const int uid = c("uniqueid"), title = c("title"), ecoId = c("eco_id"), ecoType = c("eco_type"),
               created = c("created"), modified = c("modified"), published = c("publishdate"),
               type = c("posttype"), parent = c("parentpost"), priority = c("priority"),
               seqNo = c("tavloseqno"), catTitle = c("cat_title"), catId = c("cat_eco_id"),
               catUid = c("cat_uid"), status = c("status");
     std::vector<MicroContentNode> nodes;
-    nodes.reserve(rows->RowCount());
+    nodes.reserve(rows.RowCount());
     // The texts many rows repeat (the parent, the category, the type) are
     // kept once: a list of 100,000 notes holds one copy of each.
     QSet<QString> repeated;
     const auto shared = [&repeated](QString text) { return *repeated.insert(std::move(text)); };
-    for (int r = 0; r < rows->RowCount(); ++r) {
-        rows->MoveTo(r);
+    TDateCache date;
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        rows.MoveTo(r);
         MicroContentNode& node = nodes.emplace_back();
         // One letter, any case, maybe padded: read without copying.
         const QString postType = c.Text(type);
@@ -160,9 +163,9 @@ TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char post
         node.Title = c.Text(title);
         node.EcoId = c.Text(ecoId);
         node.EcoType = shared(c.Text(ecoType));
-        node.Created = c.Date(created);
-        node.Modified = c.Date(modified);
-        node.PublishDate = c.Date(published);
+        node.Created = date(c.Text(created));
+        node.Modified = date(c.Text(modified));
+        node.PublishDate = date(c.Text(published));
         node.ParentId = shared(c.Text(parent));
         node.Priority = shared(c.Text(priority));
         node.SeqNo = c.Text(seqNo);
@@ -171,8 +174,119 @@ TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char post
         node.CategoryUid = shared(c.Text(catUid));
         node.Status = shared(c.Text(status));
     }
+    return nodes;
+}
+
+} // namespace
+
+TNodeList TMicroManager::GetPostNodes(const QString& ownerId, unsigned char postTypeFilter,
+                                      const QString& extraCondition, const QString& search,
+                                      MicroContentTypeSet kinds) {
+    if ((kinds & mtPost) == 0) {
+        return std::nullopt;
+    }
+    LogElapsed();
+    QString sql = QLatin1String(kPostNodeSelect);
+    QStringList conditions;
+    if (!ownerId.isEmpty()) {
+        conditions.append(QLatin1String("(post.OWNER = ") + SqlQuote(ownerId) + QLatin1Char(')'));
+    }
+    const QString searched =
+        SearchCondition(search, {QStringLiteral("post.title"), QStringLiteral("post.content"),
+                                 QStringLiteral("cat_title")});
+    if (!searched.isEmpty()) {
+        conditions.append(searched);
+    }
+    if (!extraCondition.trimmed().isEmpty()) {
+        conditions.append(QLatin1Char('(') + extraCondition + QLatin1Char(')'));
+    }
+    if (postTypeFilter == ptWorkItems) {
+        conditions.append(QLatin1String(kWorkItemTypes));
+    } else if (postTypeFilter == ptNotes) {
+        conditions.append(QStringLiteral("(posttype = 'P' or trim(posttype) = '')"));
+    }
+    sql += Where(conditions) + QLatin1String(" order by cast(post.tavloseqno as integer) ");
+
+    const auto rows = factory_->Database().GetTable(sql.toUtf8());
+    if (rows->RowCount() == 0) {
+        LogElapsed();
+        return std::nullopt;
+    }
+    std::vector<MicroContentNode> nodes = PostNodesOf(*rows);
     LogElapsed();
     return nodes;
+}
+
+TWorkItemRows GetWorkItems(TSQLiteDatabase& db, const TWorkItemCriteria& criteria) {
+    TWorkItemRows result;
+    const QString owner = SqlQuote(criteria.ownerId);
+    const QString parent = SqlQuote(criteria.parentId.trimmed());
+    // Whether activities or subjects lie below: one look-up in the list
+    // index per row, however many notes lie there.
+    QString sql = QLatin1String(kPostNodeSelect);
+    sql.replace(QLatin1String(" from post "),
+                QLatin1String(", exists (select 1 from post below where below.owner = ") + owner +
+                    QLatin1String(" and below.posttype in ('T', 'B') and below.parentpost = "
+                                  "post.eco_id) has_plan from post "));
+    if (criteria.planKindsOnly && !criteria.parentId.trimmed().isEmpty()) {
+        // Few among many notes: found by the kind first. The parent is
+        // compared as stored, as the look-up above does.
+        sql += QLatin1String(" where post.owner = ") + owner +
+               QLatin1String(" and post.posttype in ('T', 'B') and post.parentpost = ") + parent;
+    } else {
+        // Read in sibling order straight from the index of the numbers below
+        // a parent, a page at a time.
+        sql +=
+            QLatin1String(" where coalesce(trim(post.parentpost), '') = ") + parent +
+            QLatin1String(" and post.owner = ") + owner + QLatin1String(" and ") +
+            QLatin1String(criteria.planKindsOnly ? "post.posttype in ('T', 'B')" : kWorkItemTypes);
+    }
+    sql += QLatin1String(" order by max(1, coalesce(cast(post.tavloseqno as integer), 1)), "
+                         "post.rowid");
+    if (criteria.limit >= 0) {
+        sql += QLatin1String(" limit ") + QString::number(criteria.limit) +
+               QLatin1String(" offset ") + QString::number(std::max(0, criteria.offset));
+    }
+    const auto rows = db.GetTable(sql.toUtf8());
+    result.nodes = PostNodesOf(*rows);
+    const TRowReader c(*rows);
+    const int hasPlan = c("has_plan");
+    result.hasPlanChildren.reserve(result.nodes.size());
+    for (int r = 0; r < rows->RowCount(); ++r) {
+        rows->MoveTo(r);
+        result.hasPlanChildren.push_back(c.Integer(hasPlan) != 0);
+    }
+    return result;
+}
+
+QStringList PostPath(TSQLiteDatabase& db, const QString& ownerId, const QString& ecoId,
+                     const QString& uniqueId) {
+    QStringList path;
+    QString condition = !ecoId.trimmed().isEmpty()
+                            ? QLatin1String("eco_id = ") + SqlQuote(ecoId.trimmed())
+                            : QLatin1String("uniqueid = ") + SqlQuote(uniqueId);
+    // Bounded: a loop in the stored parents ends the walk.
+    for (int depth = 0; depth < 1000; ++depth) {
+        const auto rows =
+            db.GetTable((QLatin1String("select eco_id, parentpost from post where ") + condition +
+                         QLatin1String(" and owner = ") + SqlQuote(ownerId))
+                            .toUtf8());
+        if (rows->RowCount() == 0) {
+            return depth == 0 ? QStringList() : path;
+        }
+        rows->MoveTo(0);
+        const QString id = rows->ValueAsText(0);
+        if (path.contains(id)) {
+            return path;
+        }
+        path.prepend(id);
+        const QString parent = rows->ValueAsText(1).trimmed();
+        if (parent.isEmpty()) {
+            break;
+        }
+        condition = QLatin1String("eco_id = ") + SqlQuote(parent);
+    }
+    return path;
 }
 
 void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const MediaQuery& query,
@@ -228,6 +342,7 @@ void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const Media
               sourcePath = c("sourcepath"), webRoot = c("webrootpath"),
               owningPost = c("owningpost");
     list.reserve(list.size() + rows->RowCount());
+    TDateCache date;
     for (int r = 0; r < rows->RowCount(); ++r) {
         rows->MoveTo(r);
         MicroContentNode& node = list.emplace_back();
@@ -239,9 +354,9 @@ void TMicroManager::AppendMedia(std::vector<MicroContentNode>& list, const Media
         node.Title = c.Text(title);
         node.EcoId = c.Text(ecoId);
         node.EcoType = c.Text(ecoType);
-        node.Created = c.Date(created);
-        node.Modified = c.Date(modified);
-        node.PublishDate = c.Date(published);
+        node.Created = date(c.Text(created));
+        node.Modified = date(c.Text(modified));
+        node.PublishDate = date(c.Text(published));
         node.CategoryTitle = c.Text(catTitle);
         node.CategoryUid = c.Text(catUid);
         node.Size = c.Integer(size);

@@ -1,6 +1,8 @@
 #include "core/sql_text.h"
 #include "managers/micro_manager.h"
 #include "managers/tag_manager.h"
+#include "managers/work_item_queries.h"
+#include "managers/work_item_set.h"
 #include "model/categories.h"
 #include "model/stored_files.h"
 
@@ -357,4 +359,112 @@ TEST_F(Queries, TheListsAndTheAdoptionReadOnlyTheListIndex) {
             << sql.toStdString() << "\n"
             << plan.toStdString();
     }
+}
+
+TEST_F(Queries, ThePlanReadsWhatLiesBelowARecordWhenAskedAndItsListAPageAtATime) {
+    EnsureListIndex(Db());
+    TPost& root = AddPost(QStringLiteral("Activities"), QStringLiteral("T"), QStringLiteral("1"));
+    TPost& garden = AddPost(QStringLiteral("Garden"), QStringLiteral("B"), QStringLiteral("2"));
+    const auto below = [this](const char* title, const char* type, int seqNo,
+                              const QString& parent) {
+        TPost& post =
+            AddPost(QString::fromUtf8(title), QString::fromLatin1(type), QString::number(seqNo));
+        post.ParentPost = parent;
+        post.Save();
+        return post.ECO_ID;
+    };
+    const QString release = below("Release", "T", 3, root.ECO_ID);
+    const QString website = below("Website", "T", 1, release);
+    below("Home", "B", 2, root.ECO_ID);
+    {
+        TTransactionGuard transaction(Db());
+        for (int i = 0; i < TWorkItems::kPageRows + 10; ++i) {
+            below("a note", "P", 10 + i, root.ECO_ID);
+        }
+        transaction.Commit();
+    }
+    AddDocument(QStringLiteral("Plan.pdf")); // no owning post: below the last top-level record
+    const auto titles = [](const TWorkItems& items, const std::vector<int>& positions) {
+        QStringList shown;
+        for (int position : positions) {
+            shown << items.Items()[static_cast<std::size_t>(position)].Title;
+        }
+        return shown;
+    };
+
+    TWorkItems items;
+    items.Load(manager, Db(), QStringLiteral("u1"), QStringLiteral("u1"), QString());
+    EXPECT_EQ(titles(items, items.TopLevel()), test::Strings({"Activities", "Garden"}));
+    EXPECT_EQ(items.Items().size(), 2u);
+    const int rootAt = items.FindEco(root.ECO_ID);
+    const int gardenAt = items.FindEco(garden.ECO_ID);
+    EXPECT_TRUE(items.HasPlanChildren(rootAt));
+    EXPECT_FALSE(items.HasPlanChildren(gardenAt));
+
+    // The tree opens the root: its activities and subjects, no note.
+    items.ReadPlanChildren(rootAt);
+    EXPECT_EQ(titles(items, items.PlanChildrenOf(rootAt)), test::Strings({"Home", "Release"}));
+    EXPECT_EQ(items.Items().size(), 4u);
+    const int releaseAt = items.FindEco(release);
+    EXPECT_TRUE(items.HasPlanChildren(releaseAt));
+    EXPECT_FALSE(items.PlanChildrenRead(releaseAt));
+    EXPECT_EQ(items.PlanRowOf(releaseAt), 1);
+    EXPECT_EQ(items.PlanParentOf(releaseAt), rootAt);
+
+    // The list: a page, the records read for the plan kept once.
+    items.ReadChildren(rootAt);
+    const std::vector<int>& rows = items.ChildrenOf(rootAt);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(TWorkItems::kPageRows));
+    EXPECT_EQ(titles(items, {rows[0], rows[1], rows[2]}),
+              test::Strings({"Home", "Release", "a note"}));
+    EXPECT_EQ(rows[1], releaseAt);
+    EXPECT_TRUE(items.MoreChildren(rootAt));
+    // The rest, then the address book row below the first top-level record.
+    items.ReadChildren(rootAt);
+    EXPECT_FALSE(items.MoreChildren(rootAt));
+    ASSERT_EQ(items.ChildrenOf(rootAt).size(),
+              static_cast<std::size_t>(TWorkItems::kPageRows + 13));
+    EXPECT_EQ(items.Items()[static_cast<std::size_t>(items.ChildrenOf(rootAt).back())].Kind,
+              nkAddressBook);
+    items.ReadChildren(gardenAt, 0);
+    EXPECT_EQ(titles(items, items.ChildrenOf(gardenAt)), test::Strings({"Plan.pdf"}));
+
+    // A record not read yet is found by the way down to it.
+    EXPECT_EQ(items.FindEco(website), -1);
+    EXPECT_EQ(items.PathTo(website, QString()), QStringList({root.ECO_ID, release, website}));
+    EXPECT_TRUE(items.PathTo(QStringLiteral("none"), QString()).isEmpty());
+}
+
+TEST_F(Queries, ThePlanReadsBelowARecordThroughIndexesWithoutSortingItsNotes) {
+    EnsureListIndex(Db());
+    TPost& root = AddPost(QStringLiteral("Activities"), QStringLiteral("T"));
+    QStringList& statements = RecordStatements();
+    TWorkItemCriteria page;
+    page.ownerId = QStringLiteral("u1");
+    page.parentId = root.ECO_ID;
+    page.offset = 500;
+    page.limit = 500;
+    GetWorkItems(Db(), page);
+    TWorkItemCriteria plan = page;
+    plan.planKindsOnly = true;
+    plan.limit = -1;
+    GetWorkItems(Db(), plan);
+    Db().OnQuery = nullptr;
+    ASSERT_EQ(statements.size(), 2);
+    const auto planOf = [this](const QString& sql) {
+        QString plan;
+        const auto rows = Db().GetTable(QByteArray("EXPLAIN QUERY PLAN ") + sql.toUtf8());
+        for (int r = 0; r < rows->RowCount(); ++r) {
+            rows->MoveTo(r);
+            plan += rows->ValueAsText(rows->ColumnCount() - 1) + QLatin1Char('\n');
+        }
+        return plan;
+    };
+    const QString list = planOf(statements[0]);
+    EXPECT_TRUE(list.contains(QStringLiteral("INDEX ix_post_member_seqno_below")))
+        << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("TEMP B-TREE"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("COVERING INDEX ix_post_list"))) << list.toStdString();
+    const QString tree = planOf(statements[1]);
+    EXPECT_FALSE(tree.contains(QStringLiteral("SCAN post"))) << tree.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "work_item_list.h"
 
+#include "core/db_connection.h"
 #include "managers/file_manager.h"
 #include "managers/file_store.h"
 #include "services/tavlo_application.h"
@@ -21,6 +22,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace tavlo::ui {
 
@@ -74,6 +77,9 @@ TframeWorkItemList::TframeWorkItemList(TavloApplication& app, QWidget* owner)
     MainPlanTree->setObjectName(QStringLiteral("MainPlanTree"));
     planModel_ = new TPlanModel(this);
     MainPlanTree->setModel(planModel_);
+    // However a branch is opened (its arrow, a key, the frame), its children
+    // are read then.
+    connect(MainPlanTree, &QTreeView::expanded, planModel_, &TPlanModel::Open);
     planLayout->addWidget(MainPlanTree);
 
     auto* middle = new QFrame(SplMain);
@@ -224,7 +230,7 @@ TframeWorkItemList::~TframeWorkItemList() = default;
 void TframeWorkItemList::Initialise() {
     Reload();
     // The first item of the plan, normally the root, is chosen and open.
-    MainPlanTree->expand(planModel_->index(0, 0));
+    ExpandPlan(planModel_->index(0, 0));
     ShowInEditor(PlanCurrent());
 }
 
@@ -356,9 +362,22 @@ bool TframeWorkItemList::ShowItem(const QString& key, const QString& uniqueId) {
         return !key.isEmpty() ? plan_->FindEco(key) : plan_->FindUnique(uniqueId);
     };
     int position = find();
-    if (position < 0) {
-        Reload(); // made in another module since the last reading
+    for (int attempt = 0; position < 0 && attempt < 2; ++attempt) {
+        if (attempt > 0) {
+            Reload(); // made in another module since the last reading
+        }
+        // Not read yet: the plan's branches down to it are read, then the
+        // rows beside it.
+        const QStringList path = plan_->PathTo(key, uniqueId);
         position = find();
+        if (position < 0 && path.size() > 1 && planModel_->OpenPath(path.mid(0, path.size() - 1))) {
+            position = find();
+            const int parent = plan_->FindEco(path.at(path.size() - 2));
+            while (position < 0 && parent >= 0 && plan_->MoreChildren(parent)) {
+                plan_->ReadChildren(parent);
+                position = find();
+            }
+        }
     }
     if (position < 0) {
         return false;
@@ -389,13 +408,32 @@ bool TframeWorkItemList::ShowItem(const QString& key, const QString& uniqueId) {
     return SelectInList(node.UniqueId) && shownInEditor();
 }
 
+void TframeWorkItemList::ExpandPlan(const QModelIndex& at) {
+    planModel_->Open(at);
+    MainPlanTree->expand(at);
+}
+
 bool TframeWorkItemList::SelectInPlan(const QString& uniqueId) {
-    const QModelIndex at = plan_ ? planModel_->IndexOf(plan_->FindUnique(uniqueId)) : QModelIndex();
+    if (!plan_ || uniqueId.isEmpty()) {
+        return false;
+    }
+    QModelIndex at = planModel_->IndexOf(plan_->FindUnique(uniqueId));
+    if (!at.isValid() && !plan_->Searched()) {
+        // In a branch not read yet.
+        const QStringList path = plan_->PathTo(QString(), uniqueId);
+        if (path.size() > 1 && planModel_->OpenPath(path.mid(0, path.size() - 1))) {
+            at = planModel_->IndexOf(plan_->FindUnique(uniqueId));
+        }
+    }
     if (!at.isValid()) {
         return false;
     }
+    std::vector<QModelIndex> above;
     for (QModelIndex up = at.parent(); up.isValid(); up = up.parent()) {
-        MainPlanTree->expand(up);
+        above.push_back(up);
+    }
+    for (auto up = above.rbegin(); up != above.rend(); ++up) {
+        ExpandPlan(*up);
     }
     MainPlanTree->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
                                                             QItemSelectionModel::Rows);
@@ -404,6 +442,8 @@ bool TframeWorkItemList::SelectInPlan(const QString& uniqueId) {
 }
 
 bool TframeWorkItemList::SelectInList(const QString& uniqueId) {
+    // Rows read since the list was shown (by an item opened from elsewhere).
+    listModel_->CatchUp();
     const int row = list_ ? listModel_->RowOf(list_->FindUnique(uniqueId)) : -1;
     if (row < 0) {
         return false;
@@ -605,8 +645,10 @@ void TframeWorkItemList::ItemSaved(const MicroContentNode& node, TEditorState sa
             if (!selectAfterReload_.isEmpty()) {
                 const QString wanted = selectAfterReload_;
                 selectAfterReload_.clear();
-                if (!SelectInList(wanted)) {
-                    SelectInPlan(wanted);
+                if (!SelectInList(wanted) && !SelectInPlan(wanted)) {
+                    // Numbered last: on the list's last page.
+                    listModel_->ShowRows(std::numeric_limits<int>::max());
+                    SelectInList(wanted);
                 }
             }
         });
@@ -753,10 +795,14 @@ void TframeWorkItemList::ItemsChangedElsewhere() {
     // The item shown may be one that changed.
     const auto shown = EditPIM->Node();
     if (EditPIM->State() == TEditorState::Showing && shown) {
-        const int position = plan_->FindUnique(shown->UniqueId);
-        ShowInEditor(position >= 0
-                         ? std::optional(plan_->Items()[static_cast<std::size_t>(position)])
-                         : std::nullopt);
+        std::optional<MicroContentNode> now;
+        for (const TWorkItems* items : {plan_.get(), list_.get()}) {
+            const int position = items->FindUnique(shown->UniqueId);
+            if (position >= 0 && !now) {
+                now = items->Items()[static_cast<std::size_t>(position)];
+            }
+        }
+        ShowInEditor(now);
         Notify(true);
     }
 }
@@ -773,16 +819,26 @@ void TframeWorkItemList::RecordsDropped(const QStringList& ecoIds, int target, b
     if (targets == nullptr || !app_.HasConnection()) {
         return;
     }
+    // A dragged row is read in the list or the plan, or both.
+    const auto dragged = [this](const QString& ecoId) -> const MicroContentNode* {
+        for (const TWorkItems* items : {plan_.get(), list_.get()}) {
+            const int position = items->FindEco(ecoId);
+            if (position >= 0) {
+                return &items->Items()[static_cast<std::size_t>(position)];
+            }
+        }
+        return nullptr;
+    };
     bool moved = false;
     if (target < 0) {
         // Onto no item: to the top level, with the next free number there.
         RunCommand(this, [&] {
             for (const QString& ecoId : ecoIds) {
-                const int position = plan_->FindEco(ecoId);
-                if (position < 0) {
+                const MicroContentNode* node = dragged(ecoId);
+                if (node == nullptr) {
                     continue;
                 }
-                const int kind = plan_->Items()[static_cast<std::size_t>(position)].Kind;
+                const int kind = node->Kind;
                 if (kind != nkAddressBook) {
                     moved = app_.ActivityManager()->MoveToTop(kind, ecoId) || moved;
                 }
@@ -795,9 +851,7 @@ void TframeWorkItemList::RecordsDropped(const QStringList& ecoIds, int target, b
     const MicroContentNode parent = targets->Items()[static_cast<std::size_t>(target)];
     RunCommand(this, [&] {
         for (const QString& ecoId : ecoIds) {
-            const int position = plan_->FindEco(ecoId);
-            const MicroContentNode* node =
-                position >= 0 ? &plan_->Items()[static_cast<std::size_t>(position)] : nullptr;
+            const MicroContentNode* node = dragged(ecoId);
             if (node == nullptr || node->EcoId == parent.EcoId || node->Kind == nkAddressBook) {
                 continue;
             }
@@ -808,20 +862,28 @@ void TframeWorkItemList::RecordsDropped(const QStringList& ecoIds, int target, b
                 moved;
         }
     });
-    // Also after a failure: what moved before it stays moved, and shows so.
+    // Also after a failure: what moved before it stays moved, and shows so,
+    // in the branch it went to.
     Reload();
+    const QModelIndex into = planModel_->IndexOf(plan_->FindEco(parent.EcoId));
+    if (moved && into.isValid()) {
+        ExpandPlan(into);
+    }
     TellOthers();
 }
 
 void TframeWorkItemList::LoadItems(TWorkItems& items, const QString& search) {
     if (app_.HasConnection()) {
-        items.Load(*app_.MicroManager(), app_.CurrentUserId, app_.CurrentUserId, search);
+        items.Load(*app_.MicroManager(), app_.Factory()->Connection()->Database(),
+                   app_.CurrentUserId, app_.CurrentUserId, search);
     }
 }
 
 void TframeWorkItemList::Reload() {
     const QString planUid = CurrentPlanUid();
     const QString listUid = CurrentListUid();
+    // As many rows as were read before, so that the chosen one is there.
+    const int listRows = listModel_->rowCount();
     // The branches open now stay open.
     QStringList expanded;
     std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
@@ -851,7 +913,7 @@ void TframeWorkItemList::Reload() {
     for (const QString& uid : expanded) {
         const QModelIndex at = planModel_->IndexOf(plan_->FindUnique(uid));
         if (at.isValid()) {
-            MainPlanTree->expand(at);
+            ExpandPlan(at);
         }
     }
     if (!SelectInPlan(planUid) && !plan_->TopLevel().empty()) {
@@ -860,6 +922,7 @@ void TframeWorkItemList::Reload() {
     const auto plan = PlanCurrent();
     shownPlanUid_ = plan ? plan->UniqueId : QString();
     ShowListFor(plan);
+    listModel_->ShowRows(listRows);
     SelectInList(listUid);
     shownListUid_ = CurrentListUid();
     quiet_ = false;

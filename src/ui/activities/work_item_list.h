@@ -97,6 +97,8 @@ private:
     void ApplySearch();
     void LoadItems(TWorkItems& items, const QString& search);
     QString CurrentListUid() const;
+    // Reads a branch's children and opens it.
+    void ExpandPlan(const QModelIndex& at);
     QString CurrentPlanUid() const;
     void Notify(bool fromItemList);
 

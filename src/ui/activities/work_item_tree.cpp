@@ -182,10 +182,57 @@ QModelIndex TPlanModel::parent(const QModelIndex& child) const {
 }
 
 int TPlanModel::rowCount(const QModelIndex& parent) const {
-    if (parent.column() > 0) {
+    if (parent.column() > 0 || (parent.isValid() && PositionOf(parent) == reading_)) {
         return 0;
     }
     return static_cast<int>(RowsBelow(parent).size());
+}
+
+bool TPlanModel::hasChildren(const QModelIndex& parent) const {
+    if (!items_ || parent.column() > 0) {
+        return false;
+    }
+    return parent.isValid() ? items_->HasPlanChildren(PositionOf(parent))
+                            : !items_->TopLevel().empty();
+}
+
+bool TPlanModel::canFetchMore(const QModelIndex& parent) const {
+    return items_ && parent.isValid() && !items_->PlanChildrenRead(PositionOf(parent));
+}
+
+void TPlanModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) {
+        return;
+    }
+    const int position = PositionOf(parent);
+    reading_ = position;
+    items_->ReadPlanChildren(position);
+    const int rows = static_cast<int>(items_->PlanChildrenOf(position).size());
+    if (rows == 0) {
+        reading_ = -1;
+        Q_EMIT dataChanged(parent, parent); // no longer opens
+        return;
+    }
+    beginInsertRows(parent, 0, rows - 1);
+    reading_ = -1;
+    endInsertRows();
+}
+
+void TPlanModel::Open(const QModelIndex& index) {
+    if (canFetchMore(index)) {
+        fetchMore(index);
+    }
+}
+
+bool TPlanModel::OpenPath(const QStringList& ecoIds) {
+    for (const QString& ecoId : ecoIds) {
+        const QModelIndex at = items_ ? IndexOf(items_->FindEco(ecoId)) : QModelIndex();
+        if (!at.isValid()) {
+            return false;
+        }
+        Open(at);
+    }
+    return true;
 }
 
 int TPlanModel::columnCount(const QModelIndex&) const {
@@ -242,6 +289,7 @@ void TWorkItemListModel::SetItems(std::shared_ptr<TWorkItems> items) {
     items_ = std::move(items);
     rows_.clear();
     parent_ = -1;
+    shownChildren_ = -1;
     tagsRead_.assign(items_ ? items_->Items().size() : 0, false);
     endResetModel();
 }
@@ -249,15 +297,71 @@ void TWorkItemListModel::SetItems(std::shared_ptr<TWorkItems> items) {
 void TWorkItemListModel::ShowBelow(int position) {
     beginResetModel();
     parent_ = position;
-    rows_ = !items_        ? std::vector<int>()
-            : position < 0 ? items_->TopLevel()
-                           : items_->ChildrenOf(position);
+    shownChildren_ = -1;
+    if (!items_) {
+        rows_.clear();
+    } else if (position < 0) {
+        rows_ = items_->TopLevel();
+    } else {
+        // The first page; the rest as the list scrolls.
+        if (items_->ChildrenOf(position).empty()) {
+            items_->ReadChildren(position);
+        }
+        rows_ = items_->ChildrenOf(position);
+        shownChildren_ = static_cast<int>(rows_.size());
+    }
     endResetModel();
+}
+
+bool TWorkItemListModel::canFetchMore(const QModelIndex& parent) const {
+    if (parent.isValid() || !items_ || shownChildren_ < 0) {
+        return false;
+    }
+    return shownChildren_ < static_cast<int>(items_->ChildrenOf(parent_).size()) ||
+           items_->MoreChildren(parent_);
+}
+
+void TWorkItemListModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) {
+        return;
+    }
+    if (shownChildren_ == static_cast<int>(items_->ChildrenOf(parent_).size())) {
+        items_->ReadChildren(parent_);
+    }
+    CatchUp();
+}
+
+void TWorkItemListModel::CatchUp() {
+    if (!items_ || shownChildren_ < 0) {
+        return;
+    }
+    const std::vector<int>& children = items_->ChildrenOf(parent_);
+    const int count = static_cast<int>(children.size());
+    if (shownChildren_ >= count) {
+        return;
+    }
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + count - shownChildren_ - 1);
+    rows_.insert(rows_.end(), children.begin() + shownChildren_, children.end());
+    shownChildren_ = count;
+    endInsertRows();
+}
+
+void TWorkItemListModel::ShowRows(int rows) {
+    // Bounded: each turn shows more rows or there are none to show.
+    while (static_cast<int>(rows_.size()) < rows && canFetchMore({})) {
+        const std::size_t before = rows_.size();
+        fetchMore({});
+        if (rows_.size() == before && !canFetchMore({})) {
+            break;
+        }
+    }
 }
 
 void TWorkItemListModel::ShowAll() {
     beginResetModel();
     parent_ = -1;
+    shownChildren_ = -1;
     rows_.clear();
     if (items_) {
         for (int i = 0; i < static_cast<int>(items_->Items().size()); ++i) {
@@ -270,6 +374,7 @@ void TWorkItemListModel::ShowAll() {
 void TWorkItemListModel::ShowChildrenOf(const QString& parentEcoId) {
     beginResetModel();
     parent_ = -1;
+    shownChildren_ = -1;
     rows_ = items_ ? items_->Below(parentEcoId) : std::vector<int>();
     endResetModel();
 }
@@ -304,6 +409,9 @@ int TWorkItemListModel::columnCount(const QModelIndex& parent) const {
 
 QString TWorkItemListModel::TagsOf(int position) const {
     MicroContentNode& node = items_->At(position);
+    if (tagsRead_.size() < items_->Items().size()) {
+        tagsRead_.resize(items_->Items().size(), false); // rows read since
+    }
     auto read = tagsRead_[static_cast<std::size_t>(position)];
     if (!read) {
         tagsRead_[static_cast<std::size_t>(position)] = true;
@@ -395,6 +503,11 @@ void TWorkItemListModel::sort(int column, Qt::SortOrder order) {
     if (!items_) {
         return;
     }
+    // Every row takes part: the rest are read first.
+    if (shownChildren_ >= 0 && items_->MoreChildren(parent_)) {
+        items_->ReadChildren(parent_, 0);
+    }
+    CatchUp();
     Q_EMIT layoutAboutToBeChanged();
     const QModelIndexList before = persistentIndexList();
     std::vector<int> positions;

@@ -29,7 +29,7 @@ QString LocaleDateTime(const QDateTime& value);
 } // namespace work_item_look
 
 // The plan tree: the top-level records with their activity and subject
-// children, titles only.
+// children, titles only; a branch's children are read when it is opened.
 class TPlanModel : public QAbstractItemModel {
     Q_OBJECT
 public:
@@ -41,10 +41,18 @@ public:
     QModelIndex IndexOf(int position) const;
     // A record's row was changed in place.
     void Changed(int position);
+    // Reads the children of a branch not read yet.
+    void Open(const QModelIndex& index);
+    // Reads the branches down a path of ECO_IDs from the top; false when one
+    // of them is not in the plan.
+    bool OpenPath(const QStringList& ecoIds);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -55,10 +63,12 @@ public:
 private:
     const std::vector<int>& RowsBelow(const QModelIndex& parent) const;
     std::shared_ptr<TWorkItems> items_;
+    int reading_ = -1; // shows no rows until they are announced
 };
 
 // The list: the records below the plan tree's selected item, flat, with the
-// seven columns; tags are read when a row is first drawn.
+// seven columns; rows are read a page at a time as the list scrolls, tags
+// when a row is first drawn.
 class TWorkItemListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -79,8 +89,14 @@ public:
     int PositionAt(int row) const;
     int RowOf(int position) const;
     void Changed(int position);
+    // Reads pages until this many rows show, or there are no more.
+    void ShowRows(int rows);
+    // Shows the rows below the shown parent read since, without reading.
+    void CatchUp();
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -98,6 +114,8 @@ private:
     std::shared_ptr<TWorkItems> items_;
     std::vector<int> rows_;
     int parent_ = -1;
+    // Below a record, the children of it shown so far; -1 for the other lists.
+    int shownChildren_ = -1;
     mutable std::vector<bool> tagsRead_;
 };
 

@@ -1,8 +1,10 @@
+#include "core/db_connection.h"
 #include "core/sql_text.h"
 #include "managers/file_manager.h"
 #include "managers/file_store.h"
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
+#include "managers/work_item_set.h"
 #include "services/tavlo_application.h"
 #include "ui/activities/item_editor.h"
 #include "ui/activities/tag_complete.h"
@@ -176,6 +178,54 @@ TEST_F(ActivitiesModule, ShowsThePlanAndWhatLiesBelowTheChosenItem) {
     EXPECT_EQ(ListTitles().first(), QStringLiteral("Notes")); // "High" before "Low"
     Module().Reload();
     EXPECT_EQ(ListTitles().first(), QStringLiteral("Notes"));
+}
+
+TEST_F(ActivitiesModule, ALongListIsReadAsItScrollsAndAnItemFarDownOpensFromElsewhere) {
+    // Release: its three activities, then a page and a few more notes.
+    const int notes = TWorkItems::kPageRows + 5;
+    QString lastUid;
+    {
+        TTransactionGuard transaction(app->Factory()->Connection()->Database());
+        for (int i = 0; i < notes; ++i) {
+            TPost post;
+            post.SetFactory(app->Factory());
+            post.Title = QStringLiteral("Note %1").arg(i);
+            post.PostType = QStringLiteral("P");
+            post.Owner = member->ECO_ID;
+            post.ParentPost = releaseId;
+            post.TavloSeqNo = QString::number(10 + i);
+            post.Save();
+            lastUid = post.UniqueID;
+        }
+        transaction.Commit();
+    }
+    // Release's branch is read when it is opened, not before.
+    QAbstractItemModel* plan = Module().MainPlanTree->model();
+    const QModelIndex root = plan->index(0, 0);
+    const QModelIndex release = plan->index(0, 0, root);
+    ASSERT_EQ(release.data().toString(), QStringLiteral("Release"));
+    EXPECT_TRUE(plan->hasChildren(release));
+    EXPECT_TRUE(plan->canFetchMore(release));
+    Module().MainPlanTree->expand(release);
+    EXPECT_EQ(plan->rowCount(release), 3);
+
+    ShowRelease();
+    QAbstractItemModel* list = Module().SubPlanTree->model();
+    EXPECT_EQ(list->rowCount(), TWorkItems::kPageRows);
+    EXPECT_EQ(ListTitles().mid(0, 4), test::Strings({"Notes", "Website", "Blog", "Note 0"}));
+    ASSERT_TRUE(list->canFetchMore({}));
+    list->fetchMore({});
+    EXPECT_EQ(list->rowCount(), notes + 3);
+    EXPECT_FALSE(list->canFetchMore({}));
+    EXPECT_EQ(ListTitles().last(), QStringLiteral("Note %1").arg(notes - 1));
+
+    // From a fresh reading, the last note is opened as a search hit opens it.
+    module.reset();
+    ASSERT_TRUE(Module().ShowItem(QString(), lastUid));
+    EXPECT_EQ(Module().PlanCurrent()->Title, QStringLiteral("Release"));
+    ASSERT_TRUE(Module().ListCurrent());
+    EXPECT_EQ(Module().ListCurrent()->UniqueId, lastUid);
+    EXPECT_EQ(Module().EditPIM->EdtTitle->text(), QStringLiteral("Note %1").arg(notes - 1));
 }
 
 TEST_F(ActivitiesModule, NewItemsGoWhereTheyWereMadeAndKeepTheirDefaults) {
