@@ -107,13 +107,11 @@ qint64 NextFreeSeqNo(TSQLiteDatabase& db, const QString& parentId, const QString
 void EnsureSequenceIndexes(TSQLiteDatabase& db) {
     // The next number below a parent, for any member (the editors' and the
     // command line's new posts), and the post found below a given parent.
+    // The next number among one member's items below a parent, and the items
+    // beside one in the plan, are found by ix_post_member_seqno_below, made
+    // with the list index.
     db.ExecSQL("CREATE INDEX IF NOT EXISTS ix_post_seqno_below ON Post (trim(ParentPost), "
                "cast(TavloSeqNo as integer))");
-    // The next number among one member's items below a parent, and the items
-    // beside one in the plan.
-    db.ExecSQL("CREATE INDEX IF NOT EXISTS ix_post_member_seqno_below ON Post "
-               "(coalesce(trim(ParentPost), ''), Owner, "
-               "max(1, coalesce(cast(TavloSeqNo as integer), 1)))");
 }
 
 void SortBySeqNo(std::vector<std::unique_ptr<TPost>>& posts) {

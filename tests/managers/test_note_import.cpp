@@ -66,11 +66,12 @@ protected:
 // up a post's siblings to move it: each by an index on the very expression the
 // statement uses, not by reading every post.
 TEST_F(OpenedHome, TheNextNumberAndTheSiblingsAreFoundByIndex) {
-    // Made at the opening, once.
+    // Made at the opening, and once only.
     EXPECT_EQ(Count(QStringLiteral("select count(*) from sqlite_master where name in "
                                    "('ix_post_seqno_below', 'ix_post_member_seqno_below')")),
               2);
     EnsureSequenceIndexes(Db());
+    EnsureListIndex(Db());
     const QString parent = AddPost(QStringLiteral("parent"), QString(), QStringLiteral("1"));
     const QString child = AddPost(QStringLiteral("a"), parent, QStringLiteral("3"));
     AddPost(QStringLiteral("b"), QLatin1Char(' ') + parent, QStringLiteral("10"));
