@@ -2351,6 +2351,10 @@
         <translation>第 %1 行：%2</translation>
     </message>
     <message>
+        <source>Stopped at line %1, nothing stored from there on: %2</source>
+        <translation>在第 %1 行停止，从此处起未存储任何内容：%2</translation>
+    </message>
+    <message>
         <location line="+22"/>
         <location line="+21"/>
         <source>Contacts</source>

@@ -500,28 +500,46 @@ TVCardImportReport AdbManager::ImportVCards(const QString& ownerId, const QByteA
     const int total = static_cast<int>(read.cards.size());
     int done = 0;
     while (done < total) {
-        TTransactionGuard transaction(db);
-        const int end = std::min(total, done + kCardsPerTransaction);
-        for (; done < end; ++done) {
-            TVCard& card = read.cards[static_cast<std::size_t>(done)];
-            db.ExecSQL("SAVEPOINT tavlo_vcard");
-            try {
-                const bool updated = StoreCard(ownerId, card, groupId);
-                db.ExecSQL("RELEASE tavlo_vcard");
-                (updated ? report.updated : report.imported) += 1;
-            } catch (const std::exception& error) {
-                // Back to before the card; when even that fails the import stops.
-                db.ExecSQL("ROLLBACK TO tavlo_vcard");
-                db.ExecSQL("RELEASE tavlo_vcard");
-                report.skipped.push_back({card.line, QString::fromUtf8(error.what())});
+        // Counted once the run is committed.
+        const int first = done;
+        TVCardImportReport run;
+        try {
+            TTransactionGuard transaction(db);
+            const int end = std::min(total, done + kCardsPerTransaction);
+            for (; done < end; ++done) {
+                TVCard& card = read.cards[static_cast<std::size_t>(done)];
+                db.ExecSQL("SAVEPOINT tavlo_vcard");
+                try {
+                    const bool updated = StoreCard(ownerId, card, groupId);
+                    db.ExecSQL("RELEASE tavlo_vcard");
+                    (updated ? run.updated : run.imported) += 1;
+                } catch (const std::exception& error) {
+                    const QString reason = QString::fromUtf8(error.what());
+                    // Back to before the card; when even that fails SQLite
+                    // has ended the transaction, and the import stops.
+                    try {
+                        db.ExecSQL("ROLLBACK TO tavlo_vcard");
+                        db.ExecSQL("RELEASE tavlo_vcard");
+                    } catch (const ESQLiteException&) {
+                        throw ETavloError(reason);
+                    }
+                    run.skipped.push_back({card.line, reason});
+                }
+                // Stored, the card's objects (each with its persister) are let go.
+                card.contact.reset();
+                if (progress) {
+                    progress(done + 1, total);
+                }
             }
-            // Stored, the card's objects (each with its persister) are let go.
-            card.contact.reset();
-            if (progress) {
-                progress(done + 1, total);
-            }
+            transaction.Commit();
+        } catch (const std::exception& error) {
+            report.stoppedBy = QString::fromUtf8(error.what());
+            report.stoppedAtLine = read.cards[static_cast<std::size_t>(first)].line;
+            break;
         }
-        transaction.Commit();
+        report.imported += run.imported;
+        report.updated += run.updated;
+        report.skipped.insert(report.skipped.end(), run.skipped.begin(), run.skipped.end());
     }
     std::sort(report.skipped.begin(), report.skipped.end(),
               [](const TVCardError& a, const TVCardError& b) { return a.line < b.line; });

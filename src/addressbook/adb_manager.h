@@ -95,6 +95,12 @@ struct TVCardImportReport {
     int imported = 0;
     int updated = 0;
     std::vector<TVCardError> skipped;
+    // Why the import stopped before the end ("" when it did not): no card
+    // from the line stoppedAtLine on was stored, none in part.
+    QString stoppedBy;
+    int stoppedAtLine = 0;
+
+    bool Stopped() const noexcept { return !stoppedBy.isEmpty(); }
 };
 
 // Which contacts ExportVCards writes: the member's contacts of these
@@ -148,6 +154,9 @@ public:
     // default book. The contact is filed in groupId when given, else in the
     // group titled by its first category (made when missing).
     // progress, when given, is told after each card how many of all were done.
+    // An error that ends the transaction itself (a full disk) stops the
+    // import: the runs of cards committed before stay, and the report says
+    // why and from which card on nothing was stored.
     TVCardImportReport ImportVCards(const QString& ownerId, const QByteArray& data,
                                     const QString& groupId = {},
                                     const std::function<void(int done, int total)>& progress = {});

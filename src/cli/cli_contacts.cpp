@@ -160,7 +160,12 @@ int ContactsImport(Context& context) {
         WriteRow(context.err, {QStringLiteral("skipped"),
                                QStringLiteral("line %1").arg(skipped.line), skipped.message});
     }
-    return report.skipped.empty() ? kDone : kFailed;
+    if (report.Stopped()) {
+        WriteRow(context.err,
+                 {QStringLiteral("stopped"), QStringLiteral("line %1").arg(report.stoppedAtLine),
+                  QStringLiteral("nothing stored from here on: ") + report.stoppedBy});
+    }
+    return report.skipped.empty() && !report.Stopped() ? kDone : kFailed;
 }
 
 int ContactsExport(Context& context) {

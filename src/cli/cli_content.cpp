@@ -6,11 +6,11 @@
 #include "managers/item_store.h"
 #include "managers/micro_manager.h"
 #include "managers/note_export.h"
+#include "managers/note_import.h"
 #include "managers/tag_manager.h"
 #include "model/tavlo_object.h"
 
 #include "core/sqlite_database.h"
-#include "core/user_files.h"
 
 #include <QFile>
 #include <QSet>
@@ -51,11 +51,6 @@ int NoteAdd(Context& context) {
 }
 
 int NoteImport(Context& context) {
-    // Larger than any note a person writes: such a file is not a note.
-    constexpr qint64 kMaxNoteBytes = 16 * 1024 * 1024;
-    // Notes stored together; a stopped run keeps whole notes only.
-    constexpr size_t kNotesPerTransaction = 200;
-    constexpr qint64 kBytesPerTransaction = 64 * 1024 * 1024;
     QCommandLineParser parser;
     SessionRequest request{.positional = true};
     request.options = [](QCommandLineParser& options) {
@@ -76,85 +71,36 @@ int NoteImport(Context& context) {
     if (!session) {
         return session.failure;
     }
-    const QString owner = session.member->ECO_ID;
-    QString categoryId;
+    TNoteImportCriteria criteria;
+    criteria.ownerId = session.member->ECO_ID;
     if (parser.isSet(QStringLiteral("category"))) {
-        auto category =
-            CategoryByTitle(context, *session.app, owner, parser.value(QStringLiteral("category")));
+        auto category = CategoryByTitle(context, *session.app, criteria.ownerId,
+                                        parser.value(QStringLiteral("category")));
         if (!category) {
             return kFailed;
         }
-        categoryId = category->ECO_ID;
+        criteria.categoryId = category->ECO_ID;
     }
-    const QString tags = parser.value(QStringLiteral("tags"));
-    const QStringList files = parser.positionalArguments();
-    TSQLiteDatabase& db = session.app->Factory()->Database();
-    int stored = 0;
-    int failed = 0;
-    const auto fail = [&](const QString& file, const QString& reason) {
-        context.err << file << ": " << reason << Qt::endl;
-        ++failed;
-    };
-    // Each note in a savepoint of its own: one that cannot be stored is named
-    // and left out, the others of its transaction are kept.
-    const auto store = [&](std::vector<std::pair<QString, TNoteExport>>& pages) {
-        TTransactionGuard transaction(db);
-        for (auto& [file, page] : pages) {
-            TPost note;
-            note.Title = page.Title;
-            note.Content = page.Content;
-            note.Owner = owner;
-            note.PostType = QStringLiteral("P");
-            note.SubjectCategory = categoryId;
-            db.ExecSQL("SAVEPOINT tavlo_note");
-            try {
-                session.app->ItemStore()->StoreNewPost(note, tags, owner);
-            } catch (const ESQLiteException& e) {
-                // After a full disk SQLite has ended the transaction itself:
-                // then the run stops with that error.
-                db.ExecSQL("ROLLBACK TO tavlo_note");
-                db.ExecSQL("RELEASE tavlo_note");
-                fail(file, e.Message());
-                continue;
-            }
-            db.ExecSQL("RELEASE tavlo_note");
-            ++stored;
-        }
-        transaction.Commit();
-        pages.clear();
-    };
-    // Files are read before the transaction that stores them, so that a
-    // slow file never holds the database; a transaction stores at most so
-    // many notes or bytes.
-    std::vector<std::pair<QString, TNoteExport>> pages;
-    qint64 pendingBytes = 0;
-    for (const QString& path : files) {
-        const TUserFileRead read = ReadUserFile(path, kMaxNoteBytes, TOversize::Refuse);
-        if (!read.Ok()) {
-            fail(path, read.error);
-            continue;
-        }
-        const QString text = DecodeFileText(read.bytes);
-        if (text.contains(QChar(0))) {
-            fail(path, QStringLiteral("holds NUL characters: not a text file"));
-            continue;
-        }
-        pendingBytes += read.bytes.size();
-        pages.emplace_back(path, ReadNotePage(text, path));
-        if (pages.size() >= kNotesPerTransaction || pendingBytes >= kBytesPerTransaction) {
-            store(pages);
-            pendingBytes = 0;
-        }
+    criteria.tagText = parser.value(QStringLiteral("tags"));
+    criteria.files = parser.positionalArguments();
+    const TNoteImportReport report =
+        ImportNotes(*session.app->ItemStore(), session.app->Factory()->Database(), criteria);
+    for (const TNoteImportFailure& failure : report.failed) {
+        context.err << failure.file << ": " << failure.reason << Qt::endl;
     }
-    if (!pages.empty()) {
-        store(pages);
+    if (report.Stopped()) {
+        context.err << "tavlo-cli note import: stopped: " << report.stoppedBy << Qt::endl;
+        context.err << "tavlo-cli note import: not imported: the " << report.notStored
+                    << " files from " << criteria.files.at(report.firstNotStored) << " on"
+                    << Qt::endl;
     }
     // Where the program puts them at its next start, done here while the
     // user waits for the import anyway.
-    if (stored > 0) {
-        session.app->MicroManager()->EnsureActivitiesRoot(owner);
+    if (report.stored > 0 && !report.Stopped()) {
+        session.app->MicroManager()->EnsureActivitiesRoot(criteria.ownerId);
     }
-    context.out << stored << " notes imported";
+    const qsizetype failed = criteria.files.size() - report.stored;
+    context.out << report.stored << " notes imported";
     if (failed > 0) {
         context.out << ", " << failed << " files failed";
     }

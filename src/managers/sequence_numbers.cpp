@@ -104,6 +104,16 @@ qint64 NextFreeSeqNo(TSQLiteDatabase& db, const QString& parentId, const QString
     return rows->IsNull(0) ? 1 : rows->ValueAsInteger(0) + 1;
 }
 
+void EnsureSequenceIndexes(TSQLiteDatabase& db) {
+    // The next number below a parent, for any member (the editors' and the
+    // command line's new posts), and the post found below a given parent.
+    // The next number among one member's items below a parent, and the items
+    // beside one in the plan, are found by ix_post_member_seqno_below, made
+    // with the list index.
+    db.ExecSQL("CREATE INDEX IF NOT EXISTS ix_post_seqno_below ON Post (trim(ParentPost), "
+               "cast(TavloSeqNo as integer))");
+}
+
 void SortBySeqNo(std::vector<std::unique_ptr<TPost>>& posts) {
     std::stable_sort(posts.begin(), posts.end(), [](const auto& a, const auto& b) {
         const qint64 left = SeqNoValue(a->TavloSeqNo);

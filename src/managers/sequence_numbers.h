@@ -32,6 +32,11 @@ qint64 SeqNoValue(const QString& text);
 // The next free number among the owner's items below a parent ("" for the top level).
 qint64 NextFreeSeqNo(TSQLiteDatabase& db, const QString& parentId, const QString& ownerId);
 
+// Makes, when missing, the index that finds the highest number below a parent
+// by the very expressions the statement uses, so that storing one more post
+// costs the same in a large collection as in a small one.
+void EnsureSequenceIndexes(TSQLiteDatabase& db);
+
 // Puts posts in their display order: by number, then the older first.
 void SortBySeqNo(std::vector<std::unique_ptr<TPost>>& posts);
 

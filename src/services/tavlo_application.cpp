@@ -19,6 +19,7 @@
 #include "managers/latest_manager.h"
 #include "managers/micro_manager.h"
 #include "managers/search_index.h"
+#include "managers/sequence_numbers.h"
 #include "managers/tag_manager.h"
 #include "managers/time_code_manager.h"
 #include "model/tavlo_object.h"
@@ -296,8 +297,9 @@ void TavloApplication::RunStartupUpgrade() {
     TDataUpgrader(*ConnectionManager(), AppDir, true).Run();
     try {
         EnsureListIndex(factory_->Connection()->Database());
+        EnsureSequenceIndexes(factory_->Connection()->Database());
     } catch (const ESQLiteException&) {
-        // A database that cannot take the index still works, only slower.
+        // A database that cannot take the indexes still works, only slower.
     }
     // An update script that made a table again took its triggers with it.
     AttachSearchIndex();

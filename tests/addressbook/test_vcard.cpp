@@ -346,6 +346,30 @@ TEST_F(VCardBook, AFailingCardLeavesNothingAndAnotherMembersContactIsNotTouched)
               QStringLiteral("m1:Paris m2:Rome"));
 }
 
+// An error that ends the transaction itself (as a full disk does) stops the
+// import: the cards of the runs committed before stay, whole and counted;
+// none of the stopped run is kept, and the report says from which card on.
+TEST_F(VCardBook, AnErrorThatEndsTheTransactionStopsTheImportKeepingWholeRuns) {
+    Db().ExecSQL("create trigger refuse before insert on ContactAddress when new.City = 'Stop'"
+                 " begin select raise(rollback, 'disk full'); end");
+    constexpr int kPerTransaction = 250;
+    QByteArray file;
+    for (int i = 0; i < kPerTransaction + 10; ++i) {
+        const QByteArray last = "Card" + QByteArray::number(i);
+        file += Card(last.constData(), i == kPerTransaction + 4 ? "Stop" : "Paris");
+    }
+    const TVCardImportReport report = book.ImportVCards(QStringLiteral("m1"), file);
+    EXPECT_TRUE(report.Stopped());
+    EXPECT_TRUE(report.stoppedBy.contains(QStringLiteral("disk full")))
+        << report.stoppedBy.toStdString();
+    EXPECT_EQ(report.stoppedAtLine, 7 * kPerTransaction + 1); // seven lines a card
+    EXPECT_EQ(report.imported, kPerTransaction);
+    EXPECT_TRUE(report.skipped.empty());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Contact")), kPerTransaction);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ContactAddress")), kPerTransaction);
+    EXPECT_EQ(Count(QStringLiteral("select ContactCount from AddressBook")), kPerTransaction);
+}
+
 } // namespace
 
 TEST_F(VCardBook, ImportTellsItsProgressAndExportTakesTheChosenContacts) {

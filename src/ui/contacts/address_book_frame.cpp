@@ -505,6 +505,11 @@ void TframAddressBook::ImportVCardFiles(const QStringList& paths) {
                     QLatin1Char('\n') + tr("line %1: %2").arg(skipped.line).arg(skipped.message);
             }
         }
+        if (result.Stopped()) {
+            text += QLatin1Char('\n') + tr("Stopped at line %1, nothing stored from there on: %2")
+                                            .arg(result.stoppedAtLine)
+                                            .arg(result.stoppedBy);
+        }
         report.append(text);
     }
     // Cards may have brought groups of their own.
