@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "core/sql_text.h"
 #include "core/sqlite_database.h"
+#include "core/stored_date_time.h"
 #include "core/tavlo_error.h"
 #include "managers/sequence_numbers.h"
 #include "model/persist.h"
@@ -428,39 +429,57 @@ std::vector<TTaskEntry> TActivityManager::GetTasks(const TTaskCriteria& criteria
         return tasks;
     }
     const QDateTime now = criteria.now.isValid() ? criteria.now : QDateTime::currentDateTime();
-    const auto posts =
-        content_.LoadPosts(QLatin1String(" post.OWNER = ") + SqlQuote(criteria.ownerId) +
-                           QLatin1String(" and posttype = 'T' and coalesce(isroot, '') <> '1'"));
-    if (!posts) {
+    // Only the columns the list shows: the activities' texts are not read.
+    const QString owner = SqlQuote(criteria.ownerId);
+    const auto rows = factory_.Database().GetTable(
+        (QLatin1String("select eco_id, uniqueid, title, startdate, enddate, priority, status, "
+                       "parentpost from post where post.OWNER = ") +
+         owner + QLatin1String(" and posttype = 'T' and coalesce(isroot, '') <> '1'"))
+            .toUtf8());
+    if (rows->RowCount() == 0) {
         return tasks;
     }
     // The titles of the activities' parents only, not of every note.
-    const auto rows = factory_.Database().GetTable(
-        (QLatin1String("select eco_id, title from post where owner = ") +
-         SqlQuote(criteria.ownerId) +
-         QLatin1String(" and eco_id in (select trim(parentpost) from post where owner = ") +
-         SqlQuote(criteria.ownerId) + QLatin1String(" and posttype = 'T')"))
+    const auto parents = factory_.Database().GetTable(
+        (QLatin1String("select eco_id, title from post where owner = ") + owner +
+         QLatin1String(" and eco_id in (select trim(parentpost) from post where owner = ") + owner +
+         QLatin1String(" and posttype = 'T')"))
             .toUtf8());
     QHash<QString, QString> titles;
+    for (int r = 0; r < parents->RowCount(); ++r) {
+        parents->MoveTo(r);
+        titles.insert(parents->ValueAsText(0), parents->ValueAsText(1));
+    }
+    // Many activities share a day: each stored text is read once.
+    QHash<QString, QDateTime> dates;
+    const auto dateOf = [&dates](const QString& text) {
+        auto found = dates.constFind(text);
+        if (found == dates.constEnd()) {
+            found = dates.insert(text, ParseStoredDateTime(text));
+        }
+        return *found;
+    };
+    tasks.reserve(static_cast<size_t>(rows->RowCount()));
+    TPost activity;
     for (int r = 0; r < rows->RowCount(); ++r) {
         rows->MoveTo(r);
-        titles.insert(rows->ValueAsText(0), rows->ValueAsText(1));
-    }
-    for (const auto& post : *posts) {
-        const TDueGroup group = DueGroupOf(*post, now);
+        activity.Status = rows->ValueAsText(6);
+        activity.EndDate = dateOf(rows->ValueAsText(4));
+        const TDueGroup group = DueGroupOf(activity, now);
         if (!criteria.groups.empty() && std::find(criteria.groups.begin(), criteria.groups.end(),
                                                   group) == criteria.groups.end()) {
             continue;
         }
+        const QString priority = rows->ValueAsText(5);
         if ((!criteria.statuses.isEmpty() &&
-             !criteria.statuses.contains(post->Status.trimmed().toUpper())) ||
+             !criteria.statuses.contains(activity.Status.trimmed().toUpper())) ||
             (!criteria.priorities.isEmpty() &&
-             !criteria.priorities.contains(post->Priority.trimmed().toUpper()))) {
+             !criteria.priorities.contains(priority.trimmed().toUpper()))) {
             continue;
         }
-        tasks.push_back({post->ECO_ID, post->UniqueID, post->Title, post->StartDate, post->EndDate,
-                         post->Priority, post->Status, titles.value(post->ParentPost.trimmed()),
-                         group});
+        tasks.push_back({rows->ValueAsText(0), rows->ValueAsText(1), rows->ValueAsText(2),
+                         dateOf(rows->ValueAsText(3)), activity.EndDate, priority, activity.Status,
+                         titles.value(rows->ValueAsText(7).trimmed()), group});
     }
     std::stable_sort(tasks.begin(), tasks.end(), [](const TTaskEntry& a, const TTaskEntry& b) {
         if (a.end.isValid() != b.end.isValid()) {

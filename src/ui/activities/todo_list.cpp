@@ -68,6 +68,12 @@ protected:
         }
         const QVariant a = left.data(kSortRole);
         const QVariant b = right.data(kSortRole);
+        // Stored dates sort as they read; a collation for each of many
+        // thousand comparisons is what made a large list slow to show.
+        const int column = left.column();
+        if (column == TframeToDoListMaint::colStart || column == TframeToDoListMaint::colEnd) {
+            return a.toString().compare(b.toString()) < 0;
+        }
         if (a.typeId() == QMetaType::QString) {
             return a.toString().localeAwareCompare(b.toString()) < 0;
         }
@@ -238,6 +244,12 @@ void TframeToDoListMaint::Reload() {
         RunCommand(this, [&] { tasks = app_.ActivityManager()->GetTasks(criteria); });
     }
     quiet_ = true;
+    // Filled apart from the view and its sorting, which would otherwise map
+    // and sort again at every row.
+    auto* sorted = static_cast<QSortFilterProxyModel*>(TaskTree->model());
+    const int sortColumn = TaskTree->header()->sortIndicatorSection();
+    const Qt::SortOrder sortOrder = TaskTree->header()->sortIndicatorOrder();
+    sorted->setSourceModel(nullptr);
     model_->removeRows(0, model_->rowCount());
     for (const TDueGroup group : kGroups) {
         auto* header = new QStandardItem(GroupText(group));
@@ -291,16 +303,17 @@ void TframeToDoListMaint::Reload() {
         group->setText(GroupText(static_cast<TDueGroup>(group->data(kGroupRole).toInt())) +
                        QStringLiteral(" (%1)").arg(group->rowCount()));
     }
-    auto* sorted = static_cast<QSortFilterProxyModel*>(TaskTree->model());
-    sorted->sort(TaskTree->header()->sortIndicatorSection(),
-                 TaskTree->header()->sortIndicatorOrder());
+    sorted->setSourceModel(model_);
+    TaskTree->header()->setSortIndicator(sortColumn, sortOrder);
+    sorted->sort(sortColumn, sortOrder);
     // Empty groups are left out of sight.
     for (int row = 0; row < sorted->rowCount(); ++row) {
         const QModelIndex group = sorted->index(row, 0);
         TaskTree->setRowHidden(row, QModelIndex(), sorted->rowCount(group) == 0);
         TaskTree->setFirstColumnSpanned(row, QModelIndex(), true);
-        TaskTree->setExpanded(group, true);
     }
+    // One layout for all groups: a layout per group costs as much as the list.
+    TaskTree->expandAll();
     quiet_ = false;
     if (!chosen.isEmpty()) {
         quiet_ = true;
