@@ -12,11 +12,7 @@
 // items are added to what the home holds. scripts/make-scale-home.sh wraps it.
 //
 // Items are stored 200 to a transaction, as the command line's note import
-// stores them. Finding the next sequence number of a post reads every post
-// while no index serves that statement: for the time of the run an index of
-// this program's own ("tavlo_scale_home_seqno") serves it, and it is dropped
-// again before the end, leaving the database's layout as it was (a killed
-// run leaves it: start again from an empty folder).
+// stores them.
 
 #include "addressbook/adb_manager.h"
 #include "core/db_connection_manager.h"
@@ -53,8 +49,6 @@ using namespace tavlo;
 
 // Items stored in one transaction, as the command line's note import does.
 constexpr int kBatch = 200;
-
-const char* const kTempIndex = "tavlo_scale_home_seqno";
 
 // A word found in a handful of items only: the rare word of a search.
 const QString kRareWord = QStringLiteral("quokka");
@@ -424,9 +418,6 @@ int main(int argc, char* argv[]) {
         app.LoggedIn = true;
         app.CurrentUserId = member->ECO_ID;
         TSQLiteDatabase& db = app.Factory()->Database();
-        db.ExecSQL(QByteArray("create index if not exists ") + kTempIndex +
-                   " on post (trim(parentpost), cast(tavloseqno as integer))");
-
         // Built first, as the desktop does after logon (cheap on a new home):
         // the items stored after are indexed as they are committed.
         TSearchIndex* index = app.SearchIndex();
@@ -446,7 +437,6 @@ int main(int argc, char* argv[]) {
         // Where the program puts notes at its next start, done now as the
         // command line's import does.
         app.MicroManager()->EnsureActivitiesRoot(member->ECO_ID);
-        db.ExecSQL(QByteArray("drop index if exists ") + kTempIndex);
         std::fprintf(stderr, "items stored (%.1f s)\n", clock.elapsed() / 1000.0);
 
         // The search index complete, documents' text included. The files'

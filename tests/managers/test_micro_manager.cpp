@@ -451,15 +451,7 @@ TEST_F(Queries, ThePlanReadsBelowARecordThroughIndexesWithoutSortingItsNotes) {
     GetWorkItems(Db(), plan);
     Db().OnQuery = nullptr;
     ASSERT_EQ(statements.size(), 2);
-    const auto planOf = [this](const QString& sql) {
-        QString plan;
-        const auto rows = Db().GetTable(QByteArray("EXPLAIN QUERY PLAN ") + sql.toUtf8());
-        for (int r = 0; r < rows->RowCount(); ++r) {
-            rows->MoveTo(r);
-            plan += rows->ValueAsText(rows->ColumnCount() - 1) + QLatin1Char('\n');
-        }
-        return plan;
-    };
+    const auto planOf = [this](const QString& sql) { return test::QueryPlanOf(Db(), sql); };
     const QString list = planOf(statements[0]);
     EXPECT_TRUE(list.contains(QStringLiteral("INDEX ix_post_member_seqno_below")))
         << list.toStdString();

@@ -36,15 +36,7 @@ protected:
     }
     TSQLiteDatabase& Db() { return app->Factory()->Database(); }
     qint64 Count(const QString& sql) { return test::CountOf(Db(), sql); }
-    QString Plan(const QString& sql) {
-        QString plan;
-        const auto rows = Db().GetTable(QByteArray("EXPLAIN QUERY PLAN ") + sql.toUtf8());
-        for (int r = 0; r < rows->RowCount(); ++r) {
-            rows->MoveTo(r);
-            plan += rows->ValueAsText(rows->ColumnCount() - 1) + QLatin1Char('\n');
-        }
-        return plan;
-    }
+    QString Plan(const QString& sql) { return test::QueryPlanOf(Db(), sql); }
     // The new activity's ECO_ID.
     QString AddPost(const QString& title, const QString& parent, const QString& seqNo) {
         TPost post;

@@ -30,6 +30,16 @@ QString TextOf(TSQLiteDatabase& db, const QString& sql) {
     return db.GetTable(sql.toUtf8())->ValueAsText(0);
 }
 
+QString QueryPlanOf(TSQLiteDatabase& db, const QString& sql) {
+    QString plan;
+    const auto rows = db.GetTable(QByteArray("EXPLAIN QUERY PLAN ") + sql.toUtf8());
+    for (int r = 0; r < rows->RowCount(); ++r) {
+        rows->MoveTo(r);
+        plan += rows->ValueAsText(rows->ColumnCount() - 1) + QLatin1Char('\n');
+    }
+    return plan;
+}
+
 QStringList Strings(const QByteArrayList& texts) {
     QStringList strings;
     strings.reserve(texts.size());

@@ -23,6 +23,8 @@ namespace tavlo::test {
 // The first column of the first row of a query: a count, a single value.
 qint64 CountOf(TSQLiteDatabase& db, const QString& sql);
 QString TextOf(TSQLiteDatabase& db, const QString& sql);
+// SQLite's plan for a statement, one step a line: which index serves it.
+QString QueryPlanOf(TSQLiteDatabase& db, const QString& sql);
 
 // A temporary folder and a fresh database built from the schema in it.
 class DatabaseFixture : public ::testing::Test {
