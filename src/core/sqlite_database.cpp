@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace tavlo {
 
@@ -19,6 +20,21 @@ namespace {
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("TSQLiteDatabase", text);
+}
+
+// A statement's or a savepoint's undo pages stay in memory up to this size
+// before they go to a temporary file: an import's batch rewrote thousands of
+// pages into such files, which recovery never reads. Set once, before the
+// library's first use; if it is in use already the default stays.
+constexpr int kUndoInMemoryBytes = 16 * 1024 * 1024;
+
+void ConfigureLibraryOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kUndoInMemoryBytes) == SQLITE_OK) {
+            sqlite3_initialize();
+        }
+    });
 }
 
 TSQLiteTable::FieldKind KindOfDeclaredType(const char* declared) {
@@ -265,6 +281,7 @@ QDateTime TRowReader::Date(int column) const {
 TSQLiteDatabase::TSQLiteDatabase(const QString& fileName)
     : fileName_(fileName) {
     const QByteArray name = fileName.toUtf8();
+    ConfigureLibraryOnce();
     // Serialized mode: the publishing threads share this one connection.
     const int rc = sqlite3_open_v2(
         name.constData(), &handle_,
