@@ -40,21 +40,11 @@
 using namespace tavlo;
 using namespace tavlo::ui;
 
+using tavlo::test::WaitFor;
+
 namespace {
 
 constexpr int kEditorStartMs = 30000;
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QTest::qWait(20);
-    }
-    return true;
-}
 
 class ActivitiesJourney : public test::UiFixture {
 protected:

@@ -60,26 +60,10 @@
 using namespace tavlo;
 using namespace tavlo::ui;
 
+using tavlo::test::Eval;
+using tavlo::test::WaitFor;
+
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-QVariant Eval(TframFckEditor& editor, const QString& script) {
-    auto answer = std::make_shared<std::optional<QVariant>>();
-    editor.Browser()->page()->runJavaScript(script,
-                                            [answer](const QVariant& value) { *answer = value; });
-    WaitFor([&] { return answer->has_value(); });
-    return answer->value_or(QVariant());
-}
 
 // Clicks into the editor's text, as a user does, and types.
 void TypeInto(TframFckEditor& editor, const QString& text) {

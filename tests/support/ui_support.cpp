@@ -2,12 +2,38 @@
 
 #include "core/db_connection_manager.h"
 #include "ui/navigation/category_events.h"
+#include "ui/widgets/html_editor_frame.h"
 #include "ui/widgets/message_boxes.h"
 #include "users/user_manager.h"
 
+#include <QDeadlineTimer>
 #include <QStringList>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <optional>
 
 namespace tavlo::test {
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QVariant Eval(ui::TframFckEditor& editor, const QString& script) {
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    editor.Browser()->page()->runJavaScript(script,
+                                            [answer](const QVariant& value) { *answer = value; });
+    WaitFor([&] { return answer->has_value(); });
+    return answer->value_or(QVariant());
+}
 
 void UiFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,17 @@
 #include <memory>
 #include <vector>
 
+namespace tavlo::ui {
+class TframFckEditor;
+}
+
 namespace tavlo::test {
+
+// Polls until done() holds, processing events, at most timeoutMs.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000);
+
+// A script's value in the editor frame's page; invalid when it did not answer.
+QVariant Eval(ui::TframFckEditor& editor, const QString& script);
 
 // A fresh data home with an initialised application for every screen test.
 // The message-box queues are drained before the test, and afterwards every

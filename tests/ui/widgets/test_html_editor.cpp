@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/ui_support.h"
 #include "support/web_server.h"
 #include "ui/widgets/base_form.h"
 #include "ui/widgets/html_editor_frame.h"
@@ -23,30 +24,12 @@
 
 using namespace tavlo::ui;
 
+using tavlo::test::Eval;
+using tavlo::test::WaitFor;
+
 namespace {
 
 constexpr int kStartMs = 30000; // the first browser of a run starts slowly
-
-// Polls until done() holds, processing events, at most timeoutMs.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-// A script's value in the frame's page; invalid when it did not answer.
-QVariant Eval(TframFckEditor& frame, const QString& script) {
-    auto answer = std::make_shared<std::optional<QVariant>>();
-    frame.Browser()->page()->runJavaScript(script,
-                                           [answer](const QVariant& value) { *answer = value; });
-    WaitFor([&] { return answer->has_value(); });
-    return answer->value_or(QVariant());
-}
 
 const QString kEditor = QStringLiteral("Jodit.instances[Object.keys(Jodit.instances)[0]]");
 
