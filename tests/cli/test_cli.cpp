@@ -1,4 +1,5 @@
 #include "blog/rpc_peer.h"
+#include "cli/cli_run.h"
 #include "core/sql_text.h"
 #include "core/sqlite_database.h"
 #include "support/test_support.h"
@@ -26,33 +27,8 @@
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the built tavlo-cli with its own temporary data home.
-Result RunCli(const QStringList& arguments, const QString& home,
-              const QString& password = QString(), const QByteArray& input = QByteArray()) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVLO_HOME"), home);
-    env.remove(QStringLiteral("TAVLO_PASSWORD"));
-    if (!password.isNull()) {
-        env.insert(QStringLiteral("TAVLO_PASSWORD"), password);
-    }
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TAVLO_CLI_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        return {};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using Result = tavlo::test::CliResult;
+using tavlo::test::RunCli;
 
 // The environment of a child tavlo-cli on that data home with that password.
 QProcessEnvironment CliEnvironment(const QString& home, const QString& password) {

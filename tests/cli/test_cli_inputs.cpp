@@ -1,5 +1,6 @@
 // Hostile files and texts through the command line: each run is bounded in
 // time, the good files are stored, the bad ones named, and nothing hangs.
+#include "cli/cli_run.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -14,31 +15,14 @@
 
 namespace {
 
-struct Result {
-    int code = -1; // -1: it did not end in time
-    QString out;
-    QString err;
-};
+using Result = tavlo::test::CliResult;
 
 // Ann's command on the data home, killed when it runs longer than 30 s.
 Result RunAnn(const QString& home, QStringList arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVLO_HOME"), home);
-    env.insert(QStringLiteral("TAVLO_PASSWORD"), QStringLiteral("pw"));
-    process.setProcessEnvironment(env);
     if (arguments.value(0) != QLatin1String("user")) {
         arguments << QStringLiteral("--user") << QStringLiteral("Ann");
     }
-    process.start(QStringLiteral(TAVLO_CLI_PATH), arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return {};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return tavlo::test::RunCli(arguments, home, QStringLiteral("pw"), {}, 30000);
 }
 
 class HostileInputs : public ::testing::Test {

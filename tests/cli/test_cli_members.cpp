@@ -1,3 +1,4 @@
+#include "cli/cli_run.h"
 #include "core/sql_text.h"
 #include "core/sqlite_database.h"
 #include "users/user_manager.h"
@@ -10,31 +11,11 @@
 
 namespace {
 
-struct CliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using CliRun = tavlo::test::CliResult;
 
 // tavlo-cli on the data home; password: $TAVLO_PASSWORD, none when null.
 CliRun Cli(const QString& home, const QStringList& arguments, const QString& password = {}) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVLO_HOME"), home);
-    env.remove(QStringLiteral("TAVLO_PASSWORD"));
-    if (!password.isNull()) {
-        env.insert(QStringLiteral("TAVLO_PASSWORD"), password);
-    }
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TAVLO_CLI_PATH), arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return {};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return tavlo::test::RunCli(arguments, home, password);
 }
 
 CliRun AddUser(const QString& home, const QString& name, const QString& password) {
